@@ -1,0 +1,5 @@
+#include "lineanalysis_windows.h"
+
+#include "registry.h"
+
+void registerLineAnalysisWindows() {}

@@ -1,0 +1,5 @@
+#include "shielding_windows.h"
+
+#include "registry.h"
+
+void registerShieldingWindows() {}

@@ -1,0 +1,54 @@
+#include "uitest.h"
+
+namespace {
+
+using uitest::WindowTest;
+
+TEST_F(WindowTest, StartShowsTheChoiceWithNothingSelected) {
+    EXPECT_EQ(uitest::win("frmstart")->windowTitle(), "电磁兼容计算程序");
+    EXPECT_EQ(uitest::text("frmstart", "Label1"), "请选择计算内容：");
+    EXPECT_EQ(uitest::text("frmstart", "Opt1"), "电磁屏蔽效能的计算");
+    EXPECT_EQ(uitest::text("frmstart", "Opt2"), "多导体传输线串绕的计算");
+    EXPECT_EQ(uitest::text("frmstart", "Command1"), "确 定");
+    EXPECT_EQ(uitest::text("frmstart", "Command2"), "退 出");
+    EXPECT_FALSE(uitest::checked("frmstart", "Opt1"));
+    EXPECT_FALSE(uitest::checked("frmstart", "Opt2"));
+}
+
+TEST_F(WindowTest, ConfirmWithoutChoiceAsksForOne) {
+    uitest::win("frmstart")->show();
+    uitest::click("frmstart", "Command1");
+    ASSERT_EQ(uitest::messages().size(), 1u);
+    EXPECT_EQ(uitest::messages()[0].text, "请任意选择一种情况!");
+    EXPECT_EQ(uitest::messages()[0].title, "电磁兼容计算程序");
+    EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Question);
+    EXPECT_TRUE(uitest::visible("frmstart"));
+}
+
+TEST_F(WindowTest, OptionsExcludeEachOther) {
+    uitest::check("frmstart", "Opt1");
+    uitest::check("frmstart", "Opt2");
+    EXPECT_FALSE(uitest::checked("frmstart", "Opt1"));
+    EXPECT_TRUE(uitest::checked("frmstart", "Opt2"));
+}
+
+TEST_F(WindowTest, ExitAndFrameCloseEndTheProgram) {
+    uitest::win("frmstart")->show();
+    uitest::click("frmstart", "Command2");
+    EXPECT_EQ(uitest::exitRequests(), 1);
+    uitest::win("frmstart")->close();
+    EXPECT_EQ(uitest::exitRequests(), 2);
+}
+
+TEST_F(WindowTest, ReturnToStartClearsBothChoices) {
+    uitest::check("frmstart", "Opt2");
+    QWidget other;
+    other.show();
+    ui::returnToStart(&other);
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(uitest::visible("frmstart"));
+    EXPECT_FALSE(uitest::checked("frmstart", "Opt1"));
+    EXPECT_FALSE(uitest::checked("frmstart", "Opt2"));
+}
+
+}  // namespace

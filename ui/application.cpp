@@ -1,0 +1,36 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace ui {
+namespace {
+QString installedCjkFamily() {
+    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    for (const char* preferred : {"Noto Sans CJK SC", "Noto Serif CJK SC", "WenQuanYi Micro Hei"})
+        if (families.contains(QString::fromLatin1(preferred))) return QString::fromLatin1(preferred);
+    return families.isEmpty() ? QString() : families.first();
+}
+}  // namespace
+
+void setupApplication(QApplication& app) {
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    const QString cjk = installedCjkFamily();
+    if (cjk.isEmpty()) return;
+    for (const char* face : {"宋体", "新宋体", "黑体", "楷体", "仿宋", "楷体_GB2312", "仿宋_GB2312", "MS Sans Serif"})
+        QFont::insertSubstitution(QString::fromUtf8(face), cjk);
+    QFont base(cjk);
+    base.setPointSizeF(9);
+    QApplication::setFont(base);
+}
+
+}  // namespace ui

@@ -1,0 +1,10 @@
+#pragma once
+class QApplication;
+
+namespace ui {
+
+// Chinese texts for Qt's own buttons, and the Chinese font names of the window
+// designs mapped onto an installed CJK font.
+void setupApplication(QApplication& app);
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+// The window registry. Every window exists once: it is created by its registered
+// factory the first time anything refers to it and is then kept, hidden or
+// visible, with all its control contents, until it is discarded or the program
+// ends. Windows hand over by hiding themselves and showing the next one through
+// this registry, and read and set each other's controls and public variables
+// directly; besides that, only the matrix and result files carry data between them:
+// the line-analysis input window hands its conductor count to a wizard, the wizard
+// writes the matrix files and its sweep choice back, and the pipeline writes the
+// result file that the results window reads.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+void registerWindow(const QString& name, std::function<QWidget*()> factory);
+
+// The window of that name, created on first reference.
+QWidget* window(const QString& name);
+
+template <class T>
+T* windowAs(const QString& name) {
+    return qobject_cast<T*>(window(name));
+}
+
+bool windowExists(const QString& name);
+
+// Destroys the window with all its data; the next reference creates it anew.
+void discardWindow(const QString& name);
+
+// Destroys every window (program end, or a test starting afresh).
+void discardAllWindows();
+
+// The control with that objectName inside a window ("Text1(4)" for an array element).
+template <class T = QWidget>
+T* control(QWidget* win, const QString& name) {
+    return win->findChild<T*>(name);
+}
+
+QString arrayName(const QString& base, int index);
+
+}  // namespace ui

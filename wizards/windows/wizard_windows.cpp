@@ -1,0 +1,5 @@
+#include "wizard_windows.h"
+
+#include "registry.h"
+
+void registerWizardWindows() {}
