@@ -1,5 +1,8 @@
 #include "lineanalysis_windows.h"
 
+#include "forminput.h"
 #include "registry.h"
 
-void registerLineAnalysisWindows() {}
+void registerLineAnalysisWindows() {
+    ui::registerWindow(QStringLiteral("forminput"), [] { return new forminput; });
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Files of fixed 8-byte records, each one little-endian double, addressed by record
+// number from 1. They carry the L and C matrices from the wizards to the analysis and
+// the nine-step results from the pipeline to the results window.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace records {
+
+// Record of element (i, j), 1 <= i <= j <= n, of a symmetric matrix of order n within
+// one set: the upper triangle numbered row by row.
+constexpr int32_t detrecord(int32_t i, int32_t j, int32_t n) { return i * (2 * n - i + 1) / 2 - n + j; }
+
+// Records per set of a matrix of order n.
+constexpr int32_t setSize(int32_t n) { return n * (n + 1) / 2; }
+
+// Record of element (i, j) in set s (s = 0, 1, ...).
+constexpr int32_t setRecord(int32_t s, int32_t i, int32_t j, int32_t n) {
+    return s * setSize(n) + detrecord(i, j, n);
+}
+
+// One open record file. Opening creates a missing file; nothing is ever truncated.
+// A record beyond the end reads as 0. Any failure to open, read or write leaves
+// failed() set; the caller reports it and abandons the operation.
+class RecordFile {
+public:
+    explicit RecordFile(const std::string& path);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    double read(int32_t record);
+    void write(int32_t record, double value);
+    // Flushes and closes; false when anything failed on the way.
+    bool close();
+    bool failed() const { return failed_; }
+
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+}  // namespace records
