@@ -22,8 +22,7 @@ void registerWindow(const QString& name, std::function<QWidget*()> factory) {
 
 QWidget* window(const QString& name) {
     auto it = entries().find(name);
-    Q_ASSERT_X(it != entries().end(), "ui::window", qPrintable(name));
-    if (it == entries().end()) return nullptr;
+    if (it == entries().end()) return nullptr;  // no such window in this build
     if (!it->instance) {
         QWidget* w = it->factory();
         w->setObjectName(name);

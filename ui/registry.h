@@ -16,7 +16,7 @@ namespace ui {
 
 void registerWindow(const QString& name, std::function<QWidget*()> factory);
 
-// The window of that name, created on first reference.
+// The window of that name, created on first reference; null for a name never registered.
 QWidget* window(const QString& name);
 
 template <class T>
