@@ -1,0 +1,5 @@
+#include "computation.h"
+
+#include "forminput.h"
+
+void runLineAnalysis(forminput&) {}
