@@ -1,7 +1,6 @@
 #include "computation.h"
 
 #include <QLineEdit>
-#include <optional>
 
 #include "busy.h"
 #include "datafiles.h"
@@ -11,18 +10,17 @@
 #include "outputform.h"
 #include "registry.h"
 #include "responsesweep.h"
+#include "taskentry.h"
 
 namespace {
 
 const QString kResultFile = QStringLiteral("c:\\dynamic.det");
 const QString kError = QStringLiteral("error");
 
+constexpr const char* kElementTexts[] = {"TextZSR", "TextZSI", "TextZLR", "TextZLI", "TextL", "TextC"};
+
 QLineEdit* box(forminput& input, const char* name) {
     return ui::control<QLineEdit>(&input, QString::fromLatin1(name));
-}
-
-std::optional<float> single(forminput& input, const char* name) {
-    return numtext::parseSingle(ui::utf8(box(input, name)));
 }
 
 QString shown(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
@@ -35,24 +33,15 @@ void fileError(forminput& input) {
 }  // namespace
 
 void runLineAnalysis(forminput& input) {
-    for (const char* name : {"TextZSR", "TextZSI", "TextZLR", "TextZLI", "TextL", "TextC"}) {
-        if (box(input, name)->text().isEmpty()) {
-            ui::showMessage(&input, QStringLiteral("请输入数据"), kError, ui::Icon::Exclamation);
-            return;
-        }
-    }
-    const auto zsr = single(input, "TextZSR"), zsi = single(input, "TextZSI");
-    const auto zlr = single(input, "TextZLR"), zli = single(input, "TextZLI");
-    if (!zsr || !zsi || !zlr || !zli) {
+    taskentry::ElementTexts texts;
+    for (size_t k = 0; k < texts.size(); ++k) texts[k] = ui::utf8(box(input, kElementTexts[k]));
+    if (!taskentry::elementComplete(texts)) {
         ui::showMessage(&input, QStringLiteral("请输入数据"), kError, ui::Icon::Exclamation);
         return;
     }
-
     if (input.boolen == 1) input.dynamicSet = sweep::kWizardSets;
     LineTask& task = input.task;
-    const int16_t i = task.elementI, j = task.elementJ;
-    task.ZS[i][j] = {*zsr, *zsi};
-    task.ZL[i][j] = {*zlr, *zli};
+    taskentry::storeElement(task, {task.elementI, task.elementJ}, texts, false);
 
     ui::BusyCursor busy;
     // Without a wizard chosen there are no matrix files to read.
