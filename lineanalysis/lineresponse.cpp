@@ -43,7 +43,9 @@ void add(SingleComplex& to, const SingleComplex& z) {
 }
 
 SingleComplex sum(const SingleComplex& a, const SingleComplex& b) { return {a[0] + b[0], a[1] + b[1]}; }
-SingleComplex difference(const SingleComplex& a, const SingleComplex& b) { return {a[0] - b[0], a[1] - b[1]}; }
+SingleComplex difference(const SingleComplex& a, const SingleComplex& b) {
+    return {a[0] - b[0], a[1] - b[1]};
+}
 
 SingleComplex product(const SingleComplex& a, const SingleComplex& b) {
     SingleComplex r;

@@ -7,8 +7,8 @@
 #include "linetask.h"
 
 namespace sweep {
-constexpr int16_t kLength = 0;      // dynamicSet: the line length is swept
-constexpr int16_t kFrequency = 1;   // the frequency is swept
+constexpr int16_t kLength = 0;        // dynamicSet: the line length is swept
+constexpr int16_t kFrequency = 1;     // the frequency is swept
 constexpr int16_t kWizardSets = -10;  // the wizard's nine matrix sets, set k - 1 at step k
 }  // namespace sweep
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "busy.h"
+#include "controls.h"
 #include "datafiles.h"
 #include "forminput.h"
 #include "messagebox.h"

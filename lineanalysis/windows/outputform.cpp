@@ -11,8 +11,8 @@
 #include "newtask.h"
 #include "numtext.h"
 #include "registry.h"
-#include "resultfile.h"
 #include "responsesweep.h"
+#include "resultfile.h"
 
 namespace {
 
@@ -94,10 +94,13 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     for (int r = 0; r < 4; ++r) {
         ui::label(this, QString::fromUtf8(rows[r].label), QString::fromUtf8(rows[r].caption),
                   {360, rows[r].labelY, 1320, 300});
-        values_[r] = ui::textBox(this, QString::fromUtf8(rows[r].text), QString(), {1680, rows[r].textY, 2040, 375});
+        values_[r] =
+            ui::textBox(this, QString::fromUtf8(rows[r].text), QString(), {1680, rows[r].textY, 2040, 375});
     }
-    auto* newTask = ui::button(this, QStringLiteral("Command3"), QStringLiteral("新任务"), {720, 4800, 1215, 375});
-    auto* plot = ui::button(this, QStringLiteral("Command2"), QStringLiteral("动态分析"), {2160, 4800, 1215, 375});
+    auto* newTask =
+        ui::button(this, QStringLiteral("Command3"), QStringLiteral("新任务"), {720, 4800, 1215, 375});
+    auto* plot =
+        ui::button(this, QStringLiteral("Command2"), QStringLiteral("动态分析"), {2160, 4800, 1215, 375});
 
     connect(back, &QPushButton::clicked, this, [this] { movePage(-1); });
     connect(forward, &QPushButton::clicked, this, [this] { movePage(1); });
@@ -182,7 +185,8 @@ void outputform::movePage(int delta) {
 void outputform::moveMarker(int16_t oldPage) {
     auto marker = [this](int16_t page, const QColor& color) {
         for (double x : {366.0 + 25 * page, 586.0 + 25 * page})
-            for (double top : {10.0, 110.0}) canvas_->line(x, top, x, top + kPanelHeight, color, 1, ui::Canvas::Style::Dotted);
+            for (double top : {10.0, 110.0})
+                canvas_->line(x, top, x, top + kPanelHeight, color, 1, ui::Canvas::Style::Dotted);
     };
     marker(oldPage, kBlue);
     marker(page_, kRed);

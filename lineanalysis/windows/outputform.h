@@ -14,7 +14,7 @@ class Canvas;
 // last run, one step at a time, and the four series plotted against the step.
 class outputform : public ui::Window {
     Q_OBJECT
-public:
+  public:
     outputform();
 
     // Takes the nine steps of the last run from the result file, returns to the middle
@@ -24,10 +24,10 @@ public:
     const SweepResult& steps() const { return steps_; }
     const ui::Canvas* canvas() const { return canvas_; }
 
-protected:
+  protected:
     void frameClosed() override;
 
-private:
+  private:
     void drawFrame();
     void movePage(int delta);
     void moveMarker(int16_t oldPage);

@@ -3,9 +3,9 @@
 // matrix exp(M·length) of dV/dz = -Z·I, dI/dz = -Y·V in double precision, with the
 // terminal conditions V(0) = VS - ZS·I(0) and V(length) = VL + ZL·I(length).
 #include <Eigen/Dense>
-#include <unsupported/Eigen/MatrixFunctions>
 #include <cmath>
 #include <complex>
+#include <unsupported/Eigen/MatrixFunctions>
 
 #include "linetask.h"
 
@@ -43,8 +43,8 @@ inline Mat symmetric(const ElementMatrix<float>& m, int n) {
 }
 
 // All voltages of the line at both ends, for conductor out (1-based).
-inline Voltages solve(const LineTask& t, const ElementMatrix<float>& L, const ElementMatrix<float>& C, double length,
-                      double omega, int out) {
+inline Voltages solve(const LineTask& t, const ElementMatrix<float>& L, const ElementMatrix<float>& C,
+                      double length, double omega, int out) {
     const int n = t.N;
     const cd j(0, 1);
     Mat Z = j * omega * symmetric(L, n);

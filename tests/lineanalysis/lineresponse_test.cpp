@@ -38,7 +38,8 @@ TEST(LineResponseTest, SingleLosslessLineAgreesWithItsReflections) {
         line.task.ZL[1][1] = {float(c.zl), 0};
         LineVoltages v;
         ASSERT_TRUE(lineresponse(line.task, line.L, line.C, kLength, line.task.OMEGA, v));
-        const auto want = reference::singleLine(kL, kC, float(c.zs), float(c.zl), 1.0, kLength, line.task.OMEGA);
+        const auto want =
+            reference::singleLine(kL, kC, float(c.zs), float(c.zl), 1.0, kLength, line.task.OMEGA);
         expectNear(v.nearEnd, want.nearEnd, 1, "near end");
         expectNear(v.farEnd, want.farEnd, 1, "far end");
     }
@@ -77,8 +78,10 @@ TEST(LineResponseTest, SymmetricPairIsTheSumOfItsEvenAndOddModes) {
         LineVoltages v;
         ASSERT_TRUE(lineresponse(line.task, line.L, line.C, kLength, line.task.OMEGA, v));
         const double omega = line.task.OMEGA;
-        const auto even = reference::singleLine(double(kLs) + kLm, double(kCs) + kCm, kR, kR, 0.5, kLength, omega);
-        const auto odd = reference::singleLine(double(kLs) - kLm, double(kCs) - kCm, kR, kR, 0.5, kLength, omega);
+        const auto even =
+            reference::singleLine(double(kLs) + kLm, double(kCs) + kCm, kR, kR, 0.5, kLength, omega);
+        const auto odd =
+            reference::singleLine(double(kLs) - kLm, double(kCs) - kCm, kR, kR, 0.5, kLength, omega);
         const double sign = out == 1 ? 1 : -1;
         expectNear(v.nearEnd, even.nearEnd + sign * odd.nearEnd, 1, "near end");
         expectNear(v.farEnd, even.farEnd + sign * odd.farEnd, 1, "far end");

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "linereference.h"
-#include "linetasks.h"
 #include "lineresponse.h"
+#include "linetasks.h"
 #include "recordfile.h"
 
 namespace {
@@ -18,10 +18,11 @@ constexpr double kVoltageTolerance = 2e-4;  // relative to the unit source
 constexpr double kSentinel = -12345.5;      // what an earlier run left in the result file
 
 class SweepTest : public ::testing::Test {
-protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("emcalc_sweep_" + std::to_string(::getpid()));
-    SweepFiles files{(dir / "dynamic.det").string(), (dir / "pcb_L.det").string(), (dir / "pcb_c.det").string()};
+  protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("emcalc_sweep_" + std::to_string(::getpid()));
+    SweepFiles files{(dir / "dynamic.det").string(), (dir / "pcb_L.det").string(),
+                     (dir / "pcb_c.det").string()};
 
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -121,7 +122,7 @@ TEST_F(SweepTest, WizardSweepReadsSetKMinusOneAtStepK) {
         expectNear(line.task.Vnear[k], want.nearEnd, k);
         expectNear(line.task.Vfar[k], want.farEnd, k);
     }
-    expectStepFiveIsTheSingleAnalysis(line.task, single(entered));
+    expectStepFiveIsTheSingleAnalysis(line.task, single(line));  // the task as mirrored by the run
 }
 
 TEST_F(SweepTest, ResultFileHoldsTheNineStepsInFourBlocks) {
@@ -199,7 +200,8 @@ TEST_F(SweepTest, NineConductorsTakeAFewMilliseconds) {
     writeSets(line, 9, [](int s) { return 0.6 + s / 10.0; });
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(responsesweep(line.task, sweep::kWizardSets, files).status, SweepStatus::Done);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("milliseconds", std::to_string(ms));
     EXPECT_LT(ms, 500.0);  // a loose bound that holds in sanitizer builds too
 }

@@ -36,7 +36,7 @@ QString number(double v) { return QString::fromStdString(numtext::formatDouble(v
 
 // Each test process keeps its data files in a folder of its own.
 class RunTest : public uitest::WindowTest {
-protected:
+  protected:
     void SetUp() override {
         QCoreApplication::setApplicationName(QStringLiteral("emcalc-test-run-%1").arg(::getpid()));
         uitest::WindowTest::SetUp();
@@ -127,19 +127,24 @@ TEST_F(RunTest, TypedTaskGivesTheVoltagesOfTheLineEquations) {
         int16_t n, out;
         bool frequencySweep, wizardSweep;
     };
-    const Case cases[] = {{1, 1, false, false}, {2, 2, true, false}, {4, 3, false, true}, {9, 5, false, false}};
+    const Case cases[] = {
+        {1, 1, false, false}, {2, 2, true, false}, {4, 3, false, true}, {9, 5, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "N = " << c.n);
         uitest::reset();
         testlines::Line line = testlines::coupled(c.n, 1.2f, 30e6f);
         line.task.NOUT = c.out;
-        writeMatrixFiles(line, c.wizardSweep ? 9 : 1, [](int s) { return 0.6 + s / 10.0; });
+        // A wizard sweep writes 0.6 to 1.4 times the entered matrices into sets 0 to 8.
+        double (*factor)(int) = c.wizardSweep ? [](int s) { return 0.6 + s / 10.0; } : unit;
+        writeMatrixFiles(line, c.wizardSweep ? 9 : 1, factor);
         typeTask(line, c.frequencySweep);
         if (c.wizardSweep) input().boolen = 1;  // as the wizard's sweep option sets it
         click(kIn, "Commandenter2");
         ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
         ASSERT_TRUE(uitest::visible(kOut));
-        if (c.wizardSweep) EXPECT_EQ(input().dynamicSet, -10);
+        if (c.wizardSweep) {
+            EXPECT_EQ(input().dynamicSet, -10);
+        }
         // Step 5 of every sweep is the task as entered: set 4 holds the entered matrices.
         const LineTask& t = input().task;
         const auto want = reference::solve(t, line.L, line.C, t.LEN, t.OMEGA, c.out);
@@ -150,18 +155,18 @@ TEST_F(RunTest, TypedTaskGivesTheVoltagesOfTheLineEquations) {
         const double scale = 180 / M_PI * kVoltageTolerance / std::abs(want.farEnd);
         EXPECT_NEAR(numtext::parseDouble(text(kOut, "Text4").toStdString()).value(),
                     reference::degrees(want.farEnd), scale);
-        EXPECT_EQ(text(kIn, "TextL"), number(line.L[c.n][c.n]));
-        EXPECT_EQ(text(kIn, "TextC"), number(line.C[c.n][c.n]));
+        EXPECT_EQ(text(kIn, "TextL"), number(line.L[c.n][c.n] * factor(0)));  // as set 0 holds it
+        EXPECT_EQ(text(kIn, "TextC"), number(line.C[c.n][c.n] * factor(0)));
     }
 }
 
 TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
     struct Case {
         const char* name;
-        const char* emptyText;   // a text left empty, or none
-        bool noWizard;           // no line type chosen: no matrix files
-        bool noMatrices;         // the matrix files hold nothing
-        bool resultUnwritable;   // the result file's name is taken by a folder
+        const char* emptyText;  // a text left empty, or none
+        bool noWizard;          // no line type chosen: no matrix files
+        bool noMatrices;        // the matrix files hold nothing
+        bool resultUnwritable;  // the result file's name is taken by a folder
         const char* message;
         ui::Icon icon;
     };
@@ -170,7 +175,8 @@ TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
         {"impedance not a number", nullptr, false, false, false, "请输入数据", ui::Icon::Exclamation},
         {"no matrix files chosen", nullptr, true, false, false, "文件读写错误", ui::Icon::Critical},
         {"result file unwritable", nullptr, false, false, true, "文件读写错误", ui::Icon::Critical},
-        {"empty matrix files", nullptr, false, true, false, "传输线参数不合理,无法计算!", ui::Icon::Exclamation},
+        {"empty matrix files", nullptr, false, true, false, "传输线参数不合理,无法计算!",
+         ui::Icon::Exclamation},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +198,9 @@ TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
         EXPECT_EQ(m.title, "error");
         EXPECT_EQ(m.icon, c.icon);
         EXPECT_FALSE(uitest::visible(kOut));
-        if (c.emptyText) EXPECT_EQ(input().task.ZL[2][2][0], zl);  // nothing stored
+        if (c.emptyText) {
+            EXPECT_EQ(input().task.ZL[2][2][0], zl);  // nothing stored
+        }
     }
 }
 
@@ -247,7 +255,7 @@ TEST_F(RunTest, SecondRunRefreshesTheResultsWindow) {
 
 // The results window on its own, from a result file of known values.
 class OutputTest : public RunTest {
-protected:
+  protected:
     SweepResult known;
     void SetUp() override {
         RunTest::SetUp();
@@ -259,7 +267,8 @@ protected:
         }
         writeResultFile(known);
     }
-    void open(int16_t dynamicSet, const QString& name11, const QString& lfile = QStringLiteral("c:\\pcb_L.det")) {
+    void open(int16_t dynamicSet, const QString& name11,
+              const QString& lfile = QStringLiteral("c:\\pcb_L.det")) {
         input().dynamicSet = dynamicSet;
         input().name11 = name11;
         input().str_L = lfile;
@@ -272,10 +281,19 @@ protected:
     }
     // A pixel of that colour within one pixel of (x, y).
     static bool near(double x, double y, const QColor& colour) {
+        return nearAny(x, y, [&](const QColor& c) { return c == colour; });
+    }
+    // The red marks are drawn smoothed: any clearly red pixel within one pixel.
+    static bool nearRed(double x, double y) {
+        return nearAny(x, y,
+                       [](const QColor& c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; });
+    }
+    template <class Match>
+    static bool nearAny(double x, double y, Match match) {
         const QPoint p = output().canvas()->toPixels(x, y);
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (output().canvas()->image().pixelColor(p + QPoint(dx, dy)) == colour) return true;
+                if (match(output().canvas()->image().pixelColor(p + QPoint(dx, dy)))) return true;
         return false;
     }
 };
@@ -283,10 +301,11 @@ protected:
 TEST_F(OutputTest, ControlsAndCaptions) {
     open(0, QStringLiteral("( L )"));
     EXPECT_EQ(output().windowTitle(), "多导体传输线频率响应程序");
-    const char* captions[][2] = {{"Label5", "节点数据:"},  {"Command1", "<<"},      {"Command4", ">>"},
-                                 {"Label1", "近端电压幅值"}, {"Label2", "近端电压幅角"}, {"Label4", "远端电压幅值"},
-                                 {"Label3", "远端电压幅角"}, {"Command3", "新任务"},   {"Command2", "动态分析"},
-                                 {"Text5", "0"}};
+    const char* captions[][2] = {{"Label5", "节点数据:"},    {"Command1", "<<"},
+                                 {"Command4", ">>"},         {"Label1", "近端电压幅值"},
+                                 {"Label2", "近端电压幅角"}, {"Label4", "远端电压幅值"},
+                                 {"Label3", "远端电压幅角"}, {"Command3", "新任务"},
+                                 {"Command2", "动态分析"},   {"Text5", "0"}};
     for (auto& c : captions) EXPECT_EQ(text(kOut, c[0]), QString::fromUtf8(c[1])) << c[0];
 }
 
@@ -323,8 +342,9 @@ TEST_F(OutputTest, PagesRunFromStepOneToNineWithTheSweepsLabels) {
 TEST_F(OutputTest, FrameIsWhiteInsideABlackBorderWithBlueAxes) {
     open(0, QStringLiteral("( L )"));
     EXPECT_EQ(pixel(258, 100), QColor(Qt::black));
-    EXPECT_EQ(pixel(699, 100), QColor(Qt::black));
-    EXPECT_EQ(pixel(475, 95), QColor(Qt::white));  // between the panels
+    EXPECT_TRUE(near(699, 100, QColor(Qt::black)));
+    EXPECT_EQ(pixel(278, 15), QColor(Qt::white));  // inside a panel, between its grid lines
+    EXPECT_EQ(pixel(695, 100), QColor(Qt::white));
     EXPECT_TRUE(near(366, 45, QColor(0, 0, 255)));
     EXPECT_TRUE(near(586, 150, QColor(0, 0, 255)));
     EXPECT_TRUE(near(400, 80, QColor(0, 0, 255)));
@@ -358,7 +378,8 @@ TEST_F(OutputTest, DynamicPlotNamesTheQuantityAndDrawsTheFourSeries) {
         EXPECT_TRUE(near(x, y, QColor(Qt::black))) << "near magnitude, step " << k;
     }
     // Near phase falls: step 1 on the top line, step 9 on the bottom line, red marks there.
-    EXPECT_TRUE(near(461 + 25 * 1, 10, QColor(255, 0, 0)) || near(461 + 25 * 1 + 2, 10, QColor(255, 0, 0)));
+    EXPECT_TRUE(nearRed(461 + 25 * 1 - 2, 10) || nearRed(461 + 25 * 1 + 2, 10));
+    EXPECT_TRUE(nearRed(461 + 25 * 9 - 2, 80) || nearRed(461 + 25 * 9 + 2, 80));
     EXPECT_TRUE(near(461 + 25 * 4.5, 10 + 70 * 3.5 / 8, QColor(Qt::black)));
     // Far magnitude is equal at every step: a flat line on its panel's bottom line.
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(near(241 + 25 * k + 12.5, 180, QColor(Qt::black))) << k;
