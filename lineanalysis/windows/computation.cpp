@@ -62,6 +62,7 @@ void runLineAnalysis(forminput& input) {
     auto* out = ui::windowAs<outputform>(QStringLiteral("outputform"));
     if (!out->loadResults(files.result)) return fileError(input);
     out->show();
+    out->raise();  // in front of the input window, which stays open behind it
     const SweepResult& r = task.result;
     ui::control<QLineEdit>(out, QStringLiteral("Text1"))->setText(shown(r.nearMag[5]));
     ui::control<QLineEdit>(out, QStringLiteral("Text2"))->setText(shown(r.nearPhase[5]));

@@ -16,8 +16,8 @@
 
 namespace {
 
-// Drawing units: x in 15 twips, y in 26.7 twips.
-constexpr double kUnitX = 15.0 / 15.0;
+// Drawing units in pixels: x in 15 twips, y in 26.7 twips (a pixel is 15 twips).
+constexpr double kUnitX = ui::twips(15);
 constexpr double kUnitY = 26.7 / 15.0;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);

@@ -14,8 +14,8 @@ namespace {
 using reference::cd;
 
 // Single-precision accuracy of the whole solution, relative to the largest source.
-constexpr double kVoltageTolerance = 2e-4;
-constexpr double kPhaseToleranceDeg = 0.02;
+constexpr double kVoltageTolerance = 5e-6;  // single-precision accuracy, relative to the unit source
+constexpr double kPhaseToleranceDeg = 1e-3;
 
 void expectNear(const SingleComplex& got, cd want, double scale, const char* what) {
     EXPECT_LE(std::abs(reference::complexOf(got) - want), kVoltageTolerance * scale)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kVoltageTolerance = 2e-4;  // relative to the unit source
+constexpr double kVoltageTolerance = 5e-6;  // single-precision accuracy, relative to the unit source
 constexpr double kSentinel = -12345.5;      // what an earlier run left in the result file
 
 class SweepTest : public ::testing::Test {

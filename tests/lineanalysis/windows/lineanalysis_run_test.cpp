@@ -27,7 +27,7 @@ using uitest::click;
 using uitest::text;
 using uitest::type;
 
-constexpr double kVoltageTolerance = 2e-4;  // single-precision accuracy, unit source
+constexpr double kVoltageTolerance = 1e-5;  // single-precision accuracy, unit source, 7-digit texts
 const QString kIn = QStringLiteral("forminput");
 const QString kOut = QStringLiteral("outputform");
 
