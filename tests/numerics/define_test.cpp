@@ -1,10 +1,10 @@
 // Complex arithmetic on pairs and the packed-vector views.
+#include "define.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
-
-#include "define.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(Csqrt, PrincipalRootInEveryQuadrant) {
     };
     const double r2 = std::sqrt(2.0);
     const Case cases[] = {
-        {3, 4, 2, 1},    {-3, 4, 1, 2},  {-3, -4, 1, -2}, {3, -4, 2, -1}, {0, 4, r2, r2},
+        {3, 4, 2, 1},     {-3, 4, 1, 2}, {-3, -4, 1, -2}, {3, -4, 2, -1}, {0, 4, r2, r2},
         {0, -4, r2, -r2}, {4, 0, 2, 0},  {-4, 0, 0, 2},   {0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -60,9 +60,14 @@ TEST(Cphase, CasesAndTheTenDigitPi) {
         double im, re, want;
     };
     const Case cases[] = {
-        {0, -1, pi10},      {1, 0, 1.570796327},          {-1, 0, -1.570796327},
-        {0, 0, 0},          {-1, -1, std::atan(1.0) - pi10}, {1, -1, std::atan(-1.0) + pi10},
-        {1, 1, std::atan(1.0)}, {-2, 1, std::atan(-2.0)},
+        {0, -1, pi10},
+        {1, 0, 1.570796327},
+        {-1, 0, -1.570796327},
+        {0, 0, 0},
+        {-1, -1, std::atan(1.0) - pi10},
+        {1, -1, std::atan(-1.0) + pi10},
+        {1, 1, std::atan(1.0)},
+        {-2, 1, std::atan(-2.0)},
     };
     for (const Case& c : cases) EXPECT_EQ(cphase(c.im, c.re), c.want) << c.im << "," << c.re;
 }

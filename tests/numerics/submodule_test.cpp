@@ -1,4 +1,6 @@
 // Balancing, Hessenberg reduction and the LR iteration on packed complex matrices.
+#include "subModule.h"
+
 #include <gtest/gtest.h>
 
 #include <Eigen/Dense>
@@ -6,8 +8,6 @@
 #include <cmath>
 #include <complex>
 #include <random>
-
-#include "subModule.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ struct Packed {
         cbalance(vec, wk, 1, re, im, n, static_cast<int16_t>(2 * n), low, igh, scale);
     }
     void hessen(int16_t low, int16_t igh) {
-        chessen(vec, wk, static_cast<int16_t>(n + 1), re, im, low, igh, n, static_cast<int16_t>(2 * n), pivot);
+        chessen(vec, wk, static_cast<int16_t>(n + 1), re, im, low, igh, n, static_cast<int16_t>(2 * n),
+                pivot);
     }
 };
 
@@ -173,7 +174,8 @@ TEST(Chessen, SmallRangesZeroColumnsAndTies) {
     EXPECT_EQ(zp.im(4, 1), 0);
 
     // Rows 3 and 4 tie at |Re| + |Im| = 3 in column 1, beating row 2: row 3 is the pivot.
-    const Eigen::MatrixXcd t = fromRows({{1, 2, 3, 4}, {1, 1, 2, 3}, {Cx(2, -1), 5, 1, 2}, {Cx(0, 3), 1, 6, 1}});
+    const Eigen::MatrixXcd t =
+        fromRows({{1, 2, 3, 4}, {1, 1, 2, 3}, {Cx(2, -1), 5, 1, 2}, {Cx(0, 3), 1, 6, 1}});
     Packed tp(t);
     tp.hessen(1, 4);
     EXPECT_EQ(tp.pivot(2), 3);
