@@ -60,7 +60,8 @@ TEST(ElementOrderTest, ButtonsOfferedAtEachPosition) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(conductorButtons(c.conductor, c.n), c.expected) << c.n << " conductor " << c.conductor;
-        EXPECT_EQ(elementButtons(c.element, c.n), c.expected) << c.n << " element " << c.element.i << c.element.j;
+        EXPECT_EQ(elementButtons(c.element, c.n), c.expected)
+            << c.n << " element " << c.element.i << c.element.j;
     }
 }
 

@@ -88,7 +88,8 @@ TEST(ConductorEntryTest, StoresAndShowsInSinglePrecisionFormat) {
     EXPECT_FALSE(taskentry::storeConductor(task, 4, {"0.7", "1e7", "1", "0", "0", "0"}));
     EXPECT_EQ(task.RDC[2], 0.5f);
     EXPECT_EQ(task.RDC[4], 0.f);
-    EXPECT_EQ(taskentry::conductorPreset(), (taskentry::ConductorTexts{"1.291", "14.218e6", "", "0", "0", "0"}));
+    EXPECT_EQ(taskentry::conductorPreset(),
+              (taskentry::ConductorTexts{"1.291", "14.218e6", "", "0", "0", "0"}));
 }
 
 TEST(ElementEntryTest, PresetsStoresAndShows) {
@@ -118,7 +119,7 @@ TEST(ElementEntryTest, PresetsStoresAndShows) {
 }
 
 class MatrixFilesTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("emcalc_taskentry_" + std::to_string(::getpid()));
     std::string pathL = (dir / "L.det").string();
@@ -163,7 +164,8 @@ TEST_F(MatrixFilesTest, UnreadableFilesAndNonNumbersGiveNoValues) {
     EXPECT_FALSE(taskentry::readMatrixElements(pathL, pathC, es, 1));
     EXPECT_FALSE(taskentry::readMatrixElements("", pathL, es, 1));
     std::filesystem::remove(dir / "C.det");
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300}) {
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300}) {
         write(pathL, {bad});
         EXPECT_FALSE(taskentry::readMatrixElements(pathL, pathC, es, 1)) << bad;
     }
