@@ -276,12 +276,13 @@ void forminput::confirmGeneral() {
         blinking_ = shape1_;
         shape2_->setFillColor(kMarkerDark);
         shape3_->setFillColor(kMarkerDark);
-        conductorTexts_[0]->setText(QString::fromStdString(taskentry::conductorPreset()[0]));
+        // Conductor 1 as it was entered, or its presets; so a second confirmation cannot
+        // carry another conductor's texts into conductor 1.
         task.conductor = 1;
+        showConductor(1, taskentry::conductorEntered(task, 1) ? taskentry::conductorTexts(task, 1)
+                                                              : taskentry::conductorPreset());
         task.elementI = task.elementJ = 1;
-        num_->setText(QStringLiteral("1"));
         for (QLabel* l : elementLabels_) l->setText(QStringLiteral("1  1"));
-        showConductorButtons();
         showElementButtons();
     }
     for (QPushButton* b : {commandlast2_, commandnext2_, commandenter2_}) b->setEnabled(false);

@@ -585,6 +585,9 @@ TEST_F(FormInputTest, ConfirmingAgainRestartsTheEntryKeepingWhatWasStored) {
     click(W, "Commandnext2");
     click(W, "Command1");
     EXPECT_EQ(text(W, "num"), "1");
+    EXPECT_EQ(text(W, "TextRDC"), "1.5") << "conductor 1 as stored, not the texts of conductor 2";
+    EXPECT_EQ(text(W, "TextRFREQ"), "1E+07");
+    EXPECT_EQ(text(W, "TextVSR"), "1");
     EXPECT_EQ(text(W, "element(0)"), "1  1");
     EXPECT_TRUE(enabled(W, "TextVSR")) << "the restarted conductor entry takes input";
     EXPECT_FALSE(enabled(W, "Commandnext2"));
