@@ -81,6 +81,8 @@ TEST(ConductorEntryTest, StoresAndShowsInSinglePrecisionFormat) {
               (taskentry::ConductorTexts{"0.5", "1E+07", "1.5", "-2", "0.1", "3"}));
     EXPECT_TRUE(taskentry::conductorEntered(task, 2));
     EXPECT_FALSE(taskentry::conductorEntered(task, 3));
+    EXPECT_EQ(taskentry::arrivingConductorTexts(task, 2), taskentry::conductorTexts(task, 2));
+    EXPECT_EQ(taskentry::arrivingConductorTexts(task, 3), taskentry::conductorPreset());
 
     // An incomplete entry stores nothing, a conductor outside the task neither.
     EXPECT_FALSE(taskentry::storeConductor(task, 2, {"0.7", "1e7", "", "0", "0", "0"}));
