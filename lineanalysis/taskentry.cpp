@@ -87,6 +87,10 @@ ConductorTexts conductorTexts(const LineTask& task, int16_t c) {
 
 bool conductorEntered(const LineTask& task, int16_t c) { return task.RDC[c] != 0; }
 
+ConductorTexts arrivingConductorTexts(const LineTask& task, int16_t c) {
+    return conductorEntered(task, c) ? conductorTexts(task, c) : conductorPreset();
+}
+
 bool elementComplete(const ElementTexts& texts) { return allComplete(texts); }
 
 bool storeElement(LineTask& task, Element e, const ElementTexts& texts, bool withLC) {

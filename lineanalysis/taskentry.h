@@ -42,6 +42,9 @@ bool storeConductor(LineTask& task, int16_t c, const ConductorTexts& texts);
 ConductorTexts conductorTexts(const LineTask& task, int16_t c);
 // A conductor counts as entered once its DC resistance is not 0.
 bool conductorEntered(const LineTask& task, int16_t c);
+// What conductor c shows when the entry moves on to it: what it holds once entered,
+// the presets before.
+ConductorTexts arrivingConductorTexts(const LineTask& task, int16_t c);
 
 // One matrix element as shown: ZSR, ZSI, ZLR, ZLI, L, C.
 using ElementTexts = std::array<std::string, 6>;

@@ -88,10 +88,10 @@ forminput::forminput()
     dynamicSet = 0;
     name11 = QStringLiteral("( L )");
     blinking_ = shape2_;
-    timer1_ = new ui::PeriodicTimer(
+    auto* timer1 = new ui::PeriodicTimer(
         kBlinkMs, [this] { blink(); }, this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setEnabled(true);
+    timer1->setObjectName(QStringLiteral("Timer1"));
+    timer1->setEnabled(true);
 }
 
 void forminput::buildGeneralSection() {
@@ -276,12 +276,11 @@ void forminput::confirmGeneral() {
         blinking_ = shape1_;
         shape2_->setFillColor(kMarkerDark);
         shape3_->setFillColor(kMarkerDark);
-        conductorTexts_[0]->setText(QString::fromStdString(taskentry::conductorPreset()[0]));
-        task.conductor = 1;
+        // Conductor 1 as it was entered, or its presets; so a second confirmation cannot
+        // carry another conductor's texts into conductor 1.
+        showConductor(1, taskentry::arrivingConductorTexts(task, 1));
         task.elementI = task.elementJ = 1;
-        num_->setText(QStringLiteral("1"));
         for (QLabel* l : elementLabels_) l->setText(QStringLiteral("1  1"));
-        showConductorButtons();
         showElementButtons();
     }
     for (QPushButton* b : {commandlast2_, commandnext2_, commandenter2_}) b->setEnabled(false);
@@ -294,18 +293,16 @@ void forminput::forwardConductor() {
         showInputError(QStringLiteral("请输入参数"));
         return;
     }
-    ++task.conductor;
-    const int16_t c = task.conductor;
-    showConductor(c, taskentry::conductorEntered(task, c) ? taskentry::conductorTexts(task, c)
-                                                          : taskentry::conductorPreset());
+    const auto c = static_cast<int16_t>(task.conductor + 1);
+    showConductor(c, taskentry::arrivingConductorTexts(task, c));
 }
 
 void forminput::backConductor() {
     if (task.conductor <= 1) return;
     // Going back never complains: an incomplete entry is simply not kept.
     taskentry::storeConductor(task, task.conductor, conductorEntry());
-    --task.conductor;
-    showConductor(task.conductor, taskentry::conductorTexts(task, task.conductor));
+    const auto c = static_cast<int16_t>(task.conductor - 1);
+    showConductor(c, taskentry::conductorTexts(task, c));
 }
 
 void forminput::endConductors() {
@@ -367,13 +364,10 @@ void forminput::blink() {
 taskentry::ConductorTexts forminput::conductorEntry() const { return textsOf(conductorTexts_); }
 
 void forminput::showConductor(int16_t c, const taskentry::ConductorTexts& texts) {
+    task.conductor = c;
     num_->setText(QString::number(c));
     setTexts(conductorTexts_, texts);
-    showConductorButtons();
-}
-
-void forminput::showConductorButtons() {
-    const StepButtons b = conductorButtons(task.conductor, task.N);
+    const StepButtons b = conductorButtons(c, task.N);
     commandlast1_->setVisible(b.last);
     commandnext1_->setVisible(b.next);
     commandenter1_->setVisible(b.enter);

@@ -2,6 +2,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "linetask.h"
 #include "taskentry.h"
@@ -16,7 +19,6 @@ class QFrame;
 
 namespace ui {
 class CircleShape;
-class PeriodicTimer;
 }  // namespace ui
 
 // The line-analysis input window: the general data, the conductors and the matrix
@@ -51,8 +53,8 @@ class forminput : public ui::Window {
     void blink();             // Timer1
 
     taskentry::ConductorTexts conductorEntry() const;
+    // Makes c (element e) the current conductor (element) and shows it with these texts.
     void showConductor(int16_t c, const taskentry::ConductorTexts& texts);
-    void showConductorButtons();
     taskentry::ElementTexts elementEntry() const;
     void showElement(Element e, const taskentry::ElementTexts& texts);
     void showElementButtons();
@@ -81,5 +83,4 @@ class forminput : public ui::Window {
     std::array<QFrame*, 3> markerLines_{};  // joining Shape1..3 to their frames
     ui::CircleShape* blinking_ = nullptr;   // the active section's marker
     int16_t blinkPhase_ = 0;                // 0 red, 1 green, 2 blue
-    ui::PeriodicTimer* timer1_;
 };
