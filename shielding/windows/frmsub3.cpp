@@ -7,7 +7,6 @@
 #include "topics.h"
 
 Frmsub3::Frmsub3() : ui::Window(QStringLiteral("非实心型屏蔽体效能计算"), 6000, 3000) {
-    ui::withoutMaximise(this);
     setFont(ui::font(QStringLiteral("宋体"), 10.5));
     ui::label(this, "Lab1", QStringLiteral("根据以上输入参数，屏效为："), {360, 480, 4200, 375});
     text1_ = ui::textBox(this, "Text1", QString(), {1200, 1080, 2400, 450});
