@@ -46,6 +46,8 @@ void walk(const Pass& p) {
 }
 
 constexpr const char* copper = "0";
+constexpr const char* iron = "3";
+constexpr const char* brass = "4";
 constexpr const char* aluminium = "5";
 
 struct ResultCase {
@@ -144,6 +146,40 @@ const ResultCase results[] = {
        {"Text5", "10"}}},
      "长方体导体壳体屏效计算",
      " 61.464"},
+    // The table and frequency unit each window gives its list: iron at 1 MHz has μr = 700
+    // on the solid plate (A = 142.9041 dB, S = 214.7576 dB); brass in a hole array has
+    // σr = 0.1 and μr = 400 (K2 −0.0006 dB, S = 70.7175 dB); iron at 100 kHz has
+    // μr = 1000 in the enclosure (δ = 0.0016 cm, S = 119.7623 dB).
+    {{1, "Frmsub1", 1, 0, "Frmsub2", {{"Text1", "1"}, {"Text2", "0.01"}, {"Combo1", iron}}},
+     "实心屏蔽体的屏效计算",
+     " 214.75"},
+    {{2,
+      "Frmsub1",
+      1,
+      1,
+      "Frmsub9",
+      {{"Com1", brass},
+       {"Text1", "0.5"},
+       {"Text2", "1000"},
+       {"Text3", "0.5"},
+       {"Text4", "0.5"},
+       {"Text5", "0.1"},
+       {"Text6", "1"}}},
+     "非实心型屏蔽体的屏效计算",
+     " 70.717"},
+    {{4,
+      "Frmsub6",
+      1,
+      0,
+      "Frmsub7",
+      {{"Text1", "100"},
+       {"Text2", "0.01"},
+       {"Combo1", iron},
+       {"Text3", "10"},
+       {"Text4", "10"},
+       {"Text5", "10"}}},
+     "长方体导体壳体屏效计算",
+     " 119.76"},
 };
 
 TEST_F(WindowTest, EveryCalculatorShowsItsResultInTheResultWindow) {
