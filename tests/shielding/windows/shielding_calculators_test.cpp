@@ -180,6 +180,11 @@ const ResultCase results[] = {
        {"Text5", "10"}}},
      "长方体导体壳体屏效计算",
      " 119.76"},
+    // A 10 km copper wall: A = 1.31e9 dB exactly in single precision, plus 108 dB. The
+    // seven-character cut would show another number, so the whole text is shown.
+    {{1, "Frmsub1", 1, 0, "Frmsub2", {{"Text1", "1"}, {"Text2", "1000000"}, {"Combo1", copper}}},
+     "实心屏蔽体的屏效计算",
+     " 1310000108"},
 };
 
 TEST_F(WindowTest, EveryCalculatorShowsItsResultInTheResultWindow) {
