@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "decibel.h"
+#include "shieldmath.h"
 
 namespace shielding {
 namespace {
@@ -43,7 +43,7 @@ std::optional<double> holearrayse(const HoleArray& holes, Material material, Sou
                                holes.b > 0 && holes.n > 0 && sigma > 0 && mu > 0;
     if (!sizesPositive || (source != Source::planeWave && !(r > 0))) return std::nullopt;
 
-    const float a = static_cast<float>(rectangular ? w * holes.k : (w * pi * w) / 4);
+    const float a = single(rectangular ? w * holes.k : (w * pi * w) / 4);
     const double A = rectangular ? holes.l * rectangularCutoff / w : holes.l * circularCutoff / w;
 
     double K = 0;
@@ -78,7 +78,7 @@ std::optional<double> holearrayse(const HoleArray& holes, Material material, Sou
     const double K1 = -10 * lg(a * static_cast<double>(holes.n));
     const double p = std::sqrt(f * pi * mu * 4 * pi * copperConductivity * sigma);
     const double K2 = -20 * lg(1 + skinFactor * std::pow(holes.b * p, skinExponent));
-    const double K3 = 20 * lg(coth(static_cast<float>(A / dBPerNeper)));
+    const double K3 = 20 * lg(coth(single(A / dBPerNeper)));
 
     const double S = A + R + B + K1 + K2 + K3;
     if (!std::isfinite(S)) return std::nullopt;
