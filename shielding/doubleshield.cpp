@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "decibel.h"
+#include "shieldmath.h"
 
 namespace shielding {
 namespace {
@@ -22,8 +22,6 @@ constexpr double electricWaveImpedance = 1e5 * 1.8;       // Zw·f·r with f in 
 constexpr double gapAttenuation = -12.5663706143592;      // −4π
 constexpr double gapPhaseTerm = 54.53804846631893;
 constexpr double speedOfLight = 3e8;  // m/s
-
-float single(double x) { return static_cast<float>(x); }
 
 // One plate's absorption, reflection and reflection coefficient q at distance `d` from the source.
 struct Plate {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "decibel.h"
+#include "shieldmath.h"
 
 namespace shielding {
 namespace {
@@ -17,8 +17,6 @@ constexpr double sixPi = 18.8495559215388;
 constexpr double permittivity = 8.85;      // ε0 in pF/m
 constexpr double muZeroOverFourPi = 1e-7;  // μ0 / 4π, H/m
 constexpr double picoFarad = 1e-12;
-
-float single(double x) { return static_cast<float>(x); }
 
 }  // namespace
 
@@ -58,7 +56,7 @@ std::optional<float> enclosurese(float f, float t, float a, float b, float h, Ma
         S = -20 * lg(picoFarad * (f * sixPi * permittivity) * r0 / (sigma * copperConductivity * t));
     } else {
         S = -20 * lg(picoFarad * (std::sqrt(2.0) * 6 * pi * f * permittivity) * r0 *
-                        std::exp(-t / static_cast<double>(delta)) / (sigma * copperConductivity * delta));
+                     std::exp(-t / static_cast<double>(delta)) / (sigma * copperConductivity * delta));
     }
     const float result = single(S);
     if (!std::isfinite(result)) return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "decibel.h"
+#include "shieldmath.h"
 
 namespace shielding {
 namespace {
@@ -12,7 +12,7 @@ constexpr double rectangularCutoff = 27.3;                  // waveguide attenua
 constexpr double circularCutoff = 32;                       // waveguide attenuation per depth/diameter, dB
 constexpr double rectangularPlaneK = 1e-6 * 6.67;           // K per kHz·cm, rectangular hole
 constexpr double circularPlaneK = 1e-7 * 0.57;              // K per kHz·cm, circular hole
-constexpr double circularMagneticK = 3.68;                  // r·K/D for a circular hole
+constexpr double circularMagneticK = 3.68;                  // D / (r·K) for a circular hole
 constexpr double rectangularElectricK = -12.5663706143592;  // −4π
 constexpr double circularElectricK = -10.71283094874122;
 constexpr double speedOfLight = 3e8;  // m/s
@@ -43,7 +43,7 @@ std::optional<double> holearrayse(const HoleArray& holes, Material material, Sou
                                holes.b > 0 && holes.n > 0 && sigma > 0 && mu > 0;
     if (!sizesPositive || (source != Source::planeWave && !(r > 0))) return std::nullopt;
 
-    const float a = static_cast<float>(rectangular ? w * holes.k : (w * pi * w) / 4);
+    const float a = single(rectangular ? w * holes.k : (w * pi * w) / 4);
     const double A = rectangular ? holes.l * rectangularCutoff / w : holes.l * circularCutoff / w;
 
     double K = 0;
@@ -78,7 +78,7 @@ std::optional<double> holearrayse(const HoleArray& holes, Material material, Sou
     const double K1 = -10 * lg(a * static_cast<double>(holes.n));
     const double p = std::sqrt(f * pi * mu * 4 * pi * copperConductivity * sigma);
     const double K2 = -20 * lg(1 + skinFactor * std::pow(holes.b * p, skinExponent));
-    const double K3 = 20 * lg(coth(static_cast<float>(A / dBPerNeper)));
+    const double K3 = 20 * lg(coth(single(A / dBPerNeper)));
 
     const double S = A + R + B + K1 + K2 + K3;
     if (!std::isfinite(S)) return std::nullopt;

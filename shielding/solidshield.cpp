@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "decibel.h"
+#include "shieldmath.h"
 
 namespace shielding {
 namespace {
@@ -30,7 +30,7 @@ std::optional<double> solidshieldse(float f, float l, float r, Material material
     if (!(f > 0 && l > 0 && sigma > 0 && mu > 0) || (nearField && !(r > 0))) return std::nullopt;
 
     const double F = hzPerMHz * f;
-    const float A = static_cast<float>(l * absorptionPerCm * std::sqrt(F * mu * sigma));
+    const float A = single(l * absorptionPerCm * std::sqrt(F * mu * sigma));
 
     double S = 0;
     double Zw = freeSpaceImpedance;
@@ -41,20 +41,20 @@ std::optional<double> solidshieldse(float f, float l, float r, Material material
         case Source::magnetic: {
             const double x = std::sqrt(F * sigma / mu);
             S = 20 * lg(magneticNear / (r * x) + magneticFar * r * x + magneticConstant) + A;
-            Zw = static_cast<float>(magneticWaveImpedance / (static_cast<double>(f) * r));
+            Zw = single(magneticWaveImpedance / (static_cast<double>(f) * r));
             break;
         }
         case Source::electric:
             S = electricReflection -
                 20 * lg(electricDistanceFactor * r * std::sqrt(std::pow(F, 3) * mu / sigma)) + A;
-            Zw = static_cast<float>(electricWaveImpedance / (static_cast<double>(f) * r));
+            Zw = single(electricWaveImpedance / (static_cast<double>(f) * r));
             break;
     }
 
     if (A < correctionBelowA) {
-        const float Zs = static_cast<float>(shieldImpedancePerRootHz * std::sqrt(F * mu / sigma));
-        const float K = static_cast<float>(Zw / Zs);
-        const float q = static_cast<float>((1 - static_cast<double>(K)) / (K + 1.0));
+        const float Zs = single(shieldImpedancePerRootHz * std::sqrt(F * mu / sigma));
+        const float K = single(Zw / Zs);
+        const float q = single((1 - static_cast<double>(K)) / (K + 1.0));
         S = S + 20 * lg(1 - square(q) * std::pow(10.0, -0.1 * A));
     }
     if (!std::isfinite(S)) return std::nullopt;
