@@ -55,13 +55,16 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
         return out;
     };
     if (resultFile.failed() || lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
-    // The task has room for nine signal conductors; NOUT must be one of them.
-    if (n < 1 || n > 9 || task.NOUT < 1 || task.NOUT > n) return fail(SweepStatus::Unreasonable);
-
+    // The task has room for nine signal conductors; NOUT and the current element must
+    // be among them.
     const int16_t i = task.elementI, j = task.elementJ;
+    if (n < 1 || n > 9 || task.NOUT < 1 || task.NOUT > n || i < 1 || j < i || j > n)
+        return fail(SweepStatus::Unreasonable);
+
     const int32_t current = records::detrecord(i, j, n);
     out.currentL = lfile.read(current);
     out.currentC = cfile.read(current);
+    if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
     task.L[i][j] = static_cast<float>(out.currentL);
     task.C[i][j] = static_cast<float>(out.currentC);
     mirror(task.ZS, n);
@@ -97,7 +100,6 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
         if (dynamicSet == sweep::kFrequency) omega *= 2;
         if (dynamicSet == sweep::kLength) length = stepLength(task, k + 1);
     }
-    if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
 
     results::writeSweepResult(resultFile, result);
     const bool written = resultFile.close();
