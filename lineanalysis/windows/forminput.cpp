@@ -239,10 +239,13 @@ void forminput::buildMarkers() {
                           ui::twips(m.joint.h));
         markerLines_[k] = line;
     }
-    // The conductor and matrix markers appear once the general data are confirmed.
+    showLaterMarkers(false);
+}
+
+void forminput::showLaterMarkers(bool on) {
     for (QWidget* w : {static_cast<QWidget*>(shape1_), static_cast<QWidget*>(shape3_),
                        static_cast<QWidget*>(markerLines_[1]), static_cast<QWidget*>(markerLines_[2])})
-        w->hide();
+        w->setVisible(on);
 }
 
 void forminput::confirmGeneral() {
@@ -270,9 +273,7 @@ void forminput::confirmGeneral() {
         frame3_->setEnabled(false);
         // The conductor entry starts again, so its texts take input again.
         enableAll(conductorTexts_, true);
-        for (QWidget* w : {static_cast<QWidget*>(shape1_), static_cast<QWidget*>(shape3_),
-                           static_cast<QWidget*>(markerLines_[1]), static_cast<QWidget*>(markerLines_[2])})
-            w->show();
+        showLaterMarkers(true);
         blinking_ = shape1_;
         shape2_->setFillColor(kMarkerDark);
         shape3_->setFillColor(kMarkerDark);
