@@ -298,8 +298,7 @@ void Form1_chang::compute(int k) {
         return;
     }
     if (!written) {
-        ui::showMessage(this, QStringLiteral("矩阵文件无法写入"), QStringLiteral("error"),
-                        ui::Icon::Critical);
+        ui::showFileError(this);
         return;
     }
     auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));

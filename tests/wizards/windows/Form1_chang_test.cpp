@@ -36,22 +36,10 @@ const Expected sweepRadius{"对'半径R '进行动态分析", "程序信息", ui
 
 class WireWizard : public uitest::WindowTest {
   protected:
-    // ctest runs the cases side by side: each gets a data folder of its own.
     void SetUp() override {
         WindowTest::SetUp();
-        appName = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName(
-            appName + "-" +
-            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         lPath = ui::dataFilePath("c:\\chang_L.det");
         cPath = ui::dataFilePath("c:\\chang_c.det");
-        std::filesystem::remove(lPath);
-        std::filesystem::remove(cPath);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(std::filesystem::path(lPath).parent_path());
-        QCoreApplication::setApplicationName(appName);
-        WindowTest::TearDown();
     }
 
     static forminput* input() { return ui::windowAs<forminput>("forminput"); }
@@ -92,7 +80,6 @@ class WireWizard : public uitest::WindowTest {
         return std::filesystem::exists(path) ? static_cast<int>(std::filesystem::file_size(path) / 8) : 0;
     }
 
-    QString appName;
     std::string lPath, cPath;
 };
 
