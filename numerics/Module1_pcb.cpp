@@ -1,0 +1,128 @@
+// Gauss-Jordan inversion with full pivoting. The pivots and the arithmetic on every element
+// are those of the textbook row-by-row elimination; only the order in which independent
+// elements are visited is arranged for the cache (rows are contiguous).
+#include "Module1_pcb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+std::function<void()>& singularReport() {
+    static std::function<void()> report;
+    return report;
+}
+
+// Largest magnitude among the row's unpivoted columns, and the last column holding it; the
+// column stays 0 when the row offers none (only NaN candidates).
+template <class T>
+struct RowPivot {
+    T big = 0;
+    int col = 0;
+};
+
+// The scan "a candidate at least as large as the largest so far wins" over one row, done as
+// a maximum and then a backward search for its last occurrence: the same element wins.
+template <class T>
+RowPivot<T> rowPivot(const T* row, const unsigned char* open, int n) {
+    T big = 0;
+    for (int k = 0; k < n; ++k) {
+        const T v = open[k] ? std::abs(row[k]) : T(-1);
+        big = v > big ? v : big;
+    }
+    for (int k = n - 1; k >= 0; --k)
+        if (open[k] && std::abs(row[k]) == big) return {big, k + 1};
+    return {big, 0};
+}
+
+// row -= pivotRow · dum over len elements, element arithmetic at T.
+template <class T>
+void eliminate(T* __restrict row, const T* __restrict pivotRow, T dum, int len) {
+    for (int l = 0; l < len; ++l) row[l] = row[l] - pivotRow[l] * dum;
+}
+
+}  // namespace
+
+void setSingularMatrixReport(std::function<void()> report) { singularReport() = std::move(report); }
+
+template <class T>
+bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots) {
+    std::vector<int16_t> ipiv(n + 1, 0), indxr(n + 1, 0), indxc(n + 1, 0);
+    // open[k - 1] while column k has not been a pivot column (ipiv(k) = 0).
+    std::vector<unsigned char> open(n, 1);
+    std::vector<RowPivot<T>> rowBest(n + 1);
+    auto brow = [&](int i) { return m > 0 ? b.row(i) : nullptr; };
+
+    for (int j = 1; j <= n; ++j) rowBest[j] = rowPivot(a.row(j), open.data(), n);
+
+    bool singular = false;
+    for (int i = 1; i <= n; ++i) {
+        // The row-by-row scan with ">=" keeps the last of the equal largest: the last row whose
+        // own best equals the overall best, at that row's last such column.
+        double big = 0;  // running maximum of the pivot search, in double precision
+        int irow = 0, icol = 0;
+        for (int j = 1; j <= n; ++j) {
+            if (ipiv[j] == 1 || rowBest[j].col == 0) continue;
+            if (static_cast<double>(rowBest[j].big) >= big) {
+                big = rowBest[j].big;
+                irow = j;
+                icol = rowBest[j].col;
+            }
+        }
+        if (icol == 0) {  // no candidate compares at all: nothing but NaN is left
+            singular = true;
+            break;
+        }
+        ++ipiv[icol];
+        open[icol - 1] = 0;
+        if (irow != icol) {
+            std::swap_ranges(a.row(irow), a.row(irow) + n, a.row(icol));
+            if (m > 0) std::swap_ranges(b.row(irow), b.row(irow) + m, b.row(icol));
+        }
+        indxr[i] = static_cast<int16_t>(irow);
+        indxc[i] = static_cast<int16_t>(icol);
+        T* prow = a.row(icol);
+        if (prow[icol - 1] == T(0)) {
+            singular = true;
+            break;
+        }
+        const double pivinv = 1.0 / static_cast<double>(prow[icol - 1]);  // pivot reciprocal in double
+        prow[icol - 1] = T(1);
+        for (int l = 0; l < n; ++l) prow[l] = static_cast<T>(prow[l] * pivinv);
+        T* pb = brow(icol);
+        for (int l = 0; l < m; ++l) pb[l] = static_cast<T>(pb[l] * pivinv);
+
+        // Eliminate column icol from every other row; each row, once updated, also gives its
+        // best candidate for the next step.
+        for (int ll = 1; ll <= n; ++ll) {
+            if (ll == icol) continue;
+            T* row = a.row(ll);
+            const T dum = row[icol - 1];
+            row[icol - 1] = T(0);
+            eliminate(row, prow, dum, n);
+            if (m > 0) eliminate(b.row(ll), pb, dum, m);
+            if (ipiv[ll] != 1 && i < n) rowBest[ll] = rowPivot(row, open.data(), n);
+        }
+    }
+
+    if (pivots) {
+        pivots->indxr = indxr;
+        pivots->indxc = indxc;
+    }
+    if (singular) {
+        if (singularReport()) singularReport()();
+        return false;
+    }
+
+    // Unscramble the columns, l = n down to 1; applied row by row, the swaps are the same.
+    for (int r = 1; r <= n; ++r) {
+        T* row = a.row(r);
+        for (int l = n; l >= 1; --l)
+            if (indxr[l] != indxc[l]) std::swap(row[indxr[l] - 1], row[indxc[l] - 1]);
+    }
+    return true;
+}
+
+template bool gjinvert<float>(RealMatrix<float>&, int, RealMatrix<float>&, int, GjPivots*);
+template bool gjinvert<double>(RealMatrix<double>&, int, RealMatrix<double>&, int, GjPivots*);
