@@ -15,6 +15,7 @@
 #include "messagebox.h"
 #include "newtask.h"
 #include "periodictimer.h"
+#include "placement.h"
 #include "registry.h"
 
 namespace {
@@ -65,7 +66,7 @@ forminput::forminput()
     setFont(ui::font(QStringLiteral("宋体"), 9));
     move(ui::twips(2000), ui::twips(1500));
     setFixedSize(size());
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    ui::withoutMaximise(this);
 
     buildGeneralSection();
     buildConductorSection();
@@ -393,8 +394,7 @@ void forminput::showElementButtons() {
 
 std::optional<std::vector<taskentry::MatrixValues>> forminput::readMatrixFiles(std::span<const Element> es) {
     auto values = taskentry::readMatrixElements(matrixFilePath(str_L), matrixFilePath(str_c), es, task.N);
-    if (!values)
-        ui::showMessage(this, QStringLiteral("文件读写错误"), QStringLiteral("error"), ui::Icon::Critical);
+    if (!values) ui::showFileError(this);
     return values;
 }
 
