@@ -109,6 +109,7 @@ TEST_F(FormInputTest, CreationShowsTheGeneralSectionWithItsPresets) {
     QWidget* w = uitest::win(W);
     EXPECT_EQ(w->windowTitle(), "多导体传输线频率响应程序");
     EXPECT_EQ(w->size(), QSize(ui::twips(10545), ui::twips(8910)));
+    EXPECT_EQ(w->pos(), QPoint(ui::twips(2000), ui::twips(1500)));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed border";
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
 
