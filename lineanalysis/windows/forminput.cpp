@@ -15,6 +15,7 @@
 #include "messagebox.h"
 #include "newtask.h"
 #include "periodictimer.h"
+#include "placement.h"
 #include "registry.h"
 
 namespace {
@@ -65,7 +66,7 @@ forminput::forminput()
     setFont(ui::font(QStringLiteral("宋体"), 9));
     move(ui::twips(2000), ui::twips(1500));
     setFixedSize(size());
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    ui::withoutMaximise(this);
 
     buildGeneralSection();
     buildConductorSection();
@@ -239,10 +240,13 @@ void forminput::buildMarkers() {
                           ui::twips(m.joint.h));
         markerLines_[k] = line;
     }
-    // The conductor and matrix markers appear once the general data are confirmed.
+    showLaterMarkers(false);
+}
+
+void forminput::showLaterMarkers(bool on) {
     for (QWidget* w : {static_cast<QWidget*>(shape1_), static_cast<QWidget*>(shape3_),
                        static_cast<QWidget*>(markerLines_[1]), static_cast<QWidget*>(markerLines_[2])})
-        w->hide();
+        w->setVisible(on);
 }
 
 void forminput::confirmGeneral() {
@@ -270,9 +274,7 @@ void forminput::confirmGeneral() {
         frame3_->setEnabled(false);
         // The conductor entry starts again, so its texts take input again.
         enableAll(conductorTexts_, true);
-        for (QWidget* w : {static_cast<QWidget*>(shape1_), static_cast<QWidget*>(shape3_),
-                           static_cast<QWidget*>(markerLines_[1]), static_cast<QWidget*>(markerLines_[2])})
-            w->show();
+        showLaterMarkers(true);
         blinking_ = shape1_;
         shape2_->setFillColor(kMarkerDark);
         shape3_->setFillColor(kMarkerDark);
@@ -392,8 +394,7 @@ void forminput::showElementButtons() {
 
 std::optional<std::vector<taskentry::MatrixValues>> forminput::readMatrixFiles(std::span<const Element> es) {
     auto values = taskentry::readMatrixElements(matrixFilePath(str_L), matrixFilePath(str_c), es, task.N);
-    if (!values)
-        ui::showMessage(this, QStringLiteral("文件读写错误"), QStringLiteral("error"), ui::Icon::Critical);
+    if (!values) ui::showFileError(this);
     return values;
 }
 

@@ -43,6 +43,8 @@ class forminput : public ui::Window {
     void buildConductorSection();
     void buildMatrixSection();
     void buildMarkers();
+    // The conductor and matrix markers, shown once the general data are confirmed.
+    void showLaterMarkers(bool on);
 
     void confirmGeneral();    // Command1
     void forwardConductor();  // Commandnext1

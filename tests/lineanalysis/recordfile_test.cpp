@@ -1,10 +1,10 @@
 #include "recordfile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -21,9 +21,9 @@ TEST(DetRecordTest, NumbersTheUpperTriangleRowByRow) {
 }
 
 class RecordFileTest : public ::testing::Test {
-  protected:
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("emcalc_records_" + std::to_string(::getpid()) + ".det");
+protected:
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("emcalc_records_" + std::to_string(::getpid()) + ".det");
     void TearDown() override { std::filesystem::remove(path); }
 };
 

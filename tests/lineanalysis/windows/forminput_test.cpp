@@ -1,7 +1,6 @@
 #include "forminput.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -50,22 +49,10 @@ QString message(size_t k) { return k < uitest::messages().size() ? uitest::messa
 
 class FormInputTest : public uitest::WindowTest {
   protected:
-    // ctest runs the cases as parallel processes: each gets a data folder of its own.
-    void SetUp() override {
-        uitest::WindowTest::SetUp();
-        QCoreApplication::setApplicationName(
-            QStringLiteral("emcalc-test-forminput-%1").arg(QCoreApplication::applicationPid()));
-        dataFolder = std::filesystem::path(ui::dataFilePath("c:\\pcb_L.det")).parent_path();
-    }
-    void TearDown() override {
-        uitest::WindowTest::TearDown();
-        std::filesystem::remove_all(dataFolder);
-    }
     static void removeMatrixFiles() {
         for (const char* f : kMatrixFiles)
             std::filesystem::remove_all(ui::dataFilePath(QString::fromUtf8(f)));
     }
-    std::filesystem::path dataFolder;
 
     // The PCB wizard's pair holding set 0 of order n, elements as fileL and fileC give them;
     // only the first `records` records of each file are written.
@@ -122,6 +109,7 @@ TEST_F(FormInputTest, CreationShowsTheGeneralSectionWithItsPresets) {
     QWidget* w = uitest::win(W);
     EXPECT_EQ(w->windowTitle(), "多导体传输线频率响应程序");
     EXPECT_EQ(w->size(), QSize(ui::twips(10545), ui::twips(8910)));
+    EXPECT_EQ(w->pos(), QPoint(ui::twips(2000), ui::twips(1500)));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed border";
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
 
