@@ -1,9 +1,7 @@
 // The final "确定" of the input window: its messages, the run, the results window with
 // its pages and plots, typed as a user would.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -34,18 +32,8 @@ const QString kOut = QStringLiteral("outputform");
 QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 QString number(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 
-// Each test process keeps its data files in a folder of its own.
 class RunTest : public uitest::WindowTest {
   protected:
-    void SetUp() override {
-        QCoreApplication::setApplicationName(QStringLiteral("emcalc-test-run-%1").arg(::getpid()));
-        uitest::WindowTest::SetUp();
-    }
-    void TearDown() override {
-        uitest::WindowTest::TearDown();
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    }
-
     static std::string file(const char* name) { return ui::dataFilePath(QString::fromUtf8(name)); }
 
     // Sets 0..sets-1 of the PCB matrix files: the line's L and C times factor(s).
