@@ -12,7 +12,7 @@ namespace {
 constexpr int16_t badJob = 66;
 constexpr int16_t noVectorRoom = 67;
 constexpr int16_t singularSystem = 129;
-// Performance index recorded when the iteration did not converge.
+// Performance index recorded when the eigenpairs are unusable.
 constexpr float failedIndex = 1000;
 // Single-precision unit roundoff, the yardstick of the performance index.
 constexpr double indexEpsilon = 1.0e-6;
@@ -58,6 +58,7 @@ float performanceIndex(const std::vector<float>& A, int N, int IA, const std::ve
             pi = pi - (wr * z(i, j, 1) + wi * z(i, j, 0));
             addModulus(s, pr, pi);
         }
+        if (znorm == 0) return failedIndex;  // a vanishing eigenvector has no residual ratio
         const float ratio = static_cast<float>(static_cast<double>(s) / znorm);
         if (ratio > largest) largest = ratio;
     }

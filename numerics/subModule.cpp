@@ -94,8 +94,9 @@ void cbalance(std::vector<float>&, std::vector<float>&, int16_t, const MatView& 
                 c = c + norm1(ar, ai, j, i);
                 r = r + norm1(ar, ai, i, j);
             }
-            // Only an underflow leaves a zero sum here; the scaling loops would then not end.
-            if (c == 0 || r == 0) continue;
+            // Only an underflow leaves a zero sum here, only an overflow an infinite one; the
+            // scaling loops would then not end.
+            if (c == 0 || r == 0 || !std::isfinite(c) || !std::isfinite(r)) continue;
             float g = r * invRadix;
             float f = 1;
             const float s = c + r;

@@ -204,6 +204,9 @@ TEST(Ceigen, JobCodes) {
     index.Z[EigenCall::pos(2, 1)] += 0.5f;  // a spoilt eigenvector gives a poor index
     index.run(3);
     EXPECT_GT(index.WK[1], 100);
+    for (int i = 1; i <= 3; ++i) index.Z[EigenCall::pos(i, 2)] = index.Z[EigenCall::pos(i, 2) + 1] = 0;
+    index.run(3);  // a vanishing eigenvector: no ratio to take, the index is the failure mark
+    EXPECT_EQ(index.WK[1], 1000);
 }
 
 TEST(Ceigen, ErrorCodes) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <random>
 
 namespace {
@@ -143,6 +144,16 @@ TEST(Cbalance, PermutesIsolatedRowsAndColumnsToTheEdges) {
     cbalback(z.vec, p.wk, 1, z.re, z.im, 4, 8, low, igh, 4, p.scale);
     const Eigen::MatrixXcd d = z.matrix();
     EXPECT_LT((d.inverse() * a * d - p.matrix()).norm(), 1e-5 * a.norm());
+}
+
+TEST(Cbalance, EndsOnOverflowedElements) {
+    // An infinite row or column sum would make the power-of-16 search run for ever.
+    const double inf = std::numeric_limits<double>::infinity();
+    Packed p(fromRows({{1, inf, 2}, {3, 1, 5}, {Cx(0, 1), 2, 1}}));
+    int16_t low, igh;
+    p.balance(low, igh);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(igh, 3);
 }
 
 TEST(Chessen, ReducesToHessenbergKeepingEigenvalues) {
