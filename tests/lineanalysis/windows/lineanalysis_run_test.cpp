@@ -151,7 +151,8 @@ TEST_F(RunTest, TypedTaskGivesTheVoltagesOfTheLineEquations) {
 TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
     struct Case {
         const char* name;
-        const char* emptyText;  // a text left empty, or none
+        const char* box;        // an element text typed over, or none
+        const char* typed;      // what is typed into it
         bool noWizard;          // no line type chosen: no matrix files
         bool noMatrices;        // the matrix files hold nothing
         bool resultUnwritable;  // the result file's name is taken by a folder
@@ -159,11 +160,13 @@ TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
         ui::Icon icon;
     };
     const Case cases[] = {
-        {"empty impedance", "TextZLR", false, false, false, "请输入数据", ui::Icon::Exclamation},
-        {"impedance not a number", nullptr, false, false, false, "请输入数据", ui::Icon::Exclamation},
-        {"no matrix files chosen", nullptr, true, false, false, "文件读写错误", ui::Icon::Critical},
-        {"result file unwritable", nullptr, false, false, true, "文件读写错误", ui::Icon::Critical},
-        {"empty matrix files", nullptr, false, true, false, "传输线参数不合理,无法计算!",
+        {"empty impedance", "TextZLR", "", false, false, false, "请输入数据", ui::Icon::Exclamation},
+        {"empty L", "TextL", "", false, false, false, "请输入数据", ui::Icon::Exclamation},
+        {"impedance not a number", "TextZSR", "50 ohm", false, false, false, "请输入数据",
+         ui::Icon::Exclamation},
+        {"no matrix files chosen", nullptr, nullptr, true, false, false, "文件读写错误", ui::Icon::Critical},
+        {"result file unwritable", nullptr, nullptr, false, false, true, "文件读写错误", ui::Icon::Critical},
+        {"empty matrix files", nullptr, nullptr, false, true, false, "传输线参数不合理,无法计算!",
          ui::Icon::Exclamation},
     };
     for (const Case& c : cases) {
@@ -173,11 +176,10 @@ TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
         testlines::Line line = testlines::coupled(2, 1.0f, 30e6f);
         if (!c.noMatrices) writeMatrixFiles(line, 1, unit);
         typeTask(line);
-        if (c.emptyText) type(kIn, c.emptyText, QString());
-        if (std::string(c.name) == "impedance not a number") type(kIn, "TextZSR", QStringLiteral("50 ohm"));
+        if (c.box) type(kIn, c.box, QString::fromUtf8(c.typed));
         if (c.noWizard) input().str_L.clear();
         if (c.resultUnwritable) std::filesystem::create_directory(file("c:\\dynamic.det"));
-        const float zl = input().task.ZL[2][2][0];
+        const SingleComplex zs = input().task.ZS[2][2], zl = input().task.ZL[2][2];
         const size_t before = uitest::messages().size();
         click(kIn, "Commandenter2");
         ASSERT_EQ(uitest::messages().size(), before + 1);
@@ -186,8 +188,9 @@ TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
         EXPECT_EQ(m.title, "error");
         EXPECT_EQ(m.icon, c.icon);
         EXPECT_FALSE(uitest::visible(kOut));
-        if (c.emptyText) {
-            EXPECT_EQ(input().task.ZL[2][2][0], zl);  // nothing stored
+        if (c.box) {
+            EXPECT_EQ(input().task.ZS[2][2], zs);  // nothing stored
+            EXPECT_EQ(input().task.ZL[2][2], zl);
         }
     }
 }
