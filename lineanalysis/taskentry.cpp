@@ -43,8 +43,8 @@ LineTask newLineTask() {
 }
 
 bool storeGeneral(LineTask& task, const GeneralTexts& t) {
-    const auto np1 = numtext::parseInt16(t.NP1);
-    const auto nout = numtext::parseInt16(t.NOUT);
+    const auto np1 = numtext::parseWholeInt16(t.NP1);
+    const auto nout = numtext::parseWholeInt16(t.NOUT);
     const auto len = numtext::parseSingle(t.LEN);
     const auto r0 = numtext::parseSingle(t.R0);
     const auto r0freq = numtext::parseSingle(t.R0FREQ);
