@@ -195,7 +195,7 @@ void outputform::moveMarker(int16_t oldPage) {
 void outputform::plotSeries() {
     const forminput* input = inputWindow();
     const QString quantity = input ? sweptQuantity(input->dynamicSet, input->str_L) : QString();
-    if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::Information);
+    if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::None);
 
     struct Series {
         const std::array<float, 10>& values;

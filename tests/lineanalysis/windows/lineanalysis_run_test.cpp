@@ -333,7 +333,8 @@ TEST_F(OutputTest, PagesRunFromStepOneToNineWithTheSweepsLabels) {
 TEST_F(OutputTest, FrameIsWhiteInsideABlackBorderWithBlueAxes) {
     open(0, QStringLiteral("( L )"));
     EXPECT_EQ(pixel(258, 100), QColor(Qt::black));
-    EXPECT_TRUE(near(699, 100, QColor(Qt::black)));
+    EXPECT_EQ(pixel(699, 100), QColor(Qt::black));
+    EXPECT_NE(pixel(700, 100), QColor(Qt::black));
     EXPECT_EQ(pixel(278, 15), QColor(Qt::white));  // inside a panel, between its grid lines
     EXPECT_EQ(pixel(695, 100), QColor(Qt::white));
     EXPECT_TRUE(near(366, 45, QColor(0, 0, 255)));
@@ -361,6 +362,7 @@ TEST_F(OutputTest, DynamicPlotNamesTheQuantityAndDrawsTheFourSeries) {
         ASSERT_EQ(uitest::messages().size(), before + 1);
         EXPECT_EQ(uitest::messages().back().text, QString::fromUtf8(c.message));
         EXPECT_EQ(uitest::messages().back().title, "电磁兼容计算程序");
+        EXPECT_EQ(uitest::messages().back().icon, ui::Icon::None);
     }
     // Near magnitude rises from the bottom (step 1) to the top (step 9) of its panel:
     // the middle of each segment is black.
