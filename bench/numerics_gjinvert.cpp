@@ -1,5 +1,6 @@
 // Gauss-Jordan inversion against LAPACK's LU inversion (getrf + getri) on the same matrices,
-// one thread. The inversion is timed as the wizards call it: the identity as right-hand side.
+// one thread (Debian's reference LAPACK and BLAS run on one). The inversion is timed as the
+// wizards call it: the identity as right-hand side.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -164,17 +164,10 @@ void ceigen(std::vector<float>& A, int16_t N, int16_t IA, int16_t IJOB, std::vec
                 }
             }
         }
-        if (IJOB <= 1) {
-            if (IER == 0 && JER != 0) IER = static_cast<int16_t>(JER + J);
-            return;
-        }
-        WK[1] = failedIndex;
-        if (JER != 0) {
-            if (IER == 0) IER = static_cast<int16_t>(JER + J);
-            return;
-        }
+        if (IJOB == 2) WK[1] = failedIndex;  // stays when the iteration failed
     }
-    WK[1] = performanceIndex(A, N, IA, W, Z, IZ);
+    if (IJOB >= 2 && JER == 0) WK[1] = performanceIndex(A, N, IA, W, Z, IZ);
+    if (IER == 0 && JER != 0) IER = static_cast<int16_t>(JER + J);
 }
 
 void csolve(SystemMatrix& A, int16_t N, SystemMatrix& B, int16_t M, int16_t IJOB, SystemReals& WA,
