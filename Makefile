@@ -25,7 +25,7 @@ sanitize:
 
 bench:
 	$(MAKE) build BUILD=build-bench CMAKE_FLAGS="-DEMCALC_BENCH=ON -DCMAKE_BUILD_TYPE=Release"
-	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build-bench/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 install: build
 	cmake --install $(BUILD)
