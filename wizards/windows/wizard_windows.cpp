@@ -1,5 +1,17 @@
 #include "wizard_windows.h"
 
+#include "Form1.h"
+#include "Form2.h"
+#include "Module1_pcb.h"
 #include "registry.h"
 
-void registerWizardWindows() {}
+void registerWizardWindows() {
+    ui::registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
+    ui::registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
+    // Whichever wizard's inversion meets a singular matrix, the printed-circuit-board
+    // wizard's window tells of it (it is created for that, unseen, when it is not there).
+    setSingularMatrixReport([] {
+        if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
+            pcb->print(QStringLiteral("SINGULAR MATRIX"));
+    });
+}
