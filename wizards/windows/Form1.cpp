@@ -124,9 +124,7 @@ void Form1::compute() {
                                ui::Icon::Critical);
     if (run.outcome != PcbOutcome::ok)
         return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
-    if (!written)
-        return ui::showMessage(this, QStringLiteral("矩阵文件无法写入!"), QStringLiteral("error"),
-                               ui::Icon::Critical);
+    if (!written) return ui::showFileError(this);
 
     auto* results = ui::windowAs<Form2>(QStringLiteral("Form2"));
     results->append(pcbListLines(run.sets));

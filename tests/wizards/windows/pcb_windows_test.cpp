@@ -2,8 +2,6 @@
 // analysis window's conductor count, its checks and messages, a sweep computed and
 // written, the result lists, and the way back to the analysis window.
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <filesystem>
 
 #include "Form1.h"
@@ -22,22 +20,12 @@ using uitest::messages;
 using uitest::text;
 using uitest::type;
 
-// Each test writes its matrix files in a folder of its own, so tests may run side by side.
 class PcbWizard : public uitest::WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        appName_ = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName(appName_ + "-pcb-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         lPath_ = ui::dataFilePath("c:\\pcb_L.det");
         cPath_ = ui::dataFilePath("c:\\pcb_c.det");
-    }
-    void TearDown() override {
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-        QCoreApplication::setApplicationName(appName_);
-        WindowTest::TearDown();
     }
 
     // The analysis window hands over its conductor count and shows the wizard.
@@ -63,7 +51,6 @@ class PcbWizard : public uitest::WindowTest {
         return out;
     }
 
-    QString appName_;
     std::string lPath_, cPath_;
 };
 
