@@ -40,12 +40,12 @@ double stripPotBoard(double x, double delta, double k, double t, double er) {
         direct = k * (xm * std::log(xm * xm) - xp * std::log(xp * xp) + 2 * delta) / (er + 1);
     }
     double sum = 0;
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= pcbconst::maxImageTerms; ++n) {
         const double h = 2 * n * t;
         const double term = k * (1 + kk) * std::pow(kk, 2 * n - 1) * imageTerm(x, delta, h) / (er + 1);
-        if (!std::isfinite(term)) return std::numeric_limits<double>::quiet_NaN();
+        if (!std::isfinite(term)) break;
         sum += term;
-        if (std::abs(term) < pcbconst::seriesStop) break;
+        if (std::abs(term) < pcbconst::seriesStop) return direct + sum;
     }
-    return direct + sum;
+    return std::numeric_limits<double>::quiet_NaN();
 }

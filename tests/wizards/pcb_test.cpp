@@ -171,6 +171,16 @@ TEST(PcbFilling, EvaluatesEachPotentialAbout2NsNTimes) {
     }
 }
 
+TEST(PcbEntries, PermittivityTooLargeForTheImageSeriesIsRefused) {
+    // The images of a board of permittivity 1e9 hardly weaken: the series is given up.
+    EXPECT_TRUE(std::isnan(stripPotBoard(3, 1, 1.8e10, 47, 1e9)));
+    const PcbChecked checked = checkPcbTexts({"3", "2", "1", "0.5", "0.5", "1.194", "1e9"});
+    ASSERT_EQ(checked.outcome, PcbOutcome::ok);
+    EXPECT_EQ(pcbRun(checked.inputs, PcbSweep::none).outcome, PcbOutcome::unreasonable);
+    // A ceramic of 10000 still converges.
+    EXPECT_TRUE(std::isfinite(stripPotBoard(3, 1, 1.8e10, 47, 1e4)));
+}
+
 TEST(PcbPhysics, PotentialOnABoardOfPermittivityOneIsTheFreeOne) {
     for (double x : {0.0, 1.0, 2.5, 40.0})
         EXPECT_NEAR(stripPotBoard(x, 1, 1.8e10, 47, 1), stripPotFree(x, 1, 1.8e10),
