@@ -81,6 +81,7 @@ PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep) {
 bool writePcbFiles(const std::vector<PcbSet>& sets, const std::string& lPath, const std::string& cPath) {
     records::RecordFile lFile(lPath);
     records::RecordFile cFile(cPath);
+    if (lFile.failed() || cFile.failed()) return false;  // neither file of the pair is written alone
     for (size_t s = 0; s < sets.size(); ++s) {
         const int n = sets[s].L.rows;
         const auto set = static_cast<int32_t>(s);

@@ -64,7 +64,7 @@ PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep);
 
 // Writes set s of L and of C to record s·n(n+1)/2 + k of the L and C files, k counting
 // the upper triangle row by row; other records keep their contents. False when a file
-// could not be opened or written.
+// could not be opened (then neither is written) or written.
 bool writePcbFiles(const std::vector<PcbSet>& sets, const std::string& lPath, const std::string& cPath);
 
 // The lines the result lists gain: every element of L and of C, and the upper

@@ -308,6 +308,13 @@ TEST_F(PcbFiles, SweepWritesNineSetsAndASingleRunOnlyTheFirst) {
     EXPECT_EQ(read(c_, 9 * perSet), sweep.sets[8].C(3, 3));
 }
 
+TEST_F(PcbFiles, NeitherFileIsWrittenWhenOneCannotBeOpened) {
+    const PcbRun run =
+        pcbRun(checkPcbTexts({"2", "4", "1", "0.5", "0.5", "1.194", "4.7"}).inputs, PcbSweep::none);
+    EXPECT_FALSE(writePcbFiles(run.sets, l_, (dir_ / "missing" / "pcb_c.det").string()));
+    EXPECT_EQ(records(l_), 0);
+}
+
 TEST_F(PcbFiles, TwoLandsGiveOneRecordPerPass) {
     const PcbInputs in = checkPcbTexts({"2", "10", "2", "0.5", "0.5", "1.194", "4.7"}).inputs;
     const PcbRun run = pcbRun(in, PcbSweep::thickness);

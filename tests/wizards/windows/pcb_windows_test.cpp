@@ -271,6 +271,18 @@ TEST_F(PcbWizard, SingularMatrixAbandonsTheWholeCalculation) {
     EXPECT_FALSE(std::filesystem::exists(cPath_));
 }
 
+TEST_F(PcbWizard, UnwritableMatrixFileIsReportedAndNothingShown) {
+    openWizard(3);
+    fill({"", "10", "1", "0.5", "0.5", "1.194", "4.7"});
+    std::filesystem::create_directories(cPath_);  // a folder where the C file should be
+    click("Form1", "Command1");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "文件读写错误");
+    EXPECT_EQ(messages()[0].icon, ui::Icon::Critical);
+    EXPECT_FALSE(ui::windowExists("Form2"));
+    EXPECT_EQ(std::filesystem::file_size(lPath_), 0u);
+}
+
 TEST_F(PcbWizard, AnotherWizardsSingularMatrixIsPrintedOnAnUnseenWizardWindow) {
     EXPECT_FALSE(ui::windowExists("Form1"));
     RealMatrix<float> a(2, 2), b(2, 2);  // all zero
