@@ -41,18 +41,21 @@ Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) 
         ui::label(frame, ui::arrayName("Label5", r), QString::fromUtf8(rows[r].label), {240, y, 2280, 300});
         ui::textBox(frame, ui::arrayName("Text1", rows[r].box), QString(), {2640, y - 30, 1680, 330});
     }
+    // Each option stands beside its row and sweeps the quantity of that row's entry box.
     struct SweepOption {
         const char* name;
-        int16_t row;
+        int row;
+        PcbSweep sweep;
         const char* quantity;
         const char* suffix;
     };
-    for (const SweepOption o : {SweepOption{"Option2", 4, "导体间距", "(导体间距)"},
-                                SweepOption{"Option1", 5, "板厚度", "(板厚度)"},
-                                SweepOption{"Option3", 6, "板相对介电常数", "(相对介电数)"}}) {
+    for (const SweepOption o :
+         {SweepOption{"Option2", 4, PcbSweep::spacing, "导体间距", "(导体间距)"},
+          SweepOption{"Option1", 5, PcbSweep::thickness, "板厚度", "(板厚度)"},
+          SweepOption{"Option3", 6, PcbSweep::permittivity, "板相对介电常数", "(相对介电数)"}}) {
         auto* opt = ui::option(frame, o.name, QString(), {4440, rowTop + o.row * rowPitch, 330, 300});
         connect(opt, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (on) chooseSweep(o.row, QString::fromUtf8(o.quantity), QString::fromUtf8(o.suffix));
+            if (on) chooseSweep(o.sweep, QString::fromUtf8(o.quantity), QString::fromUtf8(o.suffix));
         });
     }
     auto* go = ui::button(this, "Command1", QStringLiteral("计算"), {5760, 1800, 1215, 495});
@@ -74,8 +77,8 @@ QLineEdit* Form1::entry(int index) const {
 
 void Form1::print(const QString& text) { canvas_->print(text); }
 
-void Form1::chooseSweep(int16_t row, const QString& quantity, const QString& titleSuffix) {
-    dynIndex = row;
+void Form1::chooseSweep(PcbSweep sweep, const QString& quantity, const QString& titleSuffix) {
+    dynIndex = sweep;
     ui::showMessage(this, QStringLiteral("对 '%1' 进行动态分析").arg(quantity), QStringLiteral("程序信息"),
                     ui::Icon::Information);
     if (forminput* in = analysisWindow()) {
@@ -114,7 +117,7 @@ void Form1::compute() {
     bool written = false;
     {
         ui::BusyCursor busy;
-        run = pcbRun(checked.inputs, static_cast<PcbSweep>(dynIndex));
+        run = pcbRun(checked.inputs, dynIndex);
         if (run.outcome == PcbOutcome::ok)
             written = writePcbFiles(run.sets, ui::dataFilePath(QStringLiteral("c:\\pcb_L.det")),
                                     ui::dataFilePath(QStringLiteral("c:\\pcb_c.det")));

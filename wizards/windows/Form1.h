@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
-#include <cstdint>
 
+#include "pcbwizard.h"
 #include "window.h"
 
 class QLineEdit;
@@ -25,10 +25,10 @@ class Form1 : public ui::Window {
 
   private:
     void compute();
-    void chooseSweep(int16_t row, const QString& quantity, const QString& titleSuffix);
+    void chooseSweep(PcbSweep sweep, const QString& quantity, const QString& titleSuffix);
     void cancel();
     QLineEdit* entry(int index) const;
 
     ui::Canvas* canvas_;
-    int16_t dynIndex = -10;  // row of the swept entry; -10 no dynamic analysis
+    PcbSweep dynIndex = PcbSweep::none;  // the swept entry box, once an option was pressed
 };

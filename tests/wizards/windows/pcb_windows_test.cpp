@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "datafiles.h"
 #include "forminput.h"
+#include "numtext.h"
 #include "pcbwizard.h"
 #include "recordfile.h"
 #include "uitest.h"
@@ -191,21 +192,68 @@ TEST_F(PcbWizard, SweepIsComputedWrittenListedAndHandedBack) {
     EXPECT_EQ(in->name11, "(相对介电数)");
 }
 
-TEST_F(PcbWizard, EachOptionNamesItsQuantity) {
+TEST_F(PcbWizard, OpenedFromTheAnalysisWindowWhichThenReadsTheMatrices) {
+    // General data for three conductors (two signal conductors) and the PCB line type.
+    uitest::win("forminput")->show();
+    type("forminput", "TextNP1", "3");
+    type("forminput", "TextLEN", "0.3");
+    type("forminput", "Combo1", "PCB线CL矩阵");
+    click("forminput", "Command1");
+    ASSERT_TRUE(uitest::visible("Form1"));
+    EXPECT_EQ(text("Form1", "Text1(4)"), "3");
+
+    const PcbTexts texts{"3", "10", "2", "0.4", "0.2", "1.194", "4.7"};
+    fill(texts);
+    uitest::check("Form1", "Option2");
+    click("Form1", "Command1");
+    click("Form2", "Command1");
+    settle();
+    auto* in = ui::windowAs<forminput>("forminput");
+    EXPECT_EQ(in->boolen, 1);
+    EXPECT_EQ(in->name11, "(导体间距)");
+
+    for (const char* c : {"TextRDC", "TextRFREQ", "TextVSR", "TextVSI", "TextVLR", "TextVLI"})
+        type("forminput", c, "1");
+    click("forminput", "Commandnext1");
+    for (const char* c : {"TextRDC", "TextRFREQ", "TextVSR", "TextVSI", "TextVLR", "TextVLI"})
+        type("forminput", c, "1");
+    click("forminput", "Commandenter1");
+    const PcbRun run = pcbRun(checkPcbTexts(texts).inputs, PcbSweep::spacing);
+    ASSERT_EQ(run.sets.size(), 9u);
+    EXPECT_EQ(text("forminput", "TextL"), QString::fromStdString(numtext::formatDouble(run.sets[0].L(1, 1))));
+    EXPECT_EQ(text("forminput", "TextC"), QString::fromStdString(numtext::formatDouble(run.sets[0].C(1, 1))));
+    EXPECT_TRUE(messages().size() == 1u) << messages().back().text.toStdString();
+}
+
+TEST_F(PcbWizard, EachOptionSweepsItsQuantity) {
     struct Case {
         const char* option;
+        PcbSweep sweep;
         const char* message;
         const char* name11;
     };
-    const Case cases[] = {{"Option1", "对 '板厚度' 进行动态分析", "(板厚度)"},
-                          {"Option2", "对 '导体间距' 进行动态分析", "(导体间距)"},
-                          {"Option3", "对 '板相对介电常数' 进行动态分析", "(相对介电数)"}};
-    forminput* in = openWizard(4);
+    const Case cases[] = {
+        {"Option1", PcbSweep::thickness, "对 '板厚度' 进行动态分析", "(板厚度)"},
+        {"Option2", PcbSweep::spacing, "对 '导体间距' 进行动态分析", "(导体间距)"},
+        {"Option3", PcbSweep::permittivity, "对 '板相对介电常数' 进行动态分析", "(相对介电数)"}};
+    const PcbTexts texts{"2", "6", "1", "0.5", "0.4", "1.194", "4.7"};
+    forminput* in = openWizard(2);
+    fill(texts);
     for (const Case& c : cases) {
         uitest::check("Form1", c.option);
         EXPECT_EQ(messages().back().text, c.message);
         EXPECT_EQ(in->name11, c.name11);
         EXPECT_EQ(in->boolen, 1);
+        click("Form1", "Command1");
+        // Later presses keep sweeping the quantity last chosen.
+        const PcbRun run = pcbRun(checkPcbTexts(texts).inputs, c.sweep);
+        for (int s = 0; s < 9; ++s) {
+            EXPECT_EQ(records::RecordFile(lPath_).read(s + 1), run.sets[s].L(1, 1))
+                << c.option << " set " << s;
+            EXPECT_EQ(records::RecordFile(cPath_).read(s + 1), run.sets[s].C(1, 1))
+                << c.option << " set " << s;
+        }
+        EXPECT_NE(run.sets[0].C(1, 1), run.sets[8].C(1, 1));
     }
 }
 
