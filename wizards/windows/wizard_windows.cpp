@@ -1,10 +1,21 @@
 #include "wizard_windows.h"
 
+#include "Form1.h"
 #include "Form1_chang.h"
+#include "Form2.h"
 #include "Form2_chang.h"
+#include "Module1_pcb.h"
 #include "registry.h"
 
 void registerWizardWindows() {
+    ui::registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
+    ui::registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     ui::registerWindow(QStringLiteral("Form1_chang"), [] { return new Form1_chang; });
     ui::registerWindow(QStringLiteral("Form2_chang"), [] { return new Form2_chang; });
+    // Whichever wizard's inversion meets a singular matrix, the printed-circuit-board
+    // wizard's window tells of it (it is created for that, unseen, when it is not there).
+    setSingularMatrixReport([] {
+        if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
+            pcb->print(QStringLiteral("SINGULAR MATRIX"));
+    });
 }

@@ -1,0 +1,91 @@
+#include "pcbmatrices.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "Module1_pcb.h"
+#include "pcbconstants.h"
+#include "reducecg.h"
+#include "strippotential.h"
+
+void fillPotential(const std::function<double(double)>& g, int n, int ns, double w, double s, double delta,
+                   RealMatrix<double>& p) {
+    // row[d][q]: entry (1, 1 + q) of the block of lands (a, a + d); col[d][q]: entry (1 + q, 1).
+    std::vector<std::vector<double>> row(n, std::vector<double>(ns));
+    std::vector<std::vector<double>> col(n, std::vector<double>(ns));
+    for (int q = 0; q < ns; ++q) row[0][q] = col[0][q] = g(q * delta);
+    for (int c = 2; c <= n; ++c) {
+        for (int q = 0; q < ns; ++q) row[c - 1][q] = g((c - 1) * (w + s) + q * delta);
+        col[c - 1][0] = row[c - 1][0];
+        for (int q = 1; q < ns; ++q) col[c - 1][q] = g((c - 1) * (w + s) - q * delta);
+    }
+    for (int a = 1; a <= n; ++a)
+        for (int b = a; b <= n; ++b) {
+            const int d = b - a;
+            for (int m = 1; m <= ns; ++m)
+                for (int q = 1; q <= ns; ++q) {
+                    const double v = q >= m ? row[d][q - m] : col[d][m - q];
+                    const int i = (a - 1) * ns + m;
+                    const int j = (b - 1) * ns + q;
+                    p(i, j) = v;
+                    p(j, i) = v;
+                }
+        }
+}
+
+namespace {
+
+// Generalised capacitance from the inverse Q of P: the charge of land a per unit
+// potential on land b, Cg(a, b) = delta · (sum of the block (a, b) of Q).
+RealMatrix<double> generalCapacitance(const RealMatrix<double>& q, int n, int ns, double delta) {
+    RealMatrix<double> cg(n, n);
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b) {
+            double sum = 0;
+            for (int m = 1; m <= ns; ++m)
+                for (int p = 1; p <= ns; ++p) sum += q((a - 1) * ns + m, (b - 1) * ns + p);
+            cg(a, b) = delta * sum;
+        }
+    return cg;
+}
+
+bool allFinite(const RealMatrix<double>& m) {
+    for (double v : m.data)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool allFinite(const PcbSet& set) { return allFinite(set.L) && allFinite(set.C) && allFinite(set.C0); }
+
+}  // namespace
+
+PcbStatus pcbMatrices(int n, int ns, int ref, double w, double s, double t, double er, PcbSet& out) {
+    out = PcbSet{};
+    const double delta = w / ns;
+    const int order = ns * n;
+    RealMatrix<double> p(order, order);
+    RealMatrix<double> rhs(order, order);
+    for (int i = 1; i <= order; ++i) rhs(i, i) = 1;
+
+    // Free space: C0, and from it L = C0^-1 / c².
+    fillPotential([&](double x) { return stripPotFree(x, delta, pcbconst::k); }, n, ns, w, s, delta, p);
+    if (!allFinite(p)) return PcbStatus::notFinite;
+    if (!gjinvert(p, order, rhs, order)) return PcbStatus::singular;
+    reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C0);
+
+    RealMatrix<double> inverse = out.C0;
+    if (!gjinvert(inverse, n - 1, rhs, n - 1)) return PcbStatus::singular;
+    out.L = RealMatrix<double>(n - 1, n - 1);
+    for (int i = 1; i < n; ++i)
+        for (int j = 1; j < n; ++j) out.L(i, j) = inverse(i, j) / pcbconst::c2;
+
+    // On the board: C.
+    fillPotential([&](double x) { return stripPotBoard(x, delta, pcbconst::k, t, er); }, n, ns, w, s, delta,
+                  p);
+    if (!allFinite(p)) return PcbStatus::notFinite;
+    if (!gjinvert(p, order, rhs, order)) return PcbStatus::singular;
+    reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C);
+
+    return allFinite(out) ? PcbStatus::ok : PcbStatus::notFinite;
+}

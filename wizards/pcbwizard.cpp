@@ -1,0 +1,118 @@
+#include "pcbwizard.h"
+
+#include <cmath>
+#include <optional>
+
+#include "numtext.h"
+#include "pcbconstants.h"
+#include "recordfile.h"
+
+namespace {
+
+bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
+
+}  // namespace
+
+PcbChecked checkPcbTexts(const PcbTexts& texts) {
+    using numtext::leadingNumber;
+    PcbChecked r;
+    auto fail = [&](PcbOutcome o) {
+        r.outcome = o;
+        return r;
+    };
+
+    const std::optional<int16_t> lands = numtext::roundInt16(leadingNumber(texts.lands));
+    if (lands && *lands <= 1) return fail(PcbOutcome::fewLands);
+    const double refRounded = std::nearbyint(leadingNumber(texts.reference));  // halves to even
+    if (lands && refRounded > *lands) return fail(PcbOutcome::refBeyondN);
+    for (const std::string* t : {&texts.lands, &texts.segments, &texts.reference, &texts.width,
+                                 &texts.spacing, &texts.thickness, &texts.permittivity})
+        if (t->empty()) return fail(PcbOutcome::incomplete);
+    // The spacing is the one entry converted as a complete number.
+    const std::optional<double> spacing = numtext::parseDouble(texts.spacing);
+    if (!spacing) return fail(PcbOutcome::unreasonable);
+    if (*spacing <= 0) return fail(PcbOutcome::spacingNotPositive);
+
+    if (!lands) return fail(PcbOutcome::unreasonable);
+    const double segments = leadingNumber(texts.segments);
+    if (!std::isfinite(segments) || segments < 1 || segments != std::floor(segments) ||
+        segments * *lands > pcbconst::maxSegments)
+        return fail(PcbOutcome::unreasonable);
+    const std::optional<int16_t> ref = numtext::roundInt16(leadingNumber(texts.reference));
+    if (!ref || *ref < 1) return fail(PcbOutcome::unreasonable);
+    const double w = leadingNumber(texts.width);
+    const double t = leadingNumber(texts.thickness);
+    const double er = leadingNumber(texts.permittivity);
+    if (!positiveFinite(w) || !positiveFinite(t) || !positiveFinite(er) || !std::isfinite(*spacing))
+        return fail(PcbOutcome::unreasonable);
+
+    r.inputs.n = *lands;
+    r.inputs.ns = static_cast<int>(segments);
+    r.inputs.ref = *ref;
+    r.inputs.w = w / pcbconst::mmPerMil;
+    r.inputs.s = *spacing / pcbconst::mmPerMil;
+    r.inputs.t = t / pcbconst::mmPerMil;
+    r.inputs.er = er;
+    return r;
+}
+
+double sweepValue(double entered, int step) { return 0.6 * entered + step * entered / 10; }
+
+PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep) {
+    PcbRun run;
+    const int passes = sweep == PcbSweep::none ? 1 : 9;
+    for (int step = 0; step < passes; ++step) {
+        PcbInputs in = inputs;
+        if (sweep == PcbSweep::spacing) in.s = sweepValue(inputs.s, step);
+        if (sweep == PcbSweep::thickness) in.t = sweepValue(inputs.t, step);
+        if (sweep == PcbSweep::permittivity) in.er = sweepValue(inputs.er, step);
+        PcbSet set;
+        const PcbStatus status = pcbMatrices(in.n, in.ns, in.ref, in.w, in.s, in.t, in.er, set);
+        if (status != PcbStatus::ok) {
+            run.outcome = status == PcbStatus::singular ? PcbOutcome::singular : PcbOutcome::unreasonable;
+            run.sets.clear();
+            return run;
+        }
+        run.sets.push_back(std::move(set));
+    }
+    return run;
+}
+
+bool writePcbFiles(const std::vector<PcbSet>& sets, const std::string& lPath, const std::string& cPath) {
+    records::RecordFile lFile(lPath);
+    records::RecordFile cFile(cPath);
+    if (lFile.failed() || cFile.failed()) return false;  // neither file of the pair is written alone
+    for (size_t s = 0; s < sets.size(); ++s) {
+        const int n = sets[s].L.rows;
+        const auto set = static_cast<int32_t>(s);
+        for (int i = 1; i <= n; ++i)
+            for (int j = i; j <= n; ++j) lFile.write(records::setRecord(set, i, j, n), sets[s].L(i, j));
+        for (int i = 1; i <= n; ++i)
+            for (int j = i; j <= n; ++j) cFile.write(records::setRecord(set, i, j, n), sets[s].C(i, j));
+    }
+    const bool lWritten = lFile.close();
+    const bool cWritten = cFile.close();
+    return lWritten && cWritten;
+}
+
+PcbLines pcbListLines(const std::vector<PcbSet>& sets) {
+    using numtext::formatDouble;
+    using std::to_string;
+    PcbLines lines;
+    for (const PcbSet& set : sets) {
+        const int n = set.L.rows;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                lines.inductance.push_back("L(" + to_string(i) + ", " + to_string(j) +
+                                           ")= " + formatDouble(set.L(i, j)));
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                lines.capacitance.push_back("C(" + to_string(i) + "," + to_string(j) +
+                                            ")= " + formatDouble(set.C(i, j), true));
+        for (int i = 1; i <= n; ++i)
+            for (int j = i; j <= n; ++j)
+                lines.freeSpace.push_back("C0(" + to_string(i) + "," + to_string(j) +
+                                          ")= " + formatDouble(set.C0(i, j), true));
+    }
+    return lines;
+}

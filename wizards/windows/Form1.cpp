@@ -1,0 +1,145 @@
+#include "Form1.h"
+
+#include "Form2.h"
+#include "busy.h"
+#include "canvas.h"
+#include "controls.h"
+#include "datafiles.h"
+#include "discardlater.h"
+#include "forminput.h"
+#include "messagebox.h"
+#include "pcbwizard.h"
+#include "registry.h"
+
+namespace {
+
+// The entry rows top to bottom: label text and the index of the entry box in Text1.
+struct Row {
+    const char* label;
+    int box;
+};
+constexpr Row rows[] = {{"导体数目", 4},       {"导体分段数目", 0},   {"参考导线标号", 1},
+                        {"导体宽度(毫米)", 2}, {"导体间距(毫米)", 3}, {"板厚度(毫米)", 5},
+                        {"板相对介电常数", 6}};
+constexpr int rowTop = 360;  // twips inside the frame
+constexpr int rowPitch = 480;
+
+forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
+
+}  // namespace
+
+Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) {
+    // The surface that is printed on lies under every control.
+    canvas_ = new ui::Canvas(this, 1.0 / 15, 1.0 / 15);
+
+    ui::label(this, "Label1", QStringLiteral("计算PCB中的单位长度电容和电感矩阵"), {480, 240, 6000, 375})
+        ->setFont(ui::font(QStringLiteral("宋体"), 12, true));
+    ui::label(this, "Label2", QStringLiteral("清输入参数"), {480, 720, 3000, 300});
+    auto* frame = ui::frame(this, "Frame1", QString(), {360, 1080, 5040, 3960});
+    for (int r = 0; r < 7; ++r) {
+        const int y = rowTop + r * rowPitch;
+        ui::label(frame, ui::arrayName("Label5", r), QString::fromUtf8(rows[r].label), {240, y, 2280, 300});
+        ui::textBox(frame, ui::arrayName("Text1", rows[r].box), QString(), {2640, y - 30, 1680, 330});
+    }
+    // Each option stands beside its row and sweeps the quantity of that row's entry box.
+    struct SweepOption {
+        const char* name;
+        int row;
+        PcbSweep sweep;
+        const char* quantity;
+        const char* suffix;
+    };
+    for (const SweepOption o :
+         {SweepOption{"Option2", 4, PcbSweep::spacing, "导体间距", "(导体间距)"},
+          SweepOption{"Option1", 5, PcbSweep::thickness, "板厚度", "(板厚度)"},
+          SweepOption{"Option3", 6, PcbSweep::permittivity, "板相对介电常数", "(相对介电数)"}}) {
+        auto* opt = ui::option(frame, o.name, QString(), {4440, rowTop + o.row * rowPitch, 330, 300});
+        connect(opt, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (on) chooseSweep(o.sweep, QString::fromUtf8(o.quantity), QString::fromUtf8(o.suffix));
+        });
+    }
+    auto* go = ui::button(this, "Command1", QStringLiteral("计算"), {5760, 1800, 1215, 495});
+    auto* back = ui::button(this, "Command2", QStringLiteral("取消"), {5760, 2760, 1215, 495});
+    connect(go, &QPushButton::clicked, this, &Form1::compute);
+    connect(back, &QPushButton::clicked, this, &Form1::cancel);
+
+    const forminput* in = analysisWindow();
+    entry(4)->setText(QString::number(in ? in->nn : 0));
+    entry(4)->setEnabled(false);
+    entry(0)->setText(QStringLiteral("10"));
+    entry(5)->setText(QStringLiteral("1.194"));
+    entry(6)->setText(QStringLiteral("4.7"));
+}
+
+QLineEdit* Form1::entry(int index) const {
+    return ui::control<QLineEdit>(const_cast<Form1*>(this), ui::arrayName("Text1", index));
+}
+
+void Form1::print(const QString& text) { canvas_->print(text); }
+
+void Form1::chooseSweep(PcbSweep sweep, const QString& quantity, const QString& titleSuffix) {
+    dynIndex = sweep;
+    ui::showMessage(this, QStringLiteral("对 '%1' 进行动态分析").arg(quantity), QStringLiteral("程序信息"),
+                    ui::Icon::Information);
+    if (forminput* in = analysisWindow()) {
+        in->boolen = 1;
+        in->name11 = titleSuffix;
+    }
+}
+
+void Form1::compute() {
+    const PcbTexts texts{ui::utf8(entry(4)), ui::utf8(entry(0)), ui::utf8(entry(1)), ui::utf8(entry(2)),
+                         ui::utf8(entry(3)), ui::utf8(entry(5)), ui::utf8(entry(6))};
+    const QString retype = QStringLiteral("\n请重新输入");
+    const QString unreasonable = QStringLiteral("参数不合理,无法计算!");
+    const PcbChecked checked = checkPcbTexts(texts);
+    switch (checked.outcome) {
+        case PcbOutcome::ok:
+            break;
+        case PcbOutcome::fewLands:
+            return ui::showMessage(this, QStringLiteral("N不能为1或0") + retype, QStringLiteral("error"),
+                                   ui::Icon::Exclamation);
+        case PcbOutcome::refBeyondN:
+            return ui::showMessage(this, QStringLiteral("参考导线标号不能超过导线总数目") + retype,
+                                   QStringLiteral("Warning"), ui::Icon::Critical);
+        case PcbOutcome::incomplete:
+            return ui::showMessage(this, QStringLiteral("参数不全!"), QStringLiteral("error"),
+                                   ui::Icon::Exclamation);
+        case PcbOutcome::spacingNotPositive:
+            return ui::showMessage(this, QStringLiteral("导体间隔应大于宽度!"), QStringLiteral("warning"),
+                                   ui::Icon::Critical);
+        case PcbOutcome::unreasonable:
+        case PcbOutcome::singular:
+            return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
+    }
+
+    PcbRun run;
+    bool written = false;
+    {
+        ui::BusyCursor busy;
+        run = pcbRun(checked.inputs, dynIndex);
+        if (run.outcome == PcbOutcome::ok)
+            written = writePcbFiles(run.sets, ui::dataFilePath(QStringLiteral("c:\\pcb_L.det")),
+                                    ui::dataFilePath(QStringLiteral("c:\\pcb_c.det")));
+    }
+    if (run.outcome == PcbOutcome::singular)
+        return ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"),
+                               ui::Icon::Critical);
+    if (run.outcome != PcbOutcome::ok)
+        return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
+    if (!written) return ui::showFileError(this);
+
+    auto* results = ui::windowAs<Form2>(QStringLiteral("Form2"));
+    results->append(pcbListLines(run.sets));
+    results->show();
+}
+
+void Form1::frameClosed() { cancel(); }
+
+void Form1::cancel() {
+    if (forminput* in = analysisWindow()) {
+        in->boolen = 0;
+        in->name11 = in->dynamicSet == 0 ? QStringLiteral("( L )") : QStringLiteral("( f )");
+    }
+    ui::discardWindowLater(QStringLiteral("Form1"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+#include "pcbwizard.h"
+#include "window.h"
+
+class QLineEdit;
+namespace ui {
+class Canvas;
+}
+
+// The printed-circuit-board lines wizard: the lands and the board are entered, "计算"
+// computes L, C and C0 (or nine sets of them for a dynamic analysis), writes the matrix
+// files and shows them in the result window.
+class Form1 : public ui::Window {
+    Q_OBJECT
+  public:
+    Form1();
+
+    // Prints a line of text on the window at its current print position.
+    void print(const QString& text);
+
+  protected:
+    void frameClosed() override;  // as "取消"
+
+  private:
+    void compute();
+    void chooseSweep(PcbSweep sweep, const QString& quantity, const QString& titleSuffix);
+    void cancel();
+    QLineEdit* entry(int index) const;
+
+    ui::Canvas* canvas_;
+    PcbSweep dynIndex = PcbSweep::none;  // the swept entry box, once an option was pressed
+};

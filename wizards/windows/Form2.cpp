@@ -1,0 +1,37 @@
+#include "Form2.h"
+
+#include "controls.h"
+#include "discardlater.h"
+#include "pcbwizard.h"
+#include "registry.h"
+
+Form2::Form2() : ui::Window(QStringLiteral("PCB线CL矩阵向导_结果表单"), 10080, 6600) {
+    const QFont heading = ui::font(QStringLiteral("宋体"), 12, true);
+    ui::label(this, "Label1", QStringLiteral("输出电感和电容矩阵"), {3240, 240, 3600, 375})->setFont(heading);
+    ui::label(this, "Label2", QStringLiteral("单位长度电感矩阵"), {360, 840, 3000, 300});
+    ui::label(this, "Label3", QStringLiteral("单位长度电容矩阵"), {3540, 840, 3000, 300});
+    ui::label(this, "Label4", QStringLiteral("通用电容矩阵"), {6720, 840, 3000, 300});
+    ui::listBox(this, "LIST1", {360, 1200, 3000, 3960});
+    ui::listBox(this, "List2", {3540, 1200, 3000, 3960});
+    ui::listBox(this, "List3", {6720, 1200, 3000, 3960});
+    auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4440, 5460, 1215, 495});
+    connect(done, &QPushButton::clicked, this, &Form2::finish);
+}
+
+void Form2::append(const PcbLines& lines) {
+    auto add = [this](const char* list, const std::vector<std::string>& texts) {
+        auto* box = ui::control<QListWidget>(this, QString::fromLatin1(list));
+        for (const std::string& t : texts) box->addItem(QString::fromStdString(t));
+    };
+    add("LIST1", lines.inductance);
+    add("List2", lines.capacitance);
+    add("List3", lines.freeSpace);
+}
+
+void Form2::frameClosed() { finish(); }
+
+// The wizard ends; the sweep choice stays with the analysis window.
+void Form2::finish() {
+    ui::discardWindowLater(QStringLiteral("Form1"));
+    ui::discardWindowLater(QStringLiteral("Form2"));
+}

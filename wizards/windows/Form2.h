@@ -1,0 +1,20 @@
+#pragma once
+#include "window.h"
+
+struct PcbLines;
+
+// Result window of the printed-circuit-board wizard: the lines of every computation
+// while it is open, one after the other.
+class Form2 : public ui::Window {
+    Q_OBJECT
+  public:
+    Form2();
+
+    void append(const PcbLines& lines);
+
+  protected:
+    void frameClosed() override;  // as "完成"
+
+  private:
+    void finish();
+};
