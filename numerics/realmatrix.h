@@ -1,5 +1,6 @@
 #pragma once
 // A dense real matrix addressed from (1, 1), stored row by row.
+#include <cstddef>
 #include <vector>
 
 template <class T>
