@@ -48,21 +48,20 @@ bool invert(RealMatrix<float>& a, int n, RealMatrix<float>& unitrhs) {
     return gjinvert(a, n, unitrhs, n);
 }
 
-// Element (i, j) of the product a·b with a single-precision running sum over the inner
-// index in increasing order; bt is b transposed.
-float productElement(const RealMatrix<float>& a, const RealMatrix<float>& bt, int i, int j, int n) {
-    const float* ar = a.data.data() + static_cast<size_t>(i - 1) * a.cols;
-    const float* br = bt.data.data() + static_cast<size_t>(j - 1) * bt.cols;
-    float sum = 0;
-    for (int m = 0; m < n; ++m) sum = single(double(sum) + double(ar[m]) * double(br[m]));
-    return sum;
-}
-
-RealMatrix<float> transposed(const RealMatrix<float>& m) {
-    RealMatrix<float> t(m.cols, m.rows);
-    for (int i = 1; i <= m.rows; ++i)
-        for (int j = 1; j <= m.cols; ++j) t(j, i) = m(i, j);
-    return t;
+// out = a·b over the leading n x n blocks, each element a single-precision running sum over
+// the inner index in increasing order. The sums of a whole row advance together, so the
+// rounding of each sum after every step costs no waiting. out must be neither a nor b.
+void multiply(const RealMatrix<float>& a, const RealMatrix<float>& b, int n, RealMatrix<float>& out) {
+    for (int i = 1; i <= n; ++i) {
+        float* sums = out.row(i);
+        std::fill(sums, sums + n, 0.0f);
+        const float* ar = a.data.data() + static_cast<size_t>(i - 1) * a.cols;
+        for (int m = 1; m <= n; ++m) {
+            const double aim = ar[m - 1];
+            const float* br = b.data.data() + static_cast<size_t>(m - 1) * b.cols;
+            for (int j = 0; j < n; ++j) sums[j] = single(double(sums[j]) + aim * double(br[j]));
+        }
+    }
 }
 
 // Σ_j m((p−1)·NF + 1, (q−1)·NF + j): the constant charge term of wire p due to a unit
@@ -285,18 +284,14 @@ Status ribbonPass(const Geometry& g, Set& out) {
 
     // With the insulation: eliminate its charge coefficients through the flux conditions.
     if (!invert(pm.bnddiel, M, unitrhs)) return Status::Singular;
-    RealMatrix<float> t = transposed(pm.bndcond);
-    for (int i = 1; i <= M; ++i)
-        for (int j = 1; j <= M; ++j) work(i, j) = productElement(pm.bnddiel, t, i, j, M);
-    t = transposed(work);
-    for (int i = 1; i <= M; ++i)
-        for (int j = 1; j <= M; ++j)
-            pm.potcond(i, j) =
-                single(double(pm.potcond(i, j)) - double(productElement(pm.potdiel, t, i, j, M)));
+    multiply(pm.bnddiel, pm.bndcond, M, work);
+    RealMatrix<float> product(M, M);
+    multiply(pm.potdiel, work, M, product);
+    for (size_t e = 0; e < product.data.size(); ++e)
+        pm.potcond.data[e] = single(double(pm.potcond.data[e]) - double(product.data[e]));
     if (!invert(pm.potcond, M, unitrhs)) return Status::Singular;
-    t = transposed(pm.potcond);
-    for (int i = 1; i <= M; ++i)
-        for (int j = 1; j <= M; ++j) pm.potdiel(i, j) = -productElement(work, t, i, j, M);
+    multiply(work, pm.potcond, M, product);
+    for (size_t e = 0; e < product.data.size(); ++e) pm.potdiel.data[e] = -product.data[e];
     generalizedCapacitance(pm.potcond, &pm.potdiel, g, k.pi, cgen);
     reducecg(cgen, N, g.IREF, out.C);
 
