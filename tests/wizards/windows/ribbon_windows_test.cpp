@@ -20,14 +20,16 @@ class RibbonWizardTest : public uitest::WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
+        // ctest runs the cases in parallel processes: each gets a data folder of its own.
+        QCoreApplication::setApplicationName(
+            QStringLiteral("emcalc-test-ribbon-%1").arg(QCoreApplication::applicationPid()));
         std::filesystem::remove(lPath());
         std::filesystem::remove(cPath());
         input()->nn = 3;
     }
     void TearDown() override {
-        std::filesystem::remove(lPath());
-        std::filesystem::remove(cPath());
         WindowTest::TearDown();
+        std::filesystem::remove_all(std::filesystem::path(lPath()).parent_path());
     }
 
     static forminput* input() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
