@@ -1,0 +1,72 @@
+#include "frmsub2.h"
+
+#include "busy.h"
+#include "controls.h"
+#include "frmsub1.h"
+#include "materiallist.h"
+#include "messagebox.h"
+#include "placement.h"
+#include "registry.h"
+#include "shieldinput.h"
+#include "showresult.h"
+#include "solidshield.h"
+#include "topics.h"
+
+namespace {
+constexpr QStringView title = u"实心屏蔽体的屏效计算";  // of this window's messages
+}  // namespace
+
+Frmsub2::Frmsub2() : ui::Window(QStringLiteral("实心屏蔽体的屏效计算"), 6600, 4800) {
+    ui::withoutMaximise(this);
+    setFont(ui::font(QStringLiteral("宋体"), 9));
+    ui::label(this, "Lab1", QStringLiteral("请输入下面的参数："), {360, 240, 3000, 375})
+        ->setFont(ui::font(QStringLiteral("宋体"), 9, true));
+    ui::label(this, "Lab2", QStringLiteral("频率f(MHZ):"), {600, 840, 2880, 375});
+    text1_ = ui::textBox(this, "Text1", QString(), {3600, 840, 2160, 375});
+    ui::label(this, "Lab3", QStringLiteral("壁厚l(cm):"), {600, 1440, 2880, 375});
+    text2_ = ui::textBox(this, "Text2", QString(), {3600, 1440, 2160, 375});
+    ui::label(this, "Lab4", QStringLiteral("屏蔽体的材料:"), {600, 2040, 2880, 375});
+    combo1_ = shieldwin::materialList(this, "Combo1", {3600, 2040, 2160, 375});
+    ui::label(this, "Lab6", QStringLiteral("源到屏蔽体的距离r(cm):"), {600, 2640, 2880, 375});
+    text3_ = ui::textBox(this, "Text3", QString(), {3600, 2640, 2160, 375});
+    auto* back = ui::button(this, "Comm1", QStringLiteral("返 回"), {720, 3600, 1215, 495});
+    auto* ok = ui::button(this, "Comm2", QStringLiteral("确 定"), {2640, 3600, 1215, 495});
+    auto* quit = ui::button(this, "Comm4", QStringLiteral("退 出"), {4560, 3600, 1215, 495});
+    for (QPushButton* b : {back, ok, quit}) b->setFont(ui::font(QStringLiteral("宋体"), 9, true));
+    connect(ok, &QPushButton::clicked, this, &Frmsub2::compute);
+    connect(back, &QPushButton::clicked, this,
+            [this] { ui::windowAs<Frmsub1>(QStringLiteral("Frmsub1"))->returnFrom(this); });
+    connect(quit, &QPushButton::clicked, this, [] { ui::exitProgram(); });
+    ui::centreOnScreen(this);
+}
+
+void Frmsub2::clearInputs() {
+    for (QLineEdit* box : {text1_, text2_, text3_}) box->clear();
+    shieldwin::resetMaterialList(combo1_);
+}
+
+void Frmsub2::compute() {
+    const auto* sources = ui::windowAs<Frmsub1>(QStringLiteral("Frmsub1"));
+    const std::optional<shielding::Source> source = sources->source();
+    if (!source) return;  // only reached through a source choice
+    if (!shieldwin::allFilled(this, title, {text1_, text2_})) return;
+    if (text3_->text().isEmpty() && source != shielding::Source::planeWave) {
+        ui::showMessage(this, QStringLiteral("请输入屏蔽体到场源的距离r!"), title.toString(),
+                        ui::Icon::Question);
+        return;
+    }
+    float f = 0, l = 0, r = 0;  // MHz, cm, cm; r is not used for the plane wave
+    if (!shieldwin::readNumbers(this, title, {{text1_, &f}, {text2_, &l}, {text3_, &r}})) return;
+    if (!shieldwin::materialsPicked(this, title, {combo1_})) return;
+    const shielding::Material metal =
+        shielding::materialconst(shieldwin::pickedMetal(combo1_), f, shielding::FrequencyUnit::MHz);
+    const std::optional<double> se = [&] {
+        ui::BusyCursor busy;
+        return shielding::solidshieldse(f, l, r, metal, *source);
+    }();
+    if (!se) {
+        shieldwin::refuseInputs(this, title);
+        return;
+    }
+    shieldwin::showresult(this, topic::solid, sources, *se);
+}

@@ -1,0 +1,94 @@
+#include "frmsub5.h"
+
+#include "busy.h"
+#include "controls.h"
+#include "doubleshield.h"
+#include "frmsub1.h"
+#include "materiallist.h"
+#include "messagebox.h"
+#include "placement.h"
+#include "registry.h"
+#include "shieldinput.h"
+#include "showresult.h"
+#include "topics.h"
+
+namespace {
+constexpr QStringView title = u"导体平板的屏效计算";  // of the empty-field and bad-input messages
+constexpr QStringView distanceTitle = u"双层屏蔽体的屏效计算";
+
+// Label and box columns, in twips.
+constexpr int labelX = 720;
+constexpr int labelWidth = 3240;
+constexpr int boxX = 4080;
+constexpr int boxWidth = 2160;
+constexpr int rowHeight = 375;
+}  // namespace
+
+Frmsub5::Frmsub5() : ui::Window(QStringLiteral("双层屏蔽体的效能计算"), 6900, 7000) {
+    ui::withoutMaximise(this);
+    setFont(ui::font(QStringLiteral("宋体"), 9));
+    const QFont bold = ui::font(QStringLiteral("宋体"), 9, true);
+    ui::label(this, "Lab1", QStringLiteral("请输入下列参数："), {360, 240, 3000, rowHeight})->setFont(bold);
+    const auto box = [this](const char* labelName, const QString& labelText, const char* boxName, int y) {
+        ui::label(this, labelName, labelText, {labelX, y, labelWidth, rowHeight});
+        return ui::textBox(this, boxName, QString(), {boxX, y, boxWidth, rowHeight});
+    };
+    const auto list = [this](const QString& labelName, const char* listName, int y) {
+        ui::label(this, labelName, QStringLiteral("屏蔽体的材料:"), {labelX, y, labelWidth, rowHeight});
+        return shieldwin::materialList(this, listName, {boxX, y, boxWidth, rowHeight});
+    };
+    text1_ = box("Lab2", QStringLiteral("频率f(kHz):"), "Text1", 840);
+    ui::label(this, "Label1", QStringLiteral("第一层板:"), {360, 1380, 2400, rowHeight})->setFont(bold);
+    text2_ = box("Lab3", QStringLiteral("厚度l1(cm):"), "Text2", 1860);
+    text3_ = box("Lab7", QStringLiteral("到源的距离r1(cm):"), "Text3", 2400);
+    combo1_ = list(ui::arrayName("Lab4", 1), "Combo1", 2940);
+    ui::label(this, "Label2", QStringLiteral("第二层板:"), {360, 3540, 2400, rowHeight})->setFont(bold);
+    text5_ = box("Label3", QStringLiteral("厚度l2(cm):"), "Text5", 4020);
+    text6_ = box("Label4", QStringLiteral("与第一层板的距离r2(cm):"), "Text6", 4560);
+    combo2_ = list(ui::arrayName("Lab4", 0), "Combo2", 5100);
+    auto* back = ui::button(this, "Comm1", QStringLiteral("返 回"), {840, 5880, 1215, 495});
+    auto* ok = ui::button(this, "Comm2", QStringLiteral("确 定"), {2840, 5880, 1215, 495});
+    auto* quit = ui::button(this, "Comm4", QStringLiteral("退 出"), {4840, 5880, 1215, 495});
+    for (QPushButton* b : {back, ok, quit}) b->setFont(bold);
+    connect(ok, &QPushButton::clicked, this, &Frmsub5::compute);
+    connect(back, &QPushButton::clicked, this,
+            [this] { ui::windowAs<Frmsub1>(QStringLiteral("Frmsub1"))->returnFrom(this); });
+    connect(quit, &QPushButton::clicked, this, [] { ui::exitProgram(); });
+    ui::centreOnScreen(this);
+}
+
+void Frmsub5::clearInputs() {
+    for (QLineEdit* b : {text1_, text2_, text3_, text5_, text6_}) b->clear();
+    for (QComboBox* l : {combo1_, combo2_}) shieldwin::resetMaterialList(l);
+}
+
+void Frmsub5::compute() {
+    const auto* sources = ui::windowAs<Frmsub1>(QStringLiteral("Frmsub1"));
+    const std::optional<shielding::Source> source = sources->source();
+    if (!source) return;  // only reached through a source choice
+    if (!shieldwin::allFilled(this, title, {text1_, text2_, text5_, text6_})) return;
+    if (text3_->text().isEmpty() && source != shielding::Source::planeWave) {
+        ui::showMessage(this, QStringLiteral("请输入屏蔽体1到场源的距离r1!"), distanceTitle.toString(),
+                        ui::Icon::Question);
+        return;
+    }
+    float f = 0, l1 = 0, r1 = 0, l2 = 0, r2 = 0;  // r1 is not used for the plane wave
+    if (!shieldwin::readNumbers(this, title,
+                                {{text1_, &f}, {text2_, &l1}, {text3_, &r1}, {text5_, &l2}, {text6_, &r2}}))
+        return;
+    if (!shieldwin::materialsPicked(this, title, {combo1_, combo2_})) return;
+    using shielding::FrequencyUnit;
+    const shielding::Material first =
+        shielding::materialconst(shieldwin::pickedMetal(combo1_), f, FrequencyUnit::kHz);
+    const shielding::Material second =
+        shielding::materialconst(shieldwin::pickedMetal(combo2_), f, FrequencyUnit::kHz);
+    const std::optional<float> se = [&] {
+        ui::BusyCursor busy;
+        return shielding::doubleshieldse(f, l1, r1, l2, r2, first, second, *source);
+    }();
+    if (!se) {
+        shieldwin::refuseInputs(this, title);
+        return;
+    }
+    shieldwin::showresult(this, topic::doubleLayer, sources, *se);
+}

@@ -1,0 +1,81 @@
+#include "frmsub7.h"
+
+#include "busy.h"
+#include "controls.h"
+#include "enclosure.h"
+#include "frmsub6.h"
+#include "materiallist.h"
+#include "placement.h"
+#include "registry.h"
+#include "shieldinput.h"
+#include "showresult.h"
+#include "topics.h"
+
+namespace {
+constexpr QStringView title = u"长方体导体壳体屏效计算";  // of this window's messages
+
+constexpr int labelX = 600;
+constexpr int labelWidth = 2880;
+constexpr int boxX = 3600;
+constexpr int boxWidth = 2160;
+constexpr int rowHeight = 375;
+constexpr int sizeRowY = 3120;
+}  // namespace
+
+Frmsub7::Frmsub7() : ui::Window(QStringLiteral("长方体导体壳体屏效计算"), 7800, 5100) {
+    ui::withoutMaximise(this);
+    setFont(ui::font(QStringLiteral("宋体"), 9));
+    const QFont bold = ui::font(QStringLiteral("宋体"), 9, true);
+    ui::label(this, "Lab1", QStringLiteral("请输入下面的参数："), {360, 240, 3000, rowHeight})->setFont(bold);
+    ui::label(this, "Lab2", QStringLiteral("频率f(KHZ):"), {labelX, 840, labelWidth, rowHeight});
+    text1_ = ui::textBox(this, "Text1", QString(), {boxX, 840, boxWidth, rowHeight});
+    ui::label(this, "Lab3", QStringLiteral("壁厚l(cm):"), {labelX, 1440, labelWidth, rowHeight});
+    text2_ = ui::textBox(this, "Text2", QString(), {boxX, 1440, boxWidth, rowHeight});
+    ui::label(this, "Lab4", QStringLiteral("屏蔽体的材料:"), {labelX, 2040, labelWidth, rowHeight});
+    combo1_ = shieldwin::materialList(this, "Combo1", {boxX, 2040, boxWidth, rowHeight});
+    ui::label(this, "Label1", QStringLiteral("长方体的尺寸参数："), {360, 2640, 3000, rowHeight});
+    ui::label(this, "Label2", QStringLiteral("长a(cm)"), {360, sizeRowY, 900, rowHeight});
+    text3_ = ui::textBox(this, "Text3", QString(), {1260, sizeRowY, 1200, rowHeight});
+    ui::label(this, "Label4", QStringLiteral("宽b(cm)"), {2640, sizeRowY, 900, rowHeight});
+    text4_ = ui::textBox(this, "Text4", QString(), {3540, sizeRowY, 1200, rowHeight});
+    ui::label(this, "Label3", QStringLiteral("高h(cm)"), {4920, sizeRowY, 900, rowHeight});
+    text5_ = ui::textBox(this, "Text5", QString(), {5820, sizeRowY, 1200, rowHeight});
+    ui::label(this, "Lab6", QString(), {7080, sizeRowY, 480, rowHeight});
+    auto* back = ui::button(this, "Comm1", QStringLiteral("返 回"), {1080, 3960, 1215, 495});
+    auto* ok = ui::button(this, "Comm2", QStringLiteral("确 定"), {3240, 3960, 1215, 495});
+    auto* quit = ui::button(this, "Comm4", QStringLiteral("退 出"), {5400, 3960, 1215, 495});
+    for (QPushButton* b : {back, ok, quit}) b->setFont(bold);
+    connect(ok, &QPushButton::clicked, this, &Frmsub7::compute);
+    connect(back, &QPushButton::clicked, this,
+            [this] { ui::windowAs<Frmsub6>(QStringLiteral("Frmsub6"))->returnFrom(this); });
+    connect(quit, &QPushButton::clicked, this, [] { ui::exitProgram(); });
+    ui::centreOnScreen(this);
+}
+
+void Frmsub7::clearInputs() {
+    for (QLineEdit* b : {text1_, text2_, text3_, text4_}) b->clear();
+    shieldwin::resetMaterialList(combo1_);
+}
+
+void Frmsub7::compute() {
+    const auto* sources = ui::windowAs<Frmsub6>(QStringLiteral("Frmsub6"));
+    const std::optional<shielding::Source> source = sources->source();
+    if (!source) return;  // only reached through a source choice
+    if (!shieldwin::allFilled(this, title, {text1_, text2_, text3_, text4_, text5_})) return;
+    float f = 0, t = 0, a = 0, b = 0, h = 0;
+    if (!shieldwin::readNumbers(this, title,
+                                {{text1_, &f}, {text2_, &t}, {text3_, &a}, {text4_, &b}, {text5_, &h}}))
+        return;
+    if (!shieldwin::materialsPicked(this, title, {combo1_})) return;
+    const shielding::Material metal =
+        shielding::materialconst(shieldwin::pickedMetal(combo1_), f, shielding::FrequencyUnit::kHz);
+    const std::optional<float> se = [&] {
+        ui::BusyCursor busy;
+        return shielding::enclosurese(f, t, a, b, h, metal, *source);
+    }();
+    if (!se) {
+        shieldwin::refuseInputs(this, title);
+        return;
+    }
+    shieldwin::showresult(this, topic::enclosure, sources, *se);
+}
