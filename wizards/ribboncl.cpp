@@ -1,7 +1,7 @@
 #include "ribboncl.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Module1_pcb.h"
 #include "numtext.h"
@@ -85,16 +85,16 @@ void copyBlocks(RealMatrix<float>& P, int N, int NF) {
                 for (int j = 1; j <= NF; ++j) P((k + m) * NF + i, m * NF + j) = P(k * NF + i, j);
 }
 
-// A match point at radius r and angle θ on wire 1 seen from wire k at distance X along the
-// plane (fromWire1), or the same point of wire k seen from wire 1: its offsets from the
-// other wire's centre, its distance d from it and its angle φ there.
+// A match point at radius r and angle θ of wire 1 seen from the centre of wire k, X
+// along the plane (onWire1), or the same point of wire k seen from wire 1: its offsets
+// from that centre, its distance d and its angle φ there.
 struct Seen {
     float xd, yd, phi, d;
 };
 
-Seen seenFrom(float r, float theta, float X, bool fromWire1, float pi) {
+Seen seenFrom(float r, float theta, float X, bool onWire1, float pi) {
     Seen s{};
-    if (fromWire1) {
+    if (onWire1) {
         s.xd = single(double(X) - double(r) * std::cos(double(theta)));
         s.yd = single(double(r) * std::sin(double(theta)));
         s.phi = single(double(pi) - std::atan(double(s.yd) / double(s.xd)));
@@ -209,13 +209,13 @@ Geometry passGeometry(const Input& in, Sweep sweep, int k) {
 }
 
 void fillPointMatching(const Geometry& g, PointMatching& pm) {
-    const Constants k;
-    const double eps0 = k.eps0;
+    const Constants consts;
+    const double eps0 = consts.eps0;
     const int N = g.N, NF = g.NF, M = N * NF;
     for (RealMatrix<float>* m : {&pm.potcond, &pm.potdiel, &pm.bndcond, &pm.bnddiel}) resize(*m, M);
     const double RW = g.RW, RD = g.RD, ER = g.ER;
 
-    const float dtheta = single((double(k.pi) * 2) / NF);
+    const float dtheta = single((double(consts.pi) * 2) / NF);
     std::vector<float> theta(NF + 1);
     for (int i = 1; i <= NF; ++i) theta[i] = single((i - 1) * double(dtheta) + double(dtheta) / 4);
 
@@ -240,14 +240,14 @@ void fillPointMatching(const Geometry& g, PointMatching& pm) {
         }
 
     // Wire 1 against wire k and wire k against wire 1, k = 2..N.
-    for (int k2 = 2; k2 <= N; ++k2) {
-        const float X = single((k2 - 1) * double(g.Seff));
-        const int other = (k2 - 1) * NF;
+    for (int k = 2; k <= N; ++k) {
+        const float X = single((k - 1) * double(g.Seff));
+        const int other = (k - 1) * NF;
         for (int i = 1; i <= NF; ++i) {
-            const Seen cond1 = seenFrom(g.RW, theta[i], X, true, k.pi);
-            const Seen condK = seenFrom(g.RW, theta[i], X, false, k.pi);
-            const Seen diel1 = seenFrom(g.RD, theta[i], X, true, k.pi);
-            const Seen dielK = seenFrom(g.RD, theta[i], X, false, k.pi);
+            const Seen cond1 = seenFrom(g.RW, theta[i], X, true, consts.pi);
+            const Seen condK = seenFrom(g.RW, theta[i], X, false, consts.pi);
+            const Seen diel1 = seenFrom(g.RD, theta[i], X, true, consts.pi);
+            const Seen dielK = seenFrom(g.RD, theta[i], X, false, consts.pi);
             for (int j = 1; j <= NF; ++j) {
                 mutualPotential(g, cond1, j, eps0, pm.potcond(i, other + j), pm.potdiel(i, other + j));
                 mutualPotential(g, condK, j, eps0, pm.potcond(other + i, j), pm.potdiel(other + i, j));
@@ -261,7 +261,7 @@ void fillPointMatching(const Geometry& g, PointMatching& pm) {
 }
 
 Status ribbonPass(const Geometry& g, Set& out) {
-    const Constants k;
+    const Constants consts;
     const int N = g.N, NF = g.NF, M = N * NF, n = N - 1;
     PointMatching pm;
     fillPointMatching(g, pm);
@@ -274,7 +274,7 @@ Status ribbonPass(const Geometry& g, Set& out) {
     // Free space: charges per unit potential from the conductor block alone.
     work = pm.potcond;
     if (!invert(work, M, unitrhs)) return Status::Singular;
-    generalizedCapacitance(work, nullptr, g, k.pi, cgen);
+    generalizedCapacitance(work, nullptr, g, consts.pi, cgen);
     reducecg(cgen, N, g.IREF, out.C0);
     RealMatrix<float> inverse = out.C0;
     if (!invert(inverse, n, unitrhs)) return Status::Singular;
@@ -292,7 +292,7 @@ Status ribbonPass(const Geometry& g, Set& out) {
     if (!invert(pm.potcond, M, unitrhs)) return Status::Singular;
     multiply(work, pm.potcond, M, product);
     for (size_t e = 0; e < product.data.size(); ++e) pm.potdiel.data[e] = -product.data[e];
-    generalizedCapacitance(pm.potcond, &pm.potdiel, g, k.pi, cgen);
+    generalizedCapacitance(pm.potcond, &pm.potdiel, g, consts.pi, cgen);
     reducecg(cgen, N, g.IREF, out.C);
 
     for (const RealMatrix<float>* m : {&out.L, &out.C, &out.C0})
