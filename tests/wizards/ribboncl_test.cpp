@@ -21,6 +21,12 @@ constexpr double kSingle = 2e-6;          // what single-precision storage leave
 constexpr double kDefaultNF = 5e-4;       // two bare wires 0.1 RW apart at NF = 10
 constexpr double kScaling = 1e-5;         // the same cable in other units
 constexpr double kCoatedFarApart = 2e-4;  // coated wires 20 diameters apart against the line-charge limit
+constexpr double kHighPermittivityNF10 = 5e-5;  // coatings of εr 10⁶ 0.2·RD apart against bare wires of RD
+constexpr double kHighPermittivityNF20 = 5e-6;
+constexpr double kSymmetry = 1e-4;    // mirror images and C(r, s) against C(s, r), point matching unsymmetric
+constexpr double kInverse = 1e-5;     // L·C0·c² against the identity
+constexpr double kSweepValue = 1e-6;  // a sweep value against its fraction of the entered one
+constexpr double kSweepRadius = 1e-5;  // mils
 }  // namespace tol
 
 constexpr double kPi = 3.14159265358979323846;
@@ -101,7 +107,7 @@ TEST(RibbonPhysicsTest, TwoBareWiresMatchTheExactLineCapacitance) {
         double tolerance;
     };
     const Case cases[] = {
-        {1.1f, 10, tol::kDefaultNF}, {1.1f, 20, tol::kSingle}, {1.25f, 10, 2e-6},
+        {1.1f, 10, tol::kDefaultNF}, {1.1f, 20, tol::kSingle}, {1.25f, 10, tol::kSingle},
         {1.5f, 10, tol::kSingle},    {2.0f, 10, tol::kSingle}, {2.0f, 40, tol::kSingle},
         {10.0f, 10, tol::kSingle},
     };
@@ -139,6 +145,20 @@ TEST(RibbonPhysicsTest, CoatedWiresFarApartMatchTheLineChargeLimit) {
     }
 }
 
+// A very high permittivity leaves no field inside the insulation: close together, the
+// coated wires act as bare wires of radius RD, proximity included.
+TEST(RibbonPhysicsTest, HighPermittivityCoatingActsAsTheConductor) {
+    const float RW = 0.3f, TD = 0.2f, S = 1.2f;
+    const double exact = kPi * kEps0 / std::acosh(S / (2 * (double(RW) + TD)));
+    struct Case {
+        int16_t NF;
+        double tolerance;
+    };
+    for (const Case c : {Case{10, tol::kHighPermittivityNF10}, Case{20, tol::kHighPermittivityNF20}})
+        EXPECT_NEAR(runOnce(cable(2, c.NF, RW, TD, 1e6f, S)).C(1, 1) / exact, 1, c.tolerance)
+            << "NF " << c.NF;
+}
+
 // Permittivity 1: the insulation is no different from free space, C equals C0 exactly,
 // and L·C0 = I/c² for every wire pair.
 TEST(RibbonPhysicsTest, UnitPermittivityGivesFreeSpace) {
@@ -152,7 +172,7 @@ TEST(RibbonPhysicsTest, UnitPermittivityGivesFreeSpace) {
             C0(r - 1, c - 1) = s.C0(r, c);
         }
     const Eigen::MatrixXd product = L * C0 * kC2;
-    EXPECT_LT((product - Eigen::MatrixXd::Identity(4, 4)).cwiseAbs().maxCoeff(), 1e-5);
+    EXPECT_LT((product - Eigen::MatrixXd::Identity(4, 4)).cwiseAbs().maxCoeff(), tol::kInverse);
 }
 
 TEST(RibbonPhysicsTest, InsulatedCableSignsAndSymmetry) {
@@ -160,7 +180,7 @@ TEST(RibbonPhysicsTest, InsulatedCableSignsAndSymmetry) {
     const int n = 4;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
-            EXPECT_NEAR(s.C(r, c) / s.C(c, r), 1, 1e-4) << r << "," << c;
+            EXPECT_NEAR(s.C(r, c) / s.C(c, r), 1, tol::kSymmetry) << r << "," << c;
             EXPECT_GT(s.L(r, c), 0);
             if (r == c) {
                 EXPECT_GT(s.C(r, c), s.C0(r, c));
@@ -169,7 +189,7 @@ TEST(RibbonPhysicsTest, InsulatedCableSignsAndSymmetry) {
                 EXPECT_LT(s.C0(r, c), 0);
             }
             // Mirror image about the reference wire.
-            EXPECT_NEAR(s.C(r, c) / s.C(n + 1 - r, n + 1 - c), 1, 1e-4) << r << "," << c;
+            EXPECT_NEAR(s.C(r, c) / s.C(n + 1 - r, n + 1 - c), 1, tol::kSymmetry) << r << "," << c;
         }
 }
 
@@ -180,8 +200,8 @@ TEST(RibbonPhysicsTest, LastWireAsReference) {
     const Set last = runOnce(cable(3, 10, 0.5f, 0.254f, 3.5f, 1.6f, 3));
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 2; ++c) {
-            EXPECT_NEAR(last.C(r, c) / first.C(3 - r, 3 - c), 1, 1e-4);
-            EXPECT_NEAR(last.L(r, c) / first.L(3 - r, 3 - c), 1, 1e-4);
+            EXPECT_NEAR(last.C(r, c) / first.C(3 - r, 3 - c), 1, tol::kSymmetry);
+            EXPECT_NEAR(last.L(r, c) / first.L(3 - r, 3 - c), 1, tol::kSymmetry);
         }
 }
 
@@ -202,10 +222,10 @@ TEST(RibbonSweepTest, NineValuesAroundTheEnteredOne) {
     for (int k = 0; k < 9; ++k) {
         const double factor = 0.6 + 0.1 * k;
         const ribbon::Geometry spacing = ribbon::passGeometry(in, Sweep::Spacing, k);
-        EXPECT_NEAR(spacing.Seff / (factor * entered.Seff), 1, 1e-6) << k;
+        EXPECT_NEAR(spacing.Seff / (factor * entered.Seff), 1, tol::kSweepValue) << k;
         EXPECT_EQ(spacing.RD, entered.RD);
         const ribbon::Geometry thickness = ribbon::passGeometry(in, Sweep::Thickness, k);
-        EXPECT_NEAR(thickness.RD - entered.RW, factor * (entered.RD - entered.RW), 1e-5) << k;
+        EXPECT_NEAR(thickness.RD - entered.RW, factor * (entered.RD - entered.RW), tol::kSweepRadius) << k;
         EXPECT_EQ(thickness.Seff, entered.Seff);
     }
     EXPECT_EQ(ribbon::passGeometry(in, Sweep::Spacing, 4).Seff, entered.Seff);
