@@ -13,8 +13,6 @@ class forminput_bian : public ui::Window {
   public:
     forminput_bian();
 
-    ribbon::Sweep sweepchoice() const { return sweepchoice_; }
-
   protected:
     void frameClosed() override;
 
