@@ -31,6 +31,10 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, Ico
     box.exec();
 }
 
+void showFileError(QWidget* parent) {
+    showMessage(parent, QStringLiteral("文件读写错误"), QStringLiteral("error"), Icon::Critical);
+}
+
 void setMessageInterceptor(std::function<void(const Message&)> f) { interceptor() = std::move(f); }
 
 }  // namespace ui

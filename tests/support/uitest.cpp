@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -29,6 +32,20 @@ void reset() {
     exits = 0;
     ui::setMessageInterceptor([](const ui::Message& m) { recorded.push_back(m); });
     ui::setExitInterceptor([] { ++exits; });
+}
+
+void WindowTest::SetUp() {
+    reset();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QCoreApplication::setApplicationName(QStringLiteral("emcalc-test-%1-%2")
+                                             .arg(QString::fromUtf8(info->test_suite_name()))
+                                             .arg(QString::fromUtf8(info->name()).replace('/', '_')));
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+}
+
+void WindowTest::TearDown() {
+    reset();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
 }
 
 QWidget* win(const QString& name) { return ui::window(name); }

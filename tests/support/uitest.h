@@ -32,11 +32,12 @@ bool enabled(const QString& window, const QString& control);
 void pick(const QString& window, const QString& control, int index);  // a drop-down or list entry
 QStringList listLines(const QString& window, const QString& control);
 
-// Each test starts with no windows, no messages and no exit request.
+// Each test starts with no windows, no messages and no exit request, and with a data
+// folder of its own (ctest runs the cases side by side), removed afterwards.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
+    void SetUp() override;
+    void TearDown() override;
 };
 
 }  // namespace uitest

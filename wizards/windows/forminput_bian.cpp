@@ -144,7 +144,7 @@ void forminput_bian::report(ribbon::Status status) {
             ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), error, ui::Icon::Critical);
             return;
         case Status::FileError:
-            ui::showMessage(this, QStringLiteral("矩阵文件无法写入"), error, ui::Icon::Critical);
+            ui::showFileError(this);
             return;
     }
 }

@@ -1,5 +1,7 @@
 #include "wizard_windows.h"
 
+#include "Form1_chang.h"
+#include "Form2_chang.h"
 #include "forminput_bian.h"
 #include "formoutput_bian.h"
 #include "registry.h"
@@ -7,4 +9,6 @@
 void registerWizardWindows() {
     ui::registerWindow(QStringLiteral("forminput_bian"), [] { return new forminput_bian; });
     ui::registerWindow(QStringLiteral("formoutput_bian"), [] { return new formoutput_bian; });
+    ui::registerWindow(QStringLiteral("Form1_chang"), [] { return new Form1_chang; });
+    ui::registerWindow(QStringLiteral("Form2_chang"), [] { return new Form2_chang; });
 }

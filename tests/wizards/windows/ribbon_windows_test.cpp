@@ -20,16 +20,7 @@ class RibbonWizardTest : public uitest::WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        // ctest runs the cases in parallel processes: each gets a data folder of its own.
-        QCoreApplication::setApplicationName(
-            QStringLiteral("emcalc-test-ribbon-%1").arg(QCoreApplication::applicationPid()));
-        std::filesystem::remove(lPath());
-        std::filesystem::remove(cPath());
         input()->nn = 3;
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        std::filesystem::remove_all(std::filesystem::path(lPath()).parent_path());
     }
 
     static forminput* input() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
@@ -170,6 +161,18 @@ TEST_F(RibbonWizardTest, SingularMatrixLeavesEarlierResultsAlone) {
     EXPECT_EQ(std::filesystem::file_size(lPath()), lBytes);
     records::RecordFile l(lPath());
     EXPECT_EQ(l.read(1), record);
+}
+
+TEST_F(RibbonWizardTest, UnwritableMatrixFileIsReported) {
+    // A folder where the C file belongs cannot be opened as a file.
+    std::filesystem::create_directories(cPath());
+    open();
+    fill("0.5", "3");
+    uitest::click(kWizard, "commandenter");
+    ASSERT_EQ(uitest::messages().size(), 1u);
+    EXPECT_EQ(uitest::messages()[0].text, "文件读写错误");
+    EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Critical);
+    EXPECT_FALSE(uitest::visible(kResults));
 }
 
 TEST_F(RibbonWizardTest, OptionsReportTheSweepToTheInputWindow) {

@@ -1,0 +1,341 @@
+#include "Form1_chang.h"
+
+#include <QCoreApplication>
+#include <optional>
+
+#include "Form2_chang.h"
+#include "busy.h"
+#include "controls.h"
+#include "datafiles.h"
+#include "forminput.h"
+#include "messagebox.h"
+#include "numtext.h"
+#include "registry.h"
+#include "wirechecks.h"
+#include "wirerun.h"
+
+namespace {
+const QString kLFile = QStringLiteral("c:\\chang_L.det");
+const QString kCFile = QStringLiteral("c:\\chang_c.det");
+
+const QString kHeading = QStringLiteral(" 各 向 同 性 媒 质，  各 线 距 离 较 远 的") +
+                         QString(24, QLatin1Char(' ')) +
+                         QStringLiteral("情 况 下 计 算 电 感 矩 阵 和 电 容 矩 阵");
+
+struct KindTexts {
+    const char* button;
+    const char* N;
+    const char* ER;
+    const char* MUR;
+    const char* R0;  // none above a plane
+    const char* X;
+    const char* Y;
+    const char* optionER;
+    const char* optionRadius;
+};
+
+constexpr KindTexts kTexts[3] = {
+    {"    多  根  平     行  导  体", "导  线  数  目 N", "介  电  常  数 ER", "磁   导   率  MUR",
+     "参考导体半径R0(毫米)", "X  (米)", "Y  (米)", "Option1", "Option6"},
+    {"    屏 蔽 线 内      多 根 导 体", "导  线  数  目    N", "介 电 常 数 ER", "磁  导  率 MUR",
+     "屏 蔽 罩 的 内 径 R0(毫米)", "到屏蔽中心的距离 D(毫米)", "中 心 角  THETA(度)", "Option3", "Option5"},
+    {"    多根导体和一      无界理想平板", "导  线  数  目  N", "介  电  常  数  ER", "导   磁   率  MUR",
+     nullptr, "离 地 高 度    H(米)", "离 纵 轴 距 离 Y(米)", "Option4", "Option7"},
+};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+QString named(const char* base, int k) { return ui::arrayName(QString::fromLatin1(base), k); }
+
+std::optional<double> number(const QLineEdit* box) { return numtext::parseDouble(ui::utf8(box)); }
+QString plain(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
+
+forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
+
+void askForParameters(QWidget* parent, const QString& title) {
+    ui::showMessage(parent, QStringLiteral("请输入参数"), title, ui::Icon::Exclamation);
+}
+void unreasonable(QWidget* parent) {
+    ui::showMessage(parent, QStringLiteral("参数不合理,无法计算!"), QStringLiteral("error"),
+                    ui::Icon::Exclamation);
+}
+}  // namespace
+
+Form1_chang::Form1_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵向导"), 9240, 7500) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    auto* heading = ui::label(this, "Label100(0)", kHeading, {240, 120, 8760, 660});
+    heading->setWordWrap(true);
+    heading->setFont(ui::font(QStringLiteral("宋体"), 10.5, true));
+    for (int k = 0; k < kKinds; ++k) build(k);
+    auto* cancel = ui::button(this, "Command5", QStringLiteral("取消"), {7800, 6360, 1200, 450});
+    connect(cancel, &QPushButton::clicked, this, [] { cancelWireWizard(); });
+
+    const forminput* input = analysisWindow();
+    const QString n = QString::number(input ? input->nn - 1 : 0);
+    for (int k = 0; k < kKinds; ++k) {
+        frame1_[k]->hide();
+        frame2_[k]->hide();
+        textN_[k]->setText(n);
+        textN_[k]->setEnabled(false);
+        command2_[k]->hide();
+    }
+    dynKind_ = wiresweep::none;
+}
+
+void Form1_chang::build(int k) {
+    const KindTexts& t = kTexts[k];
+    command1_[k] = ui::button(this, named("Command1", k), u(t.button), {240, 960 + k * 900, 3000, 720});
+    connect(command1_[k], &QPushButton::clicked, this, [this, k] { chooseKind(k); });
+
+    // Medium: the three frames share one place.
+    frame1_[k] = ui::frame(this, named("Frame1", k), QString(), {3480, 900, 5520, 2160});
+    ui::label(frame1_[k], named("LabelN", k), u(t.N), {120, 300, 3000, 330});
+    textN_[k] = ui::textBox(frame1_[k], named("TextN", k), QString(), {3240, 300, 1440, 330});
+    ui::label(frame1_[k], named("LabelER", k), u(t.ER), {120, 720, 3000, 330});
+    textER_[k] = ui::textBox(frame1_[k], named("textER", k), QString(), {3240, 720, 1440, 330});
+    optionER_[k] = ui::option(frame1_[k], u(t.optionER), QString(), {4800, 720, 420, 330});
+    ui::label(frame1_[k], named("LabelMUR", k), u(t.MUR), {120, 1140, 3000, 330});
+    textMUR_[k] = ui::textBox(frame1_[k], named("TextMUR", k), QString(), {3240, 1140, 1440, 330});
+    if (t.R0) {
+        ui::label(frame1_[k], named("LabelR0", k), u(t.R0), {120, 1560, 3000, 330});
+        textR0_[k] = ui::textBox(frame1_[k], named("TextR0", k), QString(), {3240, 1560, 1440, 330});
+    }
+    command2_[k] = ui::button(this, named("Command2", k), QStringLiteral("确  定"), {7800, 3180, 1200, 450});
+    connect(command2_[k], &QPushButton::clicked, this, [this, k] { confirmMedium(k); });
+
+    // Wires: the three frames share another place.
+    frame2_[k] = ui::frame(this, named("Frame2", k), QStringLiteral("导线参数"), {240, 3780, 8760, 2340});
+    ui::label(frame2_[k], named("Labelwire", k), QStringLiteral("导 线 :"), {120, 300, 900, 330});
+    num_[k] = ui::label(frame2_[k], named("num", k), QStringLiteral("1"), {1080, 300, 600, 330});
+    ui::label(frame2_[k], named("LabelR", k), QStringLiteral("半 径  R(毫米)"), {120, 720, 3000, 330});
+    textR_[k] = ui::textBox(frame2_[k], named("TextR", k), QString(), {3240, 720, 1440, 330});
+    optionRadius_[k] = ui::option(frame2_[k], u(t.optionRadius), QString(), {4800, 720, 420, 330});
+    ui::label(frame2_[k], named("LabelX", k), u(t.X), {120, 1140, 3000, 330});
+    textX_[k] = ui::textBox(frame2_[k], named("TextX", k), QString(), {3240, 1140, 1440, 330});
+    ui::label(frame2_[k], named("LabelY", k), u(t.Y), {120, 1560, 3000, 330});
+    textY_[k] = ui::textBox(frame2_[k], named("TextY", k), QString(), {3240, 1560, 1440, 330});
+    commandLast_[k] =
+        ui::button(frame2_[k], named("CommandLAST", k), QStringLiteral("上一个"), {5640, 1560, 1320, 450});
+    commandNext_[k] =
+        ui::button(frame2_[k], named("CommandNEXT", k), QStringLiteral("下一个"), {7200, 1560, 1320, 450});
+    commandEnter_[k] =
+        ui::button(frame2_[k], named("Commandenter", k), QStringLiteral("确 定"), {7200, 1560, 1320, 450});
+    connect(commandLast_[k], &QPushButton::clicked, this, [this, k] { lastWire(k); });
+    connect(commandNext_[k], &QPushButton::clicked, this, [this, k] { nextWire(k); });
+    connect(commandEnter_[k], &QPushButton::clicked, this, [this, k] { compute(k); });
+
+    // A sweep option counts only when the user picks it, not when it is cleared.
+    connect(optionER_[k], &QRadioButton::toggled, this, [this, k](bool on) {
+        if (on) sweepPermittivity(k);
+    });
+    connect(optionRadius_[k], &QRadioButton::toggled, this, [this, k](bool on) {
+        if (on) sweepRadius(k);
+    });
+}
+
+void Form1_chang::chooseKind(int k) {
+    kind_ = static_cast<WireKind>(k);
+    for (int i = 0; i < kKinds; ++i) {
+        command1_[i]->setEnabled(i != k);
+        frame1_[i]->setVisible(i == k);
+        command2_[i]->setVisible(i == k);
+    }
+    for (QLineEdit* box : {textER_[k], textMUR_[k], textR0_[k]}) {
+        if (!box) continue;
+        box->setEnabled(true);
+        box->clear();
+    }
+}
+
+void Form1_chang::confirmMedium(int k) {
+    for (int i = 0; i < kKinds; ++i) {
+        textR_[i]->clear();
+        textX_[i]->clear();
+        textY_[i]->clear();
+        commandLast_[i]->hide();
+        commandNext_[i]->hide();
+        commandEnter_[i]->hide();
+        frame2_[i]->hide();
+    }
+    wires_ = WireTable{};
+
+    if ((textR0_[k] && textR0_[k]->text().isEmpty()) || textER_[k]->text().isEmpty() ||
+        textMUR_[k]->text().isEmpty()) {
+        askForParameters(this, QStringLiteral("error"));
+        return;
+    }
+    const auto n = numtext::parseInt16(ui::utf8(textN_[k]));
+    const auto er = number(textER_[k]);
+    const auto mur = number(textMUR_[k]);
+    const auto r0 = textR0_[k] ? number(textR0_[k]) : std::optional<double>(0.0);
+    // The analysis takes at most nine signal conductors.
+    if (!n || *n < 1 || *n > 9 || !er || !mur || !r0 || (textR0_[k] && !(*r0 > 0))) {
+        unreasonable(this);
+        return;
+    }
+    n_ = *n;
+    medium_ = WireMedium{*er, *mur, *r0};
+    for (QLineEdit* box : {textER_[k], textMUR_[k], textR0_[k]})
+        if (box) box->setEnabled(false);
+    command2_[k]->hide();
+    frame2_[k]->show();
+    for (QPushButton* b : command1_) b->setEnabled(false);
+    cur_ = 1;
+    num_[k]->setText(QStringLiteral("1"));
+    (n_ == 1 ? commandEnter_[k] : commandNext_[k])->show();
+}
+
+bool Form1_chang::anyWireBoxEmpty(int k) const {
+    return textR_[k]->text().isEmpty() || textX_[k]->text().isEmpty() || textY_[k]->text().isEmpty();
+}
+
+bool Form1_chang::storeWire(int k, int cur) {
+    const auto r = number(textR_[k]);
+    const auto x = number(textX_[k]);
+    const auto y = number(textY_[k]);
+    if (!r || !x || !y) return false;
+    wires_[cur] = Wire{*r, *x, *y};
+    return true;
+}
+
+bool Form1_chang::wireFits(int cur) {
+    switch (checkWire(kind_, cur, wires_, medium_.R0)) {
+        case WireFit::ok:
+            return true;
+        case WireFit::overlap:
+            ui::showMessage(this, QStringLiteral("导线间隔不合理(位置重叠)"), QStringLiteral("警告"),
+                            ui::Icon::Critical);
+            return false;
+        case WireFit::outsideShield:
+            ui::showMessage(this, QStringLiteral("导线间隔不合理(超出屏蔽罩)"), QStringLiteral("警告"),
+                            ui::Icon::Critical);
+            return false;
+        case WireFit::unreasonable:
+            unreasonable(this);
+            return false;
+    }
+    return false;
+}
+
+void Form1_chang::showWire(int k, int i) {
+    textR_[k]->setText(plain(wires_[i].R));
+    textX_[k]->setText(plain(wires_[i].X));
+    textY_[k]->setText(plain(wires_[i].Y));
+}
+
+void Form1_chang::nextWire(int k) {
+    const int cur = cur_;
+    if (anyWireBoxEmpty(k)) {
+        askForParameters(this, QStringLiteral("error"));
+        return;
+    }
+    if (!storeWire(k, cur)) {
+        unreasonable(this);
+        return;
+    }
+    if (!wireFits(cur)) return;
+    cur_ = static_cast<int16_t>(cur + 1);
+    num_[k]->setText(QString::number(cur_));
+    commandLast_[k]->show();
+    if (cur_ == n_) {
+        commandNext_[k]->hide();
+        commandEnter_[k]->show();
+    }
+    if (wires_[cur_].R != 0) {
+        showWire(k, cur_);
+    } else {
+        textR_[k]->clear();
+        textX_[k]->clear();
+        textY_[k]->clear();
+    }
+}
+
+void Form1_chang::lastWire(int k) {
+    const int cur = cur_;
+    cur_ = static_cast<int16_t>(cur - 1);
+    num_[k]->setText(QString::number(cur_));
+    // Going back never complains: what is not complete is not stored.
+    if (!anyWireBoxEmpty(k)) storeWire(k, cur);
+    if (cur_ == 1) {
+        commandLast_[k]->hide();
+        commandNext_[k]->show();
+        commandEnter_[k]->hide();
+    } else if (cur_ == n_ - 1) {
+        commandLast_[k]->show();
+        commandNext_[k]->show();
+        commandEnter_[k]->hide();
+    }
+    showWire(k, cur_);
+}
+
+void Form1_chang::compute(int k) {
+    if (anyWireBoxEmpty(k)) {
+        askForParameters(this, QStringLiteral("Error"));
+        return;
+    }
+    const int cur = cur_;
+    if (!storeWire(k, cur)) {
+        unreasonable(this);
+        return;
+    }
+    if (!wireFits(cur)) return;
+
+    WirePasses passes;
+    WireStatus status;
+    bool written = false;
+    {
+        ui::BusyCursor busy;
+        status = wireRun(kind_, n_, wires_, medium_, dynKind_, passes);
+        if (status == WireStatus::ok)
+            written = writeWireFiles(passes, ui::dataFilePath(kLFile), ui::dataFilePath(kCFile));
+    }
+    if (status == WireStatus::singular) {
+        ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
+        return;
+    }
+    if (status == WireStatus::unreasonable) {
+        unreasonable(this);
+        return;
+    }
+    if (!written) {
+        ui::showFileError(this);
+        return;
+    }
+    auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));
+    result->append(passes);
+    result->show();
+}
+
+void Form1_chang::sweepPermittivity(int k) {
+    dynKind_ = wiresweep::permittivity;
+    ui::showMessage(this, QStringLiteral("对 '介电常数 ER '进行动态分析"), QStringLiteral("程序信息"),
+                    ui::Icon::Information);
+    if (forminput* input = analysisWindow()) {
+        input->boolen = 1;
+        input->name11 = QStringLiteral("( ER )");
+    }
+    ui::clearOptions({optionRadius_[k]});
+}
+
+void Form1_chang::sweepRadius(int k) {
+    dynKind_ = wiresweep::radius;
+    if (forminput* input = analysisWindow()) input->name11 = QStringLiteral("(导线半径)");
+    ui::showMessage(this, QStringLiteral("对'半径R '进行动态分析"), QStringLiteral("程序信息"),
+                    ui::Icon::Information);
+    if (forminput* input = analysisWindow()) input->boolen = 1;
+    ui::clearOptions({optionER_[k]});
+}
+
+// Closing the frame cancels, once the close event is over (cancelling discards this window).
+void Form1_chang::frameClosed() {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { cancelWireWizard(); }, Qt::QueuedConnection);
+}
+
+void cancelWireWizard() {
+    if (forminput* input = analysisWindow()) {
+        input->boolen = 0;
+        input->name11 = input->dynamicSet == 0 ? QStringLiteral("( L )") : QStringLiteral("( f )");
+    }
+    finishWireWizard();
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "window.h"
+#include "wirelines.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The conventional wire lines wizard: a configuration, its medium, then the wires one by
+// one; computes L and C (or nine sets of them for a sweep), writes the matrix files and
+// lists them in its result window.
+class Form1_chang : public ui::Window {
+    Q_OBJECT
+  public:
+    Form1_chang();
+
+  protected:
+    void frameClosed() override;
+
+  private:
+    static constexpr int kKinds = 3;
+    template <class T>
+    using PerKind = std::array<T*, kKinds>;
+
+    void build(int k);
+    void chooseKind(int k);
+    void confirmMedium(int k);
+    void nextWire(int k);
+    void lastWire(int k);
+    void compute(int k);
+    void sweepPermittivity(int k);
+    void sweepRadius(int k);
+
+    bool anyWireBoxEmpty(int k) const;
+    // The wire boxes as numbers into entry cur; false (and nothing stored) when one is not a number.
+    bool storeWire(int k, int cur);
+    // The checks of wire cur; false after the message of a refusal.
+    bool wireFits(int cur);
+    void showWire(int k, int i);
+
+    PerKind<QPushButton> command1_{}, command2_{}, commandLast_{}, commandNext_{}, commandEnter_{};
+    PerKind<QGroupBox> frame1_{}, frame2_{};
+    PerKind<QLineEdit> textN_{}, textER_{}, textMUR_{}, textR0_{}, textR_{}, textX_{}, textY_{};
+    PerKind<QLabel> num_{};
+    PerKind<QRadioButton> optionER_{}, optionRadius_{};
+
+    WireKind kind_ = WireKind::aroundWire;
+    int16_t dynKind_;
+    int16_t n_ = 0;
+    WireMedium medium_;
+    WireTable wires_{};
+    int16_t cur_ = 1;
+};
+
+// "取消": the wizard and its result window close, and the analysis is told that no
+// wizard quantity is swept.
+void cancelWireWizard();

@@ -1,0 +1,40 @@
+#include "Form2_chang.h"
+
+#include <QCoreApplication>
+
+#include "controls.h"
+#include "registry.h"
+#include "wirerun.h"
+
+Form2_chang::Form2_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵向导_结果表单"), 9240, 6900) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    const QFont font = ui::font(QStringLiteral("宋体"), 10.5);
+    auto* heading = ui::label(this, "Label1", QStringLiteral("输出电感和电容矩阵"), {240, 120, 8760, 420});
+    heading->setFont(ui::font(QStringLiteral("宋体"), 12, true));
+    heading->setAlignment(Qt::AlignCenter);
+    ui::label(this, "Label2", QStringLiteral("L矩阵"), {240, 660, 4260, 330})->setFont(font);
+    ui::label(this, "Label3", QStringLiteral("C矩阵"), {4740, 660, 4260, 330})->setFont(font);
+    listL_ = ui::listBox(this, "Listl", {240, 1020, 4260, 4920});
+    listC_ = ui::listBox(this, "Listc", {4740, 1020, 4260, 4920});
+    auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4020, 6180, 1200, 495});
+    done->setFont(font);
+    connect(done, &QPushButton::clicked, this, [] { finishWireWizard(); });
+}
+
+void Form2_chang::append(const WirePasses& passes) {
+    for (const std::string& line : wireListLines(passes, false))
+        listL_->addItem(QString::fromStdString(line));
+    for (const std::string& line : wireListLines(passes, true)) listC_->addItem(QString::fromStdString(line));
+}
+
+// Closing the frame finishes, once the close event is over (finishing discards this window).
+void Form2_chang::frameClosed() {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { finishWireWizard(); }, Qt::QueuedConnection);
+}
+
+void finishWireWizard() {
+    ui::discardWindow(QStringLiteral("Form2_chang"));
+    ui::discardWindow(QStringLiteral("Form1_chang"));
+}

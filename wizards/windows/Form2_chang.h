@@ -1,0 +1,23 @@
+#pragma once
+#include "window.h"
+
+class QListWidget;
+struct WirePasses;
+
+// The wire wizard's result window: every computed L and C element, appended run by run.
+class Form2_chang : public ui::Window {
+    Q_OBJECT
+  public:
+    Form2_chang();
+    void append(const WirePasses& passes);
+
+  protected:
+    void frameClosed() override;
+
+  private:
+    QListWidget* listL_;
+    QListWidget* listC_;
+};
+
+// "完成": the wizard and its result window close.
+void finishWireWizard();

@@ -1,0 +1,63 @@
+#include "wirerun.h"
+
+#include "numtext.h"
+#include "recordfile.h"
+
+WireMedium sweptMedium(const WireMedium& entered, int16_t dynKind, int step) {
+    WireMedium m = entered;
+    if (dynKind == wiresweep::permittivity) m.ER = 0.6 * entered.ER + step * entered.ER / 10;
+    return m;
+}
+
+WireTable sweptWires(const WireTable& entered, int n, int16_t dynKind, int step) {
+    WireTable w = entered;
+    if (dynKind == wiresweep::radius)
+        for (int i = 1; i <= n; ++i) w[i].R = 0.8 * entered[i].R + step * entered[i].R / 20;
+    return w;
+}
+
+WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMedium& medium, int16_t dynKind,
+                   WirePasses& passes) {
+    passes = WirePasses{n, {}, {}};
+    const int count = dynKind < 0 ? 1 : wiresweep::passes;
+    for (int step = 0; step < count; ++step) {
+        RealMatrix<double> L, C;
+        const WireStatus status = wireMatrices(kind, n, sweptWires(wires, n, dynKind, step),
+                                               sweptMedium(medium, dynKind, step), L, C);
+        if (status != WireStatus::ok) {
+            passes = WirePasses{};
+            return status;
+        }
+        passes.L.push_back(std::move(L));
+        passes.C.push_back(std::move(C));
+    }
+    return WireStatus::ok;
+}
+
+namespace {
+bool writeSets(const std::vector<RealMatrix<double>>& sets, int n, const std::string& path) {
+    records::RecordFile file(path);
+    for (int s = 0; s < static_cast<int>(sets.size()); ++s)
+        for (int i = 1; i <= n; ++i)
+            for (int j = i; j <= n; ++j) file.write(records::setRecord(s, i, j, n), sets[s](i, j));
+    return file.close();
+}
+}  // namespace
+
+bool writeWireFiles(const WirePasses& passes, const std::string& lPath, const std::string& cPath) {
+    const bool cWritten = writeSets(passes.C, passes.n, cPath);
+    const bool lWritten = writeSets(passes.L, passes.n, lPath);
+    return cWritten && lWritten;
+}
+
+std::vector<std::string> wireListLines(const WirePasses& passes, bool capacitance) {
+    const auto& sets = capacitance ? passes.C : passes.L;
+    const std::string prefix = capacitance ? "c(" : "L(";
+    std::vector<std::string> lines;
+    for (const auto& m : sets)
+        for (int i = 1; i <= passes.n; ++i)
+            for (int j = 1; j <= passes.n; ++j)
+                lines.push_back(prefix + std::to_string(i) + "," + std::to_string(j) + ")  " +
+                                numtext::formatSingle(static_cast<float>(m(i, j))));
+    return lines;
+}
