@@ -312,6 +312,8 @@ Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets) {
 
 Status writeMatrixFiles(const std::string& lPath, const std::string& cPath, const std::vector<Set>& sets) {
     records::RecordFile lFile(lPath), cFile(cPath);
+    // The pair always holds the same sets: neither is touched unless both opened.
+    if (lFile.failed() || cFile.failed()) return Status::FileError;
     for (size_t s = 0; s < sets.size(); ++s) {
         const int n = sets[s].L.rows;
         for (int r = 1; r <= n; ++r)

@@ -173,6 +173,8 @@ TEST_F(RibbonWizardTest, UnwritableMatrixFileIsReported) {
     EXPECT_EQ(uitest::messages()[0].text, "文件读写错误");
     EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Critical);
     EXPECT_FALSE(uitest::visible(kResults));
+    EXPECT_TRUE(!std::filesystem::exists(lPath()) || std::filesystem::file_size(lPath()) == 0)
+        << "the L file alone is not written";
 }
 
 TEST_F(RibbonWizardTest, OptionsReportTheSweepToTheInputWindow) {
