@@ -27,6 +27,7 @@ constexpr double kSymmetry = 1e-4;    // mirror images and C(r, s) against C(s, 
 constexpr double kInverse = 1e-5;     // L·C0·c² against the identity
 constexpr double kSweepValue = 1e-6;  // a sweep value against its fraction of the entered one
 constexpr double kSweepRadius = 1e-5;  // mils
+constexpr double kElement = 1e-5;      // a point-matching element against the ring-charge field, of its scale
 }  // namespace tol
 
 constexpr double kPi = 3.14159265358979323846;
@@ -96,6 +97,76 @@ TEST(RibbonInputTest, CountsRoundHalvesToEven) {
     EXPECT_EQ(in.N, 2);
     EXPECT_EQ(in.NF, 10);
     EXPECT_EQ(in.IREF, 2);
+}
+
+// Every block, the copied ones included, against the field of a ring charge cos(nα) of
+// radius R around another wire: potential R·(R/ρ)ⁿ·cos(nφ)/(2nε0) (−R·ln ρ/ε0 for n = 0), and
+// normal flux ε0·E·n̂ = (R/ρ)ⁿ⁺¹·(cos nφ·cos(φ−θ) − sin nφ·sin(φ−θ))/2 ((R/ρ)·cos(φ−θ) for
+// n = 0), at a match point at angle θ of its own wire; φ is the point's angle seen from the
+// other wire's centre.
+TEST(RibbonPointMatchingTest, MutualBlocksAreTheFieldsOfRingCharges) {
+    const Input in = cable(4, 6, 0.5f, 0.254f, 3.5f, 1.6f);
+    const ribbon::Geometry g = ribbon::passGeometry(in, Sweep::None, 0);
+    ribbon::PointMatching pm;
+    ribbon::fillPointMatching(g, pm);
+    const int N = g.N, NF = g.NF;
+    ASSERT_EQ(pm.potcond.rows, N * NF);
+    const double RW = g.RW, RD = g.RD, er1 = double(g.ER) - 1;
+    auto near = [](float got, double want, double scale) {
+        return std::fabs(got - want) <= tol::kElement * scale;
+    };
+    for (int a = 1; a <= N; ++a)
+        for (int b = 1; b <= N; ++b) {
+            if (a == b) continue;
+            for (int i = 1; i <= NF; ++i) {
+                const double theta = (i - 1) * 2 * kPi / NF + 2 * kPi / NF / 4;
+                for (int j = 1; j <= NF; ++j) {
+                    const int row = (a - 1) * NF + i, col = (b - 1) * NF + j, n = j - 1;
+                    const double dx = (a - b) * double(g.Seff);  // wire a's centre from wire b's
+                    for (const double r : {RW, RD}) {            // conductor and insulation match points
+                        const double x = dx + r * std::cos(theta), y = r * std::sin(theta);
+                        const double rho = std::hypot(x, y), phi = std::atan2(y, x);
+                        for (const double R : {RW, RD}) {  // conductor and insulation charges
+                            double pot, flux, potScale, fluxScale;
+                            if (n == 0) {
+                                pot = -R * std::log(rho) / kEps0;
+                                potScale = std::fabs(pot);
+                                flux = R / rho * std::cos(phi - theta);
+                                fluxScale = R / rho;
+                            } else {
+                                potScale = R * std::pow(R / rho, n) / (2 * n * kEps0);
+                                pot = potScale * std::cos(n * phi);
+                                fluxScale = std::pow(R / rho, n + 1) / 2;
+                                flux = fluxScale * (std::cos(n * phi) * std::cos(phi - theta) -
+                                                    std::sin(n * phi) * std::sin(phi - theta));
+                            }
+                            const bool cond = R == RW;
+                            if (r == RW) {
+                                const float got = cond ? pm.potcond(row, col) : pm.potdiel(row, col);
+                                EXPECT_TRUE(near(got, pot, potScale))
+                                    << (cond ? "potcond " : "potdiel ") << row << "," << col << ": " << got
+                                    << " against " << pot;
+                            } else {
+                                const float got = cond ? pm.bndcond(row, col) : pm.bnddiel(row, col);
+                                EXPECT_TRUE(near(got, er1 * flux, std::fabs(er1) * fluxScale))
+                                    << (cond ? "bndcond " : "bnddiel ") << row << "," << col << ": " << got
+                                    << " against " << er1 * flux;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    // The own-wire blocks of every wire are those of wire 1.
+    for (int a = 2; a <= N; ++a)
+        for (int i = 1; i <= NF; ++i)
+            for (int j = 1; j <= NF; ++j) {
+                const int row = (a - 1) * NF + i, col = (a - 1) * NF + j;
+                EXPECT_EQ(pm.potcond(row, col), pm.potcond(i, j));
+                EXPECT_EQ(pm.potdiel(row, col), pm.potdiel(i, j));
+                EXPECT_EQ(pm.bndcond(row, col), pm.bndcond(i, j));
+                EXPECT_EQ(pm.bnddiel(row, col), pm.bnddiel(i, j));
+            }
 }
 
 // Two bare wires: C0 of the pair against the exact πε0/acosh(S/2RW), also with the
