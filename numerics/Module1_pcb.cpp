@@ -22,24 +22,61 @@ struct RowPivot {
     int col = 0;
 };
 
-// The scan "a candidate at least as large as the largest so far wins" over one row, done as
-// a maximum and then a backward search for its last occurrence: the same element wins.
+// Columns are searched in blocks: each block's largest candidate first (a vectorisable
+// maximum), then the last column holding the row's largest, found backwards from the last
+// block that reaches it. This is the scan "a candidate at least as large as the largest so
+// far wins" over the row: the same element wins.
+constexpr int searchBlock = 64;
+
+// Largest |row[k]| over the open columns of one block; pivoted columns and NaN count as 0.
 template <class T>
-RowPivot<T> rowPivot(const T* row, const unsigned char* open, int n) {
+T blockMax(const T* row, const T* open, int len) {
     T big = 0;
-    for (int k = 0; k < n; ++k) {
-        const T v = open[k] ? std::abs(row[k]) : T(-1);
-        big = v > big ? v : big;
+#pragma omp simd reduction(max : big)
+    for (int k = 0; k < len; ++k) {
+        const T v = std::abs(row[k]) * open[k];
+        big = std::max(big, v >= 0 ? v : T(0));
     }
-    for (int k = n - 1; k >= 0; --k)
-        if (open[k] && std::abs(row[k]) == big) return {big, k + 1};
+    return big;
+}
+
+template <class T>
+RowPivot<T> lastLargest(const T* row, const T* open, const T* blockBig, int n) {
+    const int blocks = (n + searchBlock - 1) / searchBlock;
+    T big = 0;
+    for (int q = 0; q < blocks; ++q) big = std::max(big, blockBig[q]);
+    for (int q = blocks - 1; q >= 0; --q) {
+        if (blockBig[q] != big) continue;
+        for (int k = std::min(n, (q + 1) * searchBlock) - 1; k >= q * searchBlock; --k)
+            if (open[k] != 0 && std::abs(row[k]) == big) return {big, k + 1};
+    }
     return {big, 0};
+}
+
+template <class T>
+RowPivot<T> rowPivot(const T* row, const T* open, T* blockBig, int n) {
+    for (int k0 = 0, q = 0; k0 < n; k0 += searchBlock, ++q)
+        blockBig[q] = blockMax(row + k0, open + k0, std::min(searchBlock, n - k0));
+    return lastLargest(row, open, blockBig, n);
 }
 
 // row -= pivotRow · dum over len elements, element arithmetic at T.
 template <class T>
 void eliminate(T* __restrict row, const T* __restrict pivotRow, T dum, int len) {
     for (int l = 0; l < len; ++l) row[l] = row[l] - pivotRow[l] * dum;
+}
+
+// The same over one row of a, block by block, each block's search following its update
+// while it is in cache.
+template <class T>
+RowPivot<T> eliminateAndSearch(T* __restrict row, const T* __restrict pivotRow, T dum, const T* open,
+                               T* blockBig, int n) {
+    for (int k0 = 0, q = 0; k0 < n; k0 += searchBlock, ++q) {
+        const int len = std::min(searchBlock, n - k0);
+        eliminate(row + k0, pivotRow + k0, dum, len);
+        blockBig[q] = blockMax(row + k0, open + k0, len);
+    }
+    return lastLargest(row, open, blockBig, n);
 }
 
 }  // namespace
@@ -49,12 +86,13 @@ void setSingularMatrixReport(std::function<void()> report) { singularReport() = 
 template <class T>
 bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots) {
     std::vector<int16_t> ipiv(n + 1, 0), indxr(n + 1, 0), indxc(n + 1, 0);
-    // open[k - 1] while column k has not been a pivot column (ipiv(k) = 0).
-    std::vector<unsigned char> open(n, 1);
+    // open[k - 1] is 1 while column k has not been a pivot column (ipiv(k) = 0), else 0.
+    std::vector<T> open(n, T(1));
+    std::vector<T> blockBig((n + searchBlock - 1) / searchBlock + 1);
     std::vector<RowPivot<T>> rowBest(n + 1);
     auto brow = [&](int i) { return m > 0 ? b.row(i) : nullptr; };
 
-    for (int j = 1; j <= n; ++j) rowBest[j] = rowPivot(a.row(j), open.data(), n);
+    for (int j = 1; j <= n; ++j) rowBest[j] = rowPivot(a.row(j), open.data(), blockBig.data(), n);
 
     bool singular = false;
     for (int i = 1; i <= n; ++i) {
@@ -100,9 +138,11 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
             T* row = a.row(ll);
             const T dum = row[icol - 1];
             row[icol - 1] = T(0);
-            eliminate(row, prow, dum, n);
+            if (ipiv[ll] != 1 && i < n)
+                rowBest[ll] = eliminateAndSearch(row, prow, dum, open.data(), blockBig.data(), n);
+            else
+                eliminate(row, prow, dum, n);
             if (m > 0) eliminate(b.row(ll), pb, dum, m);
-            if (ipiv[ll] != 1 && i < n) rowBest[ll] = rowPivot(row, open.data(), n);
         }
     }
 

@@ -198,7 +198,8 @@ void checkBitIdentical(unsigned seed) {
     std::uniform_real_distribution<double> uni(-1, 1);
     std::uniform_int_distribution<int> few(-3, 3);
     for (int trial = 0; trial < 40; ++trial) {
-        const int n = 1 + trial % 13 + (trial % 5 == 0 ? 60 : 0);
+        const int n =
+            1 + trial % 13 + (trial % 5 == 0 ? 60 * (trial % 3 + 1) : 0);  // up to 193: several search blocks
         const int m = trial % 3 == 0 ? n : 1 + trial % 4;
         const int stride = n + trial % 2;
         const bool ties = trial % 2 == 0;
