@@ -49,17 +49,38 @@ bool invert(RealMatrix<float>& a, int n, RealMatrix<float>& unitrhs) {
 }
 
 // out = a·b over the leading n x n blocks, each element a single-precision running sum over
-// the inner index in increasing order. The sums of a whole row advance together, so the
-// rounding of each sum after every step costs no waiting. out must be neither a nor b.
+// the inner index in increasing order. The sums of whole rows advance together, so the
+// rounding of each sum after every step costs no waiting, and four rows share each row of b
+// read. out must be neither a nor b.
 void multiply(const RealMatrix<float>& a, const RealMatrix<float>& b, int n, RealMatrix<float>& out) {
-    for (int i = 1; i <= n; ++i) {
-        float* sums = out.row(i);
-        std::fill(sums, sums + n, 0.0f);
-        const float* ar = a.data.data() + static_cast<size_t>(i - 1) * a.cols;
-        for (int m = 1; m <= n; ++m) {
-            const double aim = ar[m - 1];
-            const float* br = b.data.data() + static_cast<size_t>(m - 1) * b.cols;
-            for (int j = 0; j < n; ++j) sums[j] = single(double(sums[j]) + aim * double(br[j]));
+    constexpr int kRows = 4;
+    for (int i0 = 1; i0 <= n; i0 += kRows) {
+        const int rows = std::min(kRows, n - i0 + 1);
+        float* sums[kRows];
+        const float* ar[kRows];
+        for (int r = 0; r < rows; ++r) {
+            sums[r] = out.row(i0 + r);
+            std::fill(sums[r], sums[r] + n, 0.0f);
+            ar[r] = a.data.data() + static_cast<size_t>(i0 + r - 1) * a.cols;
+        }
+        for (int m = 0; m < n; ++m) {
+            const float* br = b.data.data() + static_cast<size_t>(m) * b.cols;
+            if (rows == kRows) {
+                const double a0 = ar[0][m], a1 = ar[1][m], a2 = ar[2][m], a3 = ar[3][m];
+                float *s0 = sums[0], *s1 = sums[1], *s2 = sums[2], *s3 = sums[3];
+                for (int j = 0; j < n; ++j) {
+                    const double bj = br[j];
+                    s0[j] = single(double(s0[j]) + a0 * bj);
+                    s1[j] = single(double(s1[j]) + a1 * bj);
+                    s2[j] = single(double(s2[j]) + a2 * bj);
+                    s3[j] = single(double(s3[j]) + a3 * bj);
+                }
+            } else {
+                for (int r = 0; r < rows; ++r) {
+                    const double am = ar[r][m];
+                    for (int j = 0; j < n; ++j) sums[r][j] = single(double(sums[r][j]) + am * double(br[j]));
+                }
+            }
         }
     }
 }
