@@ -73,6 +73,8 @@ TEST(RibbonInputTest, ChecksInTheirOrder) {
         {{"3", "10", "1", "-0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},
         {{"3", "10", "1", "0.5", "-0.1", "3.5", "2"}, Sweep::None, Status::Unreasonable},
         {{"3", "1e6", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},
+        {{"10", "101", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},  // order 1010
+        {{"10", "100", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Ok},
         {{"3", "1e9", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},
         {{"3", "10", "1", "1e39", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},
         {{"3", "10.4abc", "1", "0.5mm", "0", "3.5", "2"}, Sweep::None, Status::Ok},        // leading numbers
