@@ -92,6 +92,12 @@ std::optional<int16_t> parseInt16(std::string_view text) {
     return roundInt16(*v);
 }
 
+std::optional<int16_t> parseWholeInt16(std::string_view text) {
+    auto v = parseDouble(text);
+    if (!v || *v != std::trunc(*v)) return std::nullopt;
+    return roundInt16(*v);
+}
+
 double leadingNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     size_t n = numberPrefix(text);

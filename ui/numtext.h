@@ -22,6 +22,9 @@ std::optional<float> parseSingle(std::string_view text);
 // outside the 16-bit range gives no value.
 std::optional<int16_t> parseInt16(std::string_view text);
 
+// As parseInt16, but only a whole number ("3", "3.0", "3e0") gives a value.
+std::optional<int16_t> parseWholeInt16(std::string_view text);
+
 // The leading number of a text: blanks skipped, then the longest prefix that is a
 // decimal number; 0 when the text does not start with one.
 double leadingNumber(std::string_view text);

@@ -1,3 +1,403 @@
 #include "forminput.h"
 
-forminput::forminput() : ui::Window(QStringLiteral("多导体传输线频率响应程序"), 11000, 8000) {}
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "circleshape.h"
+#include "computation.h"
+#include "controls.h"
+#include "datafiles.h"
+#include "messagebox.h"
+#include "newtask.h"
+#include "periodictimer.h"
+#include "placement.h"
+#include "registry.h"
+
+namespace {
+// The wizard that a line type opens and the matrix files it writes.
+struct Wizard {
+    const char* lineType;
+    const char* window;
+    const char* fileL;
+    const char* fileC;
+};
+constexpr Wizard kWizards[] = {
+    {"PCB线CL矩阵", "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det"},
+    {"扁平线CL矩阵", "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det"},
+    {"常规传输线CL矩阵", "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det"},
+};
+
+constexpr int kBlinkMs = 300;
+const QColor kMarkerGrey(192, 192, 192);  // a marker before its section is reached
+const QColor kMarkerDark(12, 12, 12);     // a marker whose section is not the active one
+const QColor kBlinkColors[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+std::string matrixFilePath(const QString& name) {
+    return name.isEmpty() ? std::string() : ui::dataFilePath(name);
+}
+
+template <size_t K>
+std::array<std::string, K> textsOf(const std::array<QLineEdit*, K>& boxes) {
+    std::array<std::string, K> texts;
+    for (size_t k = 0; k < K; ++k) texts[k] = ui::utf8(boxes[k]);
+    return texts;
+}
+
+template <size_t K>
+void setTexts(const std::array<QLineEdit*, K>& boxes, const std::array<std::string, K>& texts) {
+    for (size_t k = 0; k < K; ++k) boxes[k]->setText(QString::fromStdString(texts[k]));
+}
+
+template <size_t K>
+void enableAll(const std::array<QLineEdit*, K>& boxes, bool on) {
+    for (QLineEdit* b : boxes) b->setEnabled(on);
+}
+}  // namespace
+
+forminput::forminput()
+    : ui::Window(QStringLiteral("多导体传输线频率响应程序"), 10545, 8910), task(taskentry::newLineTask()) {
+    setFont(ui::font(QStringLiteral("宋体"), 9));
+    move(ui::twips(2000), ui::twips(1500));
+    setFixedSize(size());
+    ui::withoutMaximise(this);
+
+    buildGeneralSection();
+    buildConductorSection();
+    buildMatrixSection();
+    buildMarkers();
+
+    auto* newTask = ui::button(this, "Command2", QStringLiteral("新任务"), {5160, 8160, 1500, 495});
+    newTask->setToolTip(QStringLiteral("重头开始一次计算任务"));
+    auto* back = ui::button(this, "Command3", QStringLiteral("返 回"), {7020, 8160, 1500, 495});
+    auto* quit = ui::button(this, "Command6", QStringLiteral("退 出"), {8880, 8160, 1500, 495});
+    quit->setToolTip(QStringLiteral("关闭程序"));
+    // Both discard this window: nothing of it may run after them.
+    connect(newTask, &QPushButton::clicked, [] { startNewTask(); });
+    connect(back, &QPushButton::clicked, this, [this] { ui::returnToStart(this); });
+    connect(quit, &QPushButton::clicked, [] {
+        ui::discardWindow(QStringLiteral("forminput"));
+        ui::exitProgram();
+    });
+
+    dynamicSet = 0;
+    name11 = QStringLiteral("( L )");
+    blinking_ = shape2_;
+    auto* timer1 = new ui::PeriodicTimer(
+        kBlinkMs, [this] { blink(); }, this);
+    timer1->setObjectName(QStringLiteral("Timer1"));
+    timer1->setEnabled(true);
+}
+
+void forminput::buildGeneralSection() {
+    frame3_ = ui::frame(this, "Frame3", QStringLiteral("总体及参考导线参数"), {600, 120, 9800, 3120});
+    frame3_->setToolTip(QStringLiteral("导线参数输入区"));
+    const QString captions[] = {
+        QStringLiteral("导 线 总 数 NP1 (包括参考导体在内)"),
+        QStringLiteral("导 线 长 度 LEN(米)"),
+        QStringLiteral("要 求 输 出 端 点 电 压 的 导 线 标 号 NOUT"),
+        QStringLiteral("参 考 导 线 的 直 流 阻 抗  R0(欧/米)"),
+        QStringLiteral("参 考 导 线 的 转 折 频 率  R0FREQ(赫兹)"),
+        QStringLiteral("传 输 线 频 率  F(赫兹)"),
+    };
+    const char* names[] = {"TextNP1", "TextLEN", "TextNOUT", "TextR0", "TextR0FREQ", "TextF"};
+    const char* initial[] = {"", "", "1", "1.291", "14.218e6", "1e6"};
+    const QFont labelFont = ui::font(QStringLiteral("宋体"), 10.5);
+    for (int k = 0; k < 6; ++k) {
+        const int y = 360 + 420 * k;
+        ui::label(frame3_, ui::arrayName("Label10", k), captions[k], {200, y, 4900, 330})->setFont(labelFont);
+        generalTexts_[k] = ui::textBox(frame3_, names[k], u(initial[k]), {5150, y, 1500, 330});
+    }
+    auto* option5 = ui::option(frame3_, "Option5", QString(), {6720, 360 + 420, 300, 330});
+    auto* option4 = ui::option(frame3_, "Option4", QString(), {6720, 360 + 420 * 5, 300, 330});
+    connect(option5, &QRadioButton::clicked, this, [this] {
+        dynamicSet = 0;
+        name11 = QStringLiteral("( L )");
+    });
+    connect(option4, &QRadioButton::clicked, this, [this] {
+        dynamicSet = 1;
+        name11 = QStringLiteral("( f )");
+    });
+
+    ui::label(frame3_, "Label3", QStringLiteral("导线型号及CL矩阵向导..."), {7200, 360, 2400, 330});
+    QStringList lineTypes;
+    for (const Wizard& w : kWizards) lineTypes << u(w.lineType);
+    combo1_ = ui::comboBox(frame3_, "Combo1", lineTypes, {7200, 780, 2400, 360});
+    combo1_->setCurrentIndex(-1);
+    combo1_->setEditText(QString());
+
+    // Outside the frame: it stays usable when the frame is disabled.
+    auto* confirm = ui::button(this, "Command1", QStringLiteral("确 定"), {7800, 2420, 2400, 495});
+    confirm->setToolTip(QStringLiteral("导线参数全部输入完毕后点击此键"));
+    connect(confirm, &QPushButton::clicked, this, &forminput::confirmGeneral);
+}
+
+void forminput::buildConductorSection() {
+    frame1_ = ui::frame(this, "Frame1", QStringLiteral("各导线输入数据"), {600, 3360, 4000, 4560});
+    frame1_->setToolTip(QStringLiteral("外部信号源参数输入区"));
+    ui::label(frame1_, "Label1", QStringLiteral("导线"), {240, 360, 600, 330});
+    num_ = ui::label(frame1_, "num", QStringLiteral("1"), {900, 360, 600, 330});
+    const QString captions[] = {
+        QStringLiteral("直流阻抗    RDC"),
+        QStringLiteral("转折频   RFREQ"),
+        QStringLiteral("信号源的实部    VSR"),
+        QStringLiteral("信号源的虚部    VSI"),
+        QStringLiteral("负载上的电压源的实部    VLR"),
+        QStringLiteral("负载上的电压源的虚部    VLI"),
+    };
+    const char* symbols[] = {"RDC", "RFREQ", "VSR", "VSI", "VLR", "VLI"};
+    const char* initial[] = {"", "14.218e6", "", "0", "0", "0"};
+    for (int k = 0; k < 6; ++k) {
+        const int y = 780 + 480 * k;
+        ui::label(frame1_, u("Label") + u(symbols[k]), captions[k], {160, y, 2450, 330});
+        conductorTexts_[k] =
+            ui::textBox(frame1_, u("Text") + u(symbols[k]), u(initial[k]), {2650, y, 1200, 330});
+    }
+    commandlast1_ = ui::button(frame1_, "Commandlast1", QStringLiteral("上 一 个"), {240, 3840, 1500, 450});
+    commandnext1_ = ui::button(frame1_, "Commandnext1", QStringLiteral("下 一 个"), {2350, 3840, 1500, 450});
+    commandnext1_->setToolTip(QStringLiteral("外部信号源参数输入区"));
+    commandenter1_ = ui::button(frame1_, "Commandenter1", QStringLiteral("确 定"), {2350, 3840, 1500, 450});
+    connect(commandlast1_, &QPushButton::clicked, this, &forminput::backConductor);
+    connect(commandnext1_, &QPushButton::clicked, this, &forminput::forwardConductor);
+    connect(commandenter1_, &QPushButton::clicked, this, &forminput::endConductors);
+    commandlast1_->hide();
+    commandenter1_->hide();
+    frame1_->setEnabled(false);
+}
+
+void forminput::buildMatrixSection() {
+    frame2_ = ui::frame(this, "Frame2", QStringLiteral("矩阵形式参数"), {5160, 3360, 5280, 4560});
+    frame2_->setToolTip(QStringLiteral("导线间参数阵表单,阻抗部分可据实际更改"));
+    ui::label(frame2_, ui::arrayName("Label6", 0), QStringLiteral("元 素"), {120, 300, 660, 330});
+    ui::label(frame2_, ui::arrayName("Label6", 1), QStringLiteral("实 部"), {780, 300, 2100, 330});
+    ui::label(frame2_, ui::arrayName("Label6", 2), QStringLiteral("虚 部"), {3000, 300, 2100, 330});
+    const QString titles[] = {
+        QStringLiteral("源 端 阻 抗 矩 阵 形 式 ZSR  ZSI"),
+        QStringLiteral("导 线 负 载 阻 抗 矩 阵 形式ZLR ZLI"),
+        QStringLiteral("L 矩 阵"),
+        QStringLiteral("C 矩 阵"),
+    };
+    const QString titleNames[] = {ui::arrayName("Label4", 0), ui::arrayName("Label4", 1),
+                                  ui::arrayName("Label5", 0), ui::arrayName("Label5", 1)};
+    for (int row = 0; row < 4; ++row) {
+        const int y = 660 + 800 * row;
+        ui::label(frame2_, titleNames[row], titles[row], {120, y, 5000, 330});
+        elementLabels_[row] = ui::label(frame2_, ui::arrayName("element", row), QStringLiteral("1  1"),
+                                        {120, y + 360, 660, 330});
+    }
+    // The impedance rows have a real and an imaginary column; L and C one wide box each.
+    const char* names[] = {"TextZSR", "TextZSI", "TextZLR", "TextZLI"};
+    for (int k = 0; k < 4; ++k)
+        elementTexts_[k] = ui::textBox(frame2_, u(names[k]), u(k % 2 ? "0" : ""),
+                                       {k % 2 ? 3000 : 780, 660 + 800 * (k / 2) + 360, 2100, 330});
+    elementTexts_[4] = ui::textBox(frame2_, "TextL", QString(), {780, 660 + 1600 + 360, 4320, 330});
+    elementTexts_[5] = ui::textBox(frame2_, "TextC", QString(), {780, 660 + 2400 + 360, 4320, 330});
+
+    commandlast2_ = ui::button(frame2_, "Commandlast2", QStringLiteral("上 一 个"), {780, 3960, 1500, 450});
+    commandnext2_ = ui::button(frame2_, "Commandnext2", QStringLiteral("下 一 个"), {3000, 3960, 1500, 450});
+    commandenter2_ = ui::button(frame2_, "Commandenter2", QStringLiteral("确定"), {3000, 3960, 1500, 450});
+    connect(commandlast2_, &QPushButton::clicked, this, &forminput::backElement);
+    connect(commandnext2_, &QPushButton::clicked, this, &forminput::forwardElement);
+    connect(commandenter2_, &QPushButton::clicked, this, [this] { runLineAnalysis(*this); });
+    commandlast2_->hide();
+    commandenter2_->hide();
+    frame2_->setEnabled(false);
+}
+
+void forminput::buildMarkers() {
+    // Each section's marker sits left of its frame, joined to it by a short thick line.
+    struct Marker {
+        ui::CircleShape*& shape;
+        const char* name;
+        const char* line;
+        ui::Place circle;
+        ui::Place joint;
+    };
+    const Marker markers[] = {
+        {shape2_, "Shape2", "Line2", {120, 1500, 300, 300}, {420, 1628, 180, 45}},
+        {shape1_, "Shape1", "Line1", {120, 5400, 300, 300}, {420, 5528, 180, 45}},
+        {shape3_, "Shape3", "Line3", {4700, 5400, 300, 300}, {5000, 5528, 160, 45}},
+    };
+    for (size_t k = 0; k < std::size(markers); ++k) {
+        const Marker& m = markers[k];
+        m.shape = new ui::CircleShape(this);
+        m.shape->setObjectName(u(m.name));
+        m.shape->setGeometry(ui::twips(m.circle.x), ui::twips(m.circle.y), ui::twips(m.circle.w),
+                             ui::twips(m.circle.h));
+        m.shape->setFillColor(kMarkerGrey);
+        auto* line = new QFrame(this);
+        line->setObjectName(u(m.line));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(3);
+        line->setGeometry(ui::twips(m.joint.x), ui::twips(m.joint.y), ui::twips(m.joint.w),
+                          ui::twips(m.joint.h));
+        markerLines_[k] = line;
+    }
+    showLaterMarkers(false);
+}
+
+void forminput::showLaterMarkers(bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(shape1_), static_cast<QWidget*>(shape3_),
+                       static_cast<QWidget*>(markerLines_[1]), static_cast<QWidget*>(markerLines_[2])})
+        w->setVisible(on);
+}
+
+void forminput::confirmGeneral() {
+    for (QPushButton* b :
+         {commandlast1_, commandlast2_, commandnext1_, commandnext2_, commandenter1_, commandenter2_})
+        b->hide();
+    const auto general = textsOf(generalTexts_);
+    const taskentry::GeneralTexts texts{general[0], general[1], general[2],
+                                        general[3], general[4], general[5]};
+    if (combo1_->currentText().isEmpty() || !taskentry::storeGeneral(task, texts)) {
+        showInputError(QStringLiteral("请输入参数"));
+    } else {
+        nn = task.NP1;
+        for (const Wizard& w : kWizards) {
+            if (combo1_->currentText() != u(w.lineType)) continue;
+            str_L = u(w.fileL);
+            str_c = u(w.fileC);
+            // Non-modal, beside this window; a wizard not in this build opens nothing.
+            if (QWidget* wizard = ui::window(u(w.window))) {
+                wizard->show();
+                wizard->raise();
+            }
+        }
+        frame1_->setEnabled(true);
+        frame3_->setEnabled(false);
+        // The conductor entry starts again, so its texts take input again.
+        enableAll(conductorTexts_, true);
+        showLaterMarkers(true);
+        blinking_ = shape1_;
+        shape2_->setFillColor(kMarkerDark);
+        shape3_->setFillColor(kMarkerDark);
+        // Conductor 1 as it was entered, or its presets; so a second confirmation cannot
+        // carry another conductor's texts into conductor 1.
+        showConductor(1, taskentry::arrivingConductorTexts(task, 1));
+        task.elementI = task.elementJ = 1;
+        for (QLabel* l : elementLabels_) l->setText(QStringLiteral("1  1"));
+        showElementButtons();
+    }
+    for (QPushButton* b : {commandlast2_, commandnext2_, commandenter2_}) b->setEnabled(false);
+    enableAll(elementTexts_, false);
+}
+
+void forminput::forwardConductor() {
+    if (task.conductor >= task.N) return;
+    if (!taskentry::storeConductor(task, task.conductor, conductorEntry())) {
+        showInputError(QStringLiteral("请输入参数"));
+        return;
+    }
+    const auto c = static_cast<int16_t>(task.conductor + 1);
+    showConductor(c, taskentry::arrivingConductorTexts(task, c));
+}
+
+void forminput::backConductor() {
+    if (task.conductor <= 1) return;
+    // Going back never complains: an incomplete entry is simply not kept.
+    taskentry::storeConductor(task, task.conductor, conductorEntry());
+    const auto c = static_cast<int16_t>(task.conductor - 1);
+    showConductor(c, taskentry::conductorTexts(task, c));
+}
+
+void forminput::endConductors() {
+    const auto texts = conductorEntry();
+    if (!taskentry::conductorComplete(texts)) {
+        showInputError(QStringLiteral("请输入数据"));
+        return;
+    }
+    // The element being entered, (1, 1) unless the conductor entry is closed a second time.
+    const Element e{task.elementI, task.elementJ};
+    const auto read = readMatrixFiles({&e, 1});
+    if (!read) return;
+    taskentry::storeConductor(task, task.conductor, texts);
+    for (QPushButton* b : {commandlast2_, commandnext2_, commandenter2_}) b->setEnabled(true);
+    enableAll(elementTexts_, true);
+    showElement(e, taskentry::elementPreset(e, (*read)[0]));
+    elementTexts_[4]->setEnabled(false);
+    elementTexts_[5]->setEnabled(false);
+    blinking_ = shape3_;
+    shape1_->setFillColor(kMarkerDark);
+    shape3_->setFillColor(kMarkerDark);
+    frame2_->setEnabled(true);
+    enableAll(conductorTexts_, false);
+}
+
+void forminput::forwardElement() {
+    const Element e{task.elementI, task.elementJ};
+    const Element last{task.N, task.N};
+    if (e == last) return;
+    const auto texts = elementEntry();
+    if (!taskentry::elementComplete(texts)) {
+        showInputError(QStringLiteral("请输入参数"));
+        return;
+    }
+    const std::array<Element, 2> both{e, nextElement(e, task.N)};
+    const auto read = readMatrixFiles(both);
+    if (!read) return;
+    taskentry::storeElement(task, e, texts, false);
+    taskentry::storeMatrixValues(task, e, (*read)[0]);
+    const Element next = both[1];
+    showElement(next, taskentry::elementVisited(task, next) ? taskentry::elementTexts(task, next)
+                                                            : taskentry::elementPreset(next, (*read)[1]));
+}
+
+void forminput::backElement() {
+    const Element e{task.elementI, task.elementJ};
+    if (e == Element{1, 1}) return;
+    // Going back never complains: an incomplete entry is simply not kept.
+    taskentry::storeElement(task, e, elementEntry(), true);
+    const Element previous = previousElement(e, task.N);
+    showElement(previous, taskentry::elementTexts(task, previous));
+}
+
+void forminput::blink() {
+    if (blinking_) blinking_->setFillColor(kBlinkColors[blinkPhase_]);
+    blinkPhase_ = static_cast<int16_t>((blinkPhase_ + 1) % 3);
+}
+
+taskentry::ConductorTexts forminput::conductorEntry() const { return textsOf(conductorTexts_); }
+
+void forminput::showConductor(int16_t c, const taskentry::ConductorTexts& texts) {
+    task.conductor = c;
+    num_->setText(QString::number(c));
+    setTexts(conductorTexts_, texts);
+    const StepButtons b = conductorButtons(c, task.N);
+    commandlast1_->setVisible(b.last);
+    commandnext1_->setVisible(b.next);
+    commandenter1_->setVisible(b.enter);
+}
+
+taskentry::ElementTexts forminput::elementEntry() const { return textsOf(elementTexts_); }
+
+void forminput::showElement(Element e, const taskentry::ElementTexts& texts) {
+    task.elementI = e.i;
+    task.elementJ = e.j;
+    for (QLabel* l : elementLabels_) l->setText(QStringLiteral("%1  %2").arg(e.i).arg(e.j));
+    setTexts(elementTexts_, texts);
+    showElementButtons();
+}
+
+void forminput::showElementButtons() {
+    const StepButtons b = elementButtons({task.elementI, task.elementJ}, task.N);
+    commandlast2_->setVisible(b.last);
+    commandnext2_->setVisible(b.next);
+    commandenter2_->setVisible(b.enter);
+}
+
+std::optional<std::vector<taskentry::MatrixValues>> forminput::readMatrixFiles(std::span<const Element> es) {
+    auto values = taskentry::readMatrixElements(matrixFilePath(str_L), matrixFilePath(str_c), es, task.N);
+    if (!values) ui::showFileError(this);
+    return values;
+}
+
+void forminput::showInputError(const QString& text) {
+    ui::showMessage(this, text, QStringLiteral("error"), ui::Icon::Exclamation);
+}

@@ -1,15 +1,32 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "linetask.h"
+#include "taskentry.h"
 #include "window.h"
 
-// The line-analysis input window. Its public variables are what the wizards and the
-// results window read and set.
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace ui {
+class CircleShape;
+}  // namespace ui
+
+// The line-analysis input window: the general data, the conductors and the matrix
+// elements of one task, entered section by section. Its public variables are what the
+// wizards and the results window read and set.
 class forminput : public ui::Window {
     Q_OBJECT
-public:
+  public:
     forminput();
 
     int16_t nn = 0;          // NP1, conductors including the reference
@@ -20,4 +37,52 @@ public:
     QString str_c;           // its C matrix file
 
     LineTask task;
+
+  private:
+    void buildGeneralSection();
+    void buildConductorSection();
+    void buildMatrixSection();
+    void buildMarkers();
+    // The conductor and matrix markers, shown once the general data are confirmed.
+    void showLaterMarkers(bool on);
+
+    void confirmGeneral();    // Command1
+    void forwardConductor();  // Commandnext1
+    void backConductor();     // Commandlast1
+    void endConductors();     // Commandenter1
+    void forwardElement();    // Commandnext2
+    void backElement();       // Commandlast2
+    void blink();             // Timer1
+
+    taskentry::ConductorTexts conductorEntry() const;
+    // Makes c (element e) the current conductor (element) and shows it with these texts.
+    void showConductor(int16_t c, const taskentry::ConductorTexts& texts);
+    taskentry::ElementTexts elementEntry() const;
+    void showElement(Element e, const taskentry::ElementTexts& texts);
+    void showElementButtons();
+    // L and C of the elements from the chosen wizard's files; reports a file fault.
+    std::optional<std::vector<taskentry::MatrixValues>> readMatrixFiles(std::span<const Element> es);
+    void showInputError(const QString& text);
+
+    QGroupBox* frame3_;
+    QGroupBox* frame1_;
+    QGroupBox* frame2_;
+    QComboBox* combo1_;
+    std::array<QLineEdit*, 6> generalTexts_{};    // NP1, LEN, NOUT, R0, R0FREQ, F
+    std::array<QLineEdit*, 6> conductorTexts_{};  // RDC, RFREQ, VSR, VSI, VLR, VLI
+    std::array<QLineEdit*, 6> elementTexts_{};    // ZSR, ZSI, ZLR, ZLI, L, C
+    QLabel* num_;
+    std::array<QLabel*, 4> elementLabels_{};
+    QPushButton* commandlast1_;
+    QPushButton* commandnext1_;
+    QPushButton* commandenter1_;
+    QPushButton* commandlast2_;
+    QPushButton* commandnext2_;
+    QPushButton* commandenter2_;
+    ui::CircleShape* shape1_;
+    ui::CircleShape* shape2_;
+    ui::CircleShape* shape3_;
+    std::array<QFrame*, 3> markerLines_{};  // joining Shape1..3 to their frames
+    ui::CircleShape* blinking_ = nullptr;   // the active section's marker
+    int16_t blinkPhase_ = 0;                // 0 red, 1 green, 2 blue
 };

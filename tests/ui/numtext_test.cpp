@@ -74,6 +74,18 @@ TEST(ParseTest, Int16RoundsHalvesToEvenAndRefusesOverflow) {
     for (const Case& c : cases) EXPECT_EQ(numtext::parseInt16(c.text), c.expected) << c.text;
 }
 
+TEST(ParseTest, WholeInt16TakesOnlyWholeNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<int16_t> expected;
+    };
+    const Case cases[] = {
+        {"3", 3}, {"3.0", 3}, {"3e0", 3}, {"-2", -2}, {"2.6", std::nullopt}, {"2.5", std::nullopt},
+        {"40000", std::nullopt}, {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(numtext::parseWholeInt16(c.text), c.expected) << c.text;
+}
+
 TEST(ParseTest, LeadingNumber) {
     struct Case {
         const char* text;
