@@ -294,6 +294,37 @@ TEST_F(RibbonWizardTest, EndToEndBackToTheInputWindow) {
     }
 }
 
+// The whole path: forminput's "确 定" opens the wizard with its conductor count, the wizard
+// writes its pair, and forminput shows L and C of element (1, 1) from that pair.
+TEST_F(RibbonWizardTest, InputWindowReadsTheWizardsFiles) {
+    const QString W = QStringLiteral("forminput");
+    uitest::win(W)->show();
+    uitest::type(W, "TextNP1", "3");
+    uitest::type(W, "TextLEN", "0.3");
+    uitest::pick(W, "Combo1", 1);
+    ASSERT_EQ(uitest::text(W, "Combo1"), "扁平线CL矩阵");
+    uitest::click(W, "Command1");
+    ASSERT_TRUE(uitest::visible(kWizard));
+    EXPECT_EQ(input()->str_L, "c:\\bian_L.det");
+    EXPECT_EQ(input()->str_c, "c:\\bian_c.det");
+    EXPECT_EQ(uitest::text(kWizard, "Textn"), "3");
+    fill("0.5", "1.6");
+    uitest::click(kWizard, "commandenter");
+    uitest::click(kResults, "Command2");
+    EXPECT_FALSE(ui::windowExists(kWizard));
+    EXPECT_EQ(input()->boolen, 0);
+
+    for (int c = 1; c <= 2; ++c) {
+        uitest::type(W, "TextVSR", "1");
+        uitest::click(W, c == 1 ? "Commandnext1" : "Commandenter1");
+    }
+    ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+    records::RecordFile l(lPath()), c(cPath());
+    EXPECT_EQ(uitest::text(W, "TextL"), QString::fromStdString(numtext::formatDouble(l.read(1))));
+    EXPECT_EQ(uitest::text(W, "TextC"), QString::fromStdString(numtext::formatDouble(c.read(1))));
+    EXPECT_NE(l.read(1), 0.0);
+}
+
 TEST_F(RibbonWizardTest, ClosingTheWizardsFrameCancels) {
     open();
     uitest::check(kWizard, "Option1");
