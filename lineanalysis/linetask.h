@@ -12,6 +12,15 @@ using ConductorArray = std::array<T, 10>;
 template <class T>
 using ElementMatrix = std::array<std::array<T, 10>, 10>;
 
+// Near-end and far-end voltage of conductor NOUT at steps 1..9 (position 0 unused);
+// magnitudes in volts, phases in degrees.
+struct SweepResult {
+    std::array<float, 10> nearMag{};
+    std::array<float, 10> nearPhase{};
+    std::array<float, 10> farMag{};
+    std::array<float, 10> farPhase{};
+};
+
 struct LineTask {
     int16_t NP1 = 0;    // conductors including the reference
     int16_t N = 0;      // signal conductors, NP1 - 1
@@ -33,13 +42,6 @@ struct LineTask {
     ElementMatrix<float> C{};            // per-unit-length capacitance, F/m
     int16_t conductor = 1;               // conductor being entered
     int16_t elementI = 1, elementJ = 1;  // matrix element being entered, elementI <= elementJ
-};
-
-// Near-end and far-end voltage of conductor NOUT at steps 1..9 (position 0 unused);
-// magnitudes in volts, phases in degrees.
-struct SweepResult {
-    std::array<float, 10> nearMag{};
-    std::array<float, 10> nearPhase{};
-    std::array<float, 10> farMag{};
-    std::array<float, 10> farPhase{};
+    SweepResult result;                  // the last run's nine steps
+    std::array<SingleComplex, 10> Vnear{}, Vfar{};  // their complex voltages, steps 1..9
 };

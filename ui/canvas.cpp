@@ -27,7 +27,10 @@ void Canvas::box(double x1, double y1, double x2, double y2, const QColor& borde
     QPainter p(&image_);
     p.setPen(QPen(border, 1));
     p.setBrush(fill.isValid() ? QBrush(fill) : Qt::NoBrush);
-    p.drawRect(QRect(toPixels(x1, y1), toPixels(x2, y2)).normalized());
+    // A stroked rectangle is one pen width larger than its size: this one spans x1..x2, y1..y2.
+    const QPoint a = toPixels(qMin(x1, x2), qMin(y1, y2));
+    const QPoint b = toPixels(qMax(x1, x2), qMax(y1, y2));
+    p.drawRect(QRect(a, QSize(b.x() - a.x(), b.y() - a.y())));
     update();
 }
 

@@ -12,6 +12,7 @@ std::function<void(const Message&)>& interceptor() {
 
 QMessageBox::Icon toQt(Icon icon) {
     switch (icon) {
+        case Icon::None: return QMessageBox::NoIcon;
         case Icon::Question: return QMessageBox::Question;
         case Icon::Exclamation: return QMessageBox::Warning;
         case Icon::Critical: return QMessageBox::Critical;

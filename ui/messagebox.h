@@ -6,7 +6,7 @@ class QWidget;
 
 namespace ui {
 
-enum class Icon { Question, Exclamation, Critical, Information };
+enum class Icon { None, Question, Exclamation, Critical, Information };
 
 struct Message {
     QString text;

@@ -1,5 +1,71 @@
 #include "computation.h"
 
-#include "forminput.h"
+#include <QLineEdit>
 
-void runLineAnalysis(forminput&) {}
+#include "busy.h"
+#include "controls.h"
+#include "datafiles.h"
+#include "forminput.h"
+#include "messagebox.h"
+#include "numtext.h"
+#include "outputform.h"
+#include "registry.h"
+#include "responsesweep.h"
+#include "taskentry.h"
+
+namespace {
+
+const QString kResultFile = QStringLiteral("c:\\dynamic.det");
+const QString kError = QStringLiteral("error");
+
+constexpr const char* kElementTexts[] = {"TextZSR", "TextZSI", "TextZLR", "TextZLI", "TextL", "TextC"};
+
+QLineEdit* box(forminput& input, const char* name) {
+    return ui::control<QLineEdit>(&input, QString::fromLatin1(name));
+}
+
+QString shown(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
+QString shown(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
+
+void fileError(forminput& input) {
+    ui::showMessage(&input, QStringLiteral("文件读写错误"), kError, ui::Icon::Critical);
+}
+
+}  // namespace
+
+void runLineAnalysis(forminput& input) {
+    taskentry::ElementTexts texts;
+    for (size_t k = 0; k < texts.size(); ++k) texts[k] = ui::utf8(box(input, kElementTexts[k]));
+    if (!taskentry::elementComplete(texts)) {
+        ui::showMessage(&input, QStringLiteral("请输入数据"), kError, ui::Icon::Exclamation);
+        return;
+    }
+    if (input.boolen == 1) input.dynamicSet = sweep::kWizardSets;
+    LineTask& task = input.task;
+    taskentry::storeElement(task, {task.elementI, task.elementJ}, texts, false);
+
+    ui::BusyCursor busy;
+    // Without a wizard chosen there are no matrix files to read.
+    if (input.str_L.isEmpty() || input.str_c.isEmpty()) return fileError(input);
+    const SweepFiles files{ui::dataFilePath(kResultFile), ui::dataFilePath(input.str_L),
+                           ui::dataFilePath(input.str_c)};
+    const SweepOutcome run = responsesweep(task, input.dynamicSet, files);
+    if (run.status == SweepStatus::FileError) return fileError(input);
+    box(input, "TextL")->setText(shown(run.currentL));
+    box(input, "TextC")->setText(shown(run.currentC));
+    if (run.status == SweepStatus::Unreasonable) {
+        ui::showMessage(&input, QStringLiteral("传输线参数不合理,无法计算!"), kError, ui::Icon::Exclamation);
+        return;
+    }
+
+    // Everything the results window shows belongs to this run.
+    auto* out = ui::windowAs<outputform>(QStringLiteral("outputform"));
+    if (!out->loadResults(files.result)) return fileError(input);
+    out->show();
+    out->raise();  // in front of the input window, which stays open behind it
+    const SweepResult& r = task.result;
+    ui::control<QLineEdit>(out, QStringLiteral("Text1"))->setText(shown(r.nearMag[5]));
+    ui::control<QLineEdit>(out, QStringLiteral("Text2"))->setText(shown(r.nearPhase[5]));
+    ui::control<QLineEdit>(out, QStringLiteral("Text3"))->setText(shown(r.farMag[5]));
+    ui::control<QLineEdit>(out, QStringLiteral("Text4"))->setText(shown(r.farPhase[5]));
+}

@@ -145,6 +145,17 @@ TEST(Ceigen, RandomMatricesAgreeWithADoublePrecisionLibrary) {
         }
 }
 
+// Y·Z of a three-conductor line at 10 MHz: per-unit-length L in H/m, C in F/m, R in ohm/m.
+Eigen::MatrixXcd lineProduct() {
+    Eigen::Matrix3d l, c;
+    l << 4e-7, 1.2e-7, 0.5e-7, 1.2e-7, 4.2e-7, 1.1e-7, 0.5e-7, 1.1e-7, 3.9e-7;
+    c << 3e-11, -0.8e-11, -0.2e-11, -0.8e-11, 3.2e-11, -0.7e-11, -0.2e-11, -0.7e-11, 2.9e-11;
+    const double omega = 2 * 3.141592653589793 * 1e7;
+    const Eigen::MatrixXcd z = Eigen::Matrix3d::Identity() * 0.5 + Cx(0, omega) * l.cast<Cx>();
+    const Eigen::MatrixXcd y = Cx(0, omega) * c.cast<Cx>();
+    return y * z;
+}
+
 TEST(Ceigen, SpecialStructures) {
     struct Case {
         const char* name;
@@ -157,6 +168,8 @@ TEST(Ceigen, SpecialStructures) {
         {"repeated, diagonal", fromRows({{2, 0}, {0, 2}})},
         {"repeated, defective", fromRows({{Cx(2, 1), 1}, {0, Cx(2, 1)}})},
         {"badly scaled", fromRows({{1, 1e4, Cx(0, 2e4)}, {1e-4, 2, 3}, {Cx(1e-3, 1), 5e-4, 3}})},
+        {"tiny entries", randomMatrix(5, 77) * 1e-12},
+        {"a line's Y·Z", lineProduct()},
     };
     for (const Case& c : cases) {
         EigenCall e(c.m);

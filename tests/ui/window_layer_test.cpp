@@ -38,6 +38,8 @@ TEST_F(WindowTest, CanvasDrawsInItsOwnUnitsAndKeepsTheImage) {
     canvas.line(0, 30, 50, 30, Qt::blue, 2);
     EXPECT_EQ(canvas.image().pixelColor(30, 60), QColor(Qt::white));   // inside the box
     EXPECT_EQ(canvas.image().pixelColor(20, 40), QColor(Qt::black));   // its left border at x = 10 units
+    EXPECT_EQ(canvas.image().pixelColor(100, 60), QColor(Qt::black));  // its right border at x = 50 units
+    EXPECT_NE(canvas.image().pixelColor(101, 60), QColor(Qt::black));  // and not a pixel beyond
     EXPECT_EQ(canvas.image().pixelColor(50, 120), QColor(Qt::blue));   // y = 30 units is 120 pixels down
     host.show();
     host.hide();

@@ -1,0 +1,116 @@
+#include "responsesweep.h"
+
+#include <cmath>
+
+#include "define.h"
+#include "lineresponse.h"
+#include "recordfile.h"
+#include "resultfile.h"
+
+namespace {
+
+// L and C of every element i <= j from set s of the two matrix files, mirrored.
+void readSet(records::RecordFile& lfile, records::RecordFile& cfile, int16_t n, int32_t set,
+             ElementMatrix<float>& L, ElementMatrix<float>& C) {
+    for (int16_t i = 1; i <= n; ++i)
+        for (int16_t j = i; j <= n; ++j) {
+            const int32_t r = records::setRecord(set, i, j, n);
+            L[i][j] = L[j][i] = static_cast<float>(lfile.read(r));
+            C[i][j] = C[j][i] = static_cast<float>(cfile.read(r));
+        }
+}
+
+template <class T>
+void mirror(ElementMatrix<T>& m, int16_t n) {
+    for (int16_t i = 1; i <= n; ++i)
+        for (int16_t j = i + 1; j <= n; ++j) m[j][i] = m[i][j];
+}
+
+// Magnitude and phase in degrees of a step's voltage, each rounded to single precision.
+void polar(const LineTask& task, const SingleComplex& v, float& mag, float& phase) {
+    mag = static_cast<float>(cabs(v));
+    phase = static_cast<float>(cphase(v[1], v[0]) * 180 / task.PI);
+}
+
+// The length of step k of a length sweep: LEN × (15 + k) / 20.
+float stepLength(const LineTask& task, int k) { return static_cast<float>(double(task.LEN) * (15 + k) / 20); }
+
+bool finite(float a, float b, float c, float d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+}  // namespace
+
+SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles& files) {
+    SweepOutcome out;
+    const int16_t n = task.N;
+    records::RecordFile resultFile(files.result);
+    records::RecordFile lfile(files.L);
+    records::RecordFile cfile(files.C);
+    auto fail = [&](SweepStatus status) {
+        out.status = status;
+        resultFile.close();
+        lfile.close();
+        cfile.close();
+        return out;
+    };
+    if (resultFile.failed() || lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
+    // The task has room for nine signal conductors; NOUT and the current element must
+    // be among them.
+    const int16_t i = task.elementI, j = task.elementJ;
+    if (n < 1 || n > 9 || task.NOUT < 1 || task.NOUT > n || i < 1 || j < i || j > n)
+        return fail(SweepStatus::Unreasonable);
+
+    const int32_t current = records::detrecord(i, j, n);
+    out.currentL = lfile.read(current);
+    out.currentC = cfile.read(current);
+    if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
+    task.L[i][j] = static_cast<float>(out.currentL);
+    task.C[i][j] = static_cast<float>(out.currentC);
+    mirror(task.ZS, n);
+    mirror(task.ZL, n);
+    mirror(task.L, n);
+    mirror(task.C, n);
+
+    float length = task.LEN;
+    float omega = task.OMEGA;
+    if (dynamicSet == sweep::kFrequency) omega = task.OMEGA / 16;
+    if (dynamicSet == sweep::kLength) length = stepLength(task, 1);
+
+    SweepResult result;
+    std::array<SingleComplex, 10> vnear{}, vfar{};
+    LineModes modes;
+    for (int16_t k = 1; k <= results::kSteps; ++k) {
+        // The modes change with the frequency and the matrices, not with the length.
+        if (dynamicSet < 0) {
+            readSet(lfile, cfile, n, k - 1, task.L, task.C);
+            if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
+        }
+        if (k == 1 || dynamicSet != sweep::kLength) {
+            if (!linemodes(task, task.L, task.C, omega, modes)) return fail(SweepStatus::Unreasonable);
+        }
+        LineVoltages v;
+        if (!lineterminals(task, modes, length, v)) return fail(SweepStatus::Unreasonable);
+        vnear[k] = v.nearEnd;
+        vfar[k] = v.farEnd;
+        polar(task, v.nearEnd, result.nearMag[k], result.nearPhase[k]);
+        polar(task, v.farEnd, result.farMag[k], result.farPhase[k]);
+        if (!finite(result.nearMag[k], result.nearPhase[k], result.farMag[k], result.farPhase[k]))
+            return fail(SweepStatus::Unreasonable);
+        if (dynamicSet == sweep::kFrequency) omega *= 2;
+        if (dynamicSet == sweep::kLength) length = stepLength(task, k + 1);
+    }
+
+    results::writeSweepResult(resultFile, result);
+    const bool written = resultFile.close();
+    lfile.close();
+    cfile.close();
+    if (!written) {
+        out.status = SweepStatus::FileError;
+        return out;
+    }
+    task.result = result;
+    task.Vnear = vnear;
+    task.Vfar = vfar;
+    return out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The result file: the nine steps of a run in four blocks of nine records, near-end
+// magnitude, near-end phase, far-end magnitude, far-end phase.
+#include <cstdint>
+#include <string>
+
+#include "linetask.h"
+#include "recordfile.h"
+
+namespace results {
+
+constexpr int16_t kSteps = 9;
+constexpr int32_t kRecords = 4 * kSteps;
+
+// Writes all 36 records into the open result file, steps in ascending order.
+void writeSweepResult(records::RecordFile& file, const SweepResult& result);
+
+// Reads the 36 records of the result file at path, each narrowed to single precision;
+// false when the file cannot be opened or read.
+bool readSweepResult(const std::string& path, SweepResult& result);
+
+}  // namespace results

@@ -1,0 +1,225 @@
+#include "outputform.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "canvas.h"
+#include "controls.h"
+#include "forminput.h"
+#include "messagebox.h"
+#include "newtask.h"
+#include "numtext.h"
+#include "registry.h"
+#include "responsesweep.h"
+#include "resultfile.h"
+
+namespace {
+
+// Drawing units in pixels: x in 15 twips, y in 26.7 twips (a pixel is 15 twips).
+constexpr double kUnitX = ui::twips(15);
+constexpr double kUnitY = 26.7 / 15.0;
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+// Each panel is nine steps wide (step k at x0 + 25k) and 70 units high.
+constexpr double kPanelHeight = 70;
+constexpr double kStepWidth = 25;
+constexpr double kLeftX0 = 241, kRightX0 = 461;
+constexpr double kUpperBottom = 80, kLowerBottom = 180;
+
+struct Panel {
+    double x0, bottom;
+    const char* title;
+    double titleX, titleY;
+};
+constexpr Panel kNearMag{kLeftX0, kUpperBottom, "近端电压幅值", 310, 90};
+constexpr Panel kNearPhase{kRightX0, kUpperBottom, "近端电压幅角", 530, 90};
+constexpr Panel kFarMag{kLeftX0, kLowerBottom, "远端电压幅值", 310, 190};
+constexpr Panel kFarPhase{kRightX0, kLowerBottom, "远端电压幅角", 530, 190};
+
+// The wire wizard sweeps the radii from 0.8 to 1.2 times the entered value; the other
+// wizard sweeps take 0.6 to 1.4 times it.
+const QString kRadiusSweep = QStringLiteral("(导线半径)");
+
+const QString kAppTitle = QStringLiteral("电磁兼容计算程序");
+
+forminput* inputWindow() {
+    const QString name = QStringLiteral("forminput");
+    return ui::windowExists(name) ? ui::windowAs<forminput>(name) : nullptr;
+}
+
+QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
+
+// The swept quantity, as the dynamic plot names it.
+QString sweptQuantity(int16_t dynamicSet, const QString& lfile) {
+    if (dynamicSet < 0) {
+        if (lfile == QStringLiteral("c:\\bian_L.det")) return QStringLiteral("动态分析量:扁线参量");
+        if (lfile == QStringLiteral("c:\\chang_L.det")) return QStringLiteral("动态分析量:常规线参量");
+        if (lfile == QStringLiteral("c:\\pcb_L.det")) return QStringLiteral("动态分析量:PCB线参量");
+        return {};
+    }
+    if (dynamicSet == sweep::kLength) return QStringLiteral("动态分析量:导 线 长 度 L");
+    if (dynamicSet == sweep::kFrequency) return QStringLiteral("动态分析量:传 输 线 频 率  F");
+    return {};
+}
+
+}  // namespace
+
+outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率响应程序"), 10515, 5340) {
+    setObjectName(QStringLiteral("outputform"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+
+    // The drawing lies under the controls.
+    canvas_ = new ui::Canvas(this, kUnitX, kUnitY);
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    canvas_->setFont(ui::font(QStringLiteral("宋体"), 9));
+
+    ui::label(this, QStringLiteral("Label5"), QStringLiteral("节点数据:"), {480, 240, 1200, 300});
+    auto* back = ui::button(this, QStringLiteral("Command1"), QStringLiteral("<<"), {1680, 720, 480, 375});
+    text5_ = ui::textBox(this, QStringLiteral("Text5"), QStringLiteral("0"), {2160, 720, 1080, 375});
+    auto* forward = ui::button(this, QStringLiteral("Command4"), QStringLiteral(">>"), {3240, 720, 480, 375});
+
+    struct Row {
+        const char *label, *caption, *text;
+        int labelY, textY;
+    };
+    constexpr Row rows[4] = {{"Label1", "近端电压幅值", "Text1", 1320, 1215},
+                             {"Label2", "近端电压幅角", "Text2", 2280, 2160},
+                             {"Label4", "远端电压幅值", "Text3", 3240, 3120},
+                             {"Label3", "远端电压幅角", "Text4", 4200, 4080}};
+    for (int r = 0; r < 4; ++r) {
+        ui::label(this, QString::fromUtf8(rows[r].label), QString::fromUtf8(rows[r].caption),
+                  {360, rows[r].labelY, 1320, 300});
+        values_[r] =
+            ui::textBox(this, QString::fromUtf8(rows[r].text), QString(), {1680, rows[r].textY, 2040, 375});
+    }
+    auto* newTask =
+        ui::button(this, QStringLiteral("Command3"), QStringLiteral("新任务"), {720, 4800, 1215, 375});
+    auto* plot =
+        ui::button(this, QStringLiteral("Command2"), QStringLiteral("动态分析"), {2160, 4800, 1215, 375});
+
+    connect(back, &QPushButton::clicked, this, [this] { movePage(-1); });
+    connect(forward, &QPushButton::clicked, this, [this] { movePage(1); });
+    connect(plot, &QPushButton::clicked, this, [this] { plotSeries(); });
+    connect(newTask, &QPushButton::clicked, this, [] { startNewTask(); });
+
+    drawFrame();
+}
+
+void outputform::frameClosed() { hide(); }
+
+bool outputform::loadResults(const std::string& resultPath) {
+    SweepResult read;
+    if (!results::readSweepResult(resultPath, read)) return false;
+    steps_ = read;
+    page_ = 0;
+    text5_->setText(QStringLiteral("0"));
+    canvas_->clear();
+    drawFrame();
+    return true;
+}
+
+void outputform::drawFrame() {
+    using Style = ui::Canvas::Style;
+    canvas_->box(258, 1, 699, 198, kBlack, kWhite);
+    // Axes through step 5 and along the bottom of each panel.
+    for (double top : {10.0, 110.0}) {
+        canvas_->line(366, top, 366, top + kPanelHeight, kBlue, 2);
+        canvas_->line(586, top, 586, top + kPanelHeight, kBlue, 2);
+    }
+    for (double y : {kUpperBottom, kLowerBottom}) {
+        canvas_->line(266, y, 466, y, kBlue, 2);
+        canvas_->line(486, y, 690, y, kBlue, 2);
+    }
+    for (int i = 0; i <= 8; ++i)
+        for (double top : {10.0, 110.0}) {
+            canvas_->line(266 + 25 * i, top, 266 + 25 * i, top + kPanelHeight, kBlue, 1, Style::Dotted);
+            canvas_->line(486 + 25 * i, top, 486 + 25 * i, top + kPanelHeight, kBlue, 1, Style::Dotted);
+        }
+    for (int i = 0; i <= 7; ++i)
+        for (double top : {10.0, 110.0}) {
+            canvas_->line(266, top + 10 * i, 466, top + 10 * i, kBlue, 1, Style::Dotted);
+            canvas_->line(486, top + 10 * i, 690, top + 10 * i, kBlue, 1, Style::Dotted);
+        }
+    const forminput* input = inputWindow();
+    const QString suffix = input ? input->name11 : QString();
+    for (const Panel& p : {kNearMag, kNearPhase, kFarMag, kFarPhase})
+        canvas_->printAt(p.titleX, p.titleY, QString::fromUtf8(p.title) + suffix);
+    for (int a = -4; a <= 4; ++a) {
+        canvas_->printAt(360 + 25 * a, 80, QString::number(a));
+        canvas_->printAt(360 + 25 * a, 180, QString::number(a));
+        canvas_->printAt(580 + 25 * a, 80, QString::number(a));
+        canvas_->printAt(580 + 25 * a, 180, QString::number(a + 20));
+    }
+}
+
+QString outputform::stepLabel() const {
+    const forminput* input = inputWindow();
+    const int16_t dynamicSet = input ? input->dynamicSet : sweep::kLength;
+    if (dynamicSet == sweep::kFrequency) return single(std::ldexp(1.0f, page_)) + QStringLiteral("倍");
+    if (dynamicSet < 0) {
+        const bool radius = input && input->name11 == kRadiusSweep;
+        const double factor = radius ? (20.0 + page_) / 20.0 : (10.0 + page_) / 10.0;
+        return QString::fromStdString(numtext::formatDouble(factor)) + QStringLiteral("倍");
+    }
+    return QString::number(page_ + 20) + QStringLiteral("/20");
+}
+
+void outputform::movePage(int delta) {
+    if ((delta < 0 && page_ <= -4) || (delta > 0 && page_ >= 4)) return;
+    const int16_t old = page_;
+    page_ = static_cast<int16_t>(page_ + delta);
+    text5_->setText(stepLabel());
+    const int k = page_ + 5;
+    values_[0]->setText(single(steps_.nearMag[k]));
+    values_[1]->setText(single(steps_.nearPhase[k]));
+    values_[2]->setText(single(steps_.farMag[k]));
+    values_[3]->setText(single(steps_.farPhase[k]));
+    moveMarker(old);
+}
+
+void outputform::moveMarker(int16_t oldPage) {
+    auto marker = [this](int16_t page, const QColor& color) {
+        for (double x : {366.0 + 25 * page, 586.0 + 25 * page})
+            for (double top : {10.0, 110.0})
+                canvas_->line(x, top, x, top + kPanelHeight, color, 1, ui::Canvas::Style::Dotted);
+    };
+    marker(oldPage, kBlue);
+    marker(page_, kRed);
+}
+
+void outputform::plotSeries() {
+    const forminput* input = inputWindow();
+    const QString quantity = input ? sweptQuantity(input->dynamicSet, input->str_L) : QString();
+    if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::None);
+
+    struct Series {
+        const std::array<float, 10>& values;
+        const Panel& panel;
+    };
+    const Series series[4] = {{steps_.nearMag, kNearMag},
+                              {steps_.farMag, kFarMag},
+                              {steps_.farPhase, kFarPhase},
+                              {steps_.nearPhase, kNearPhase}};
+    for (const Series& s : series) {
+        float min = s.values[1];
+        double max = s.values[1];
+        for (int k = 1; k <= results::kSteps; ++k) {
+            if (static_cast<float>(max) < s.values[k]) max = s.values[k];
+            if (s.values[k] < min) min = s.values[k];
+        }
+        // Equal values (all zero or not) lie on the panel's bottom line.
+        const float scale = max == min ? 1.0f : static_cast<float>(kPanelHeight / (max - min));
+        auto x = [&](int k) { return s.panel.x0 + kStepWidth * k; };
+        auto y = [&](int k) { return s.panel.bottom - (double(s.values[k]) - min) * scale; };
+        for (int k = 1; k <= results::kSteps - 1; ++k) {
+            canvas_->line(x(k), y(k), x(k + 1), y(k + 1), kBlack, 2);
+            canvas_->circle(x(k), y(k), 2, kRed, 1);
+            canvas_->circle(x(k + 1), y(k + 1), 2, kRed, 1);
+        }
+    }
+}

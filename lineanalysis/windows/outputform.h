@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "linetask.h"
+#include "window.h"
+
+class QLineEdit;
+namespace ui {
+class Canvas;
+}
+
+// The results window: the voltages of conductor NOUT at each of the nine steps of the
+// last run, one step at a time, and the four series plotted against the step.
+class outputform : public ui::Window {
+    Q_OBJECT
+  public:
+    outputform();
+
+    // Takes the nine steps of the last run from the result file, returns to the middle
+    // step and redraws the empty plot frame; false when the file cannot be read.
+    bool loadResults(const std::string& resultPath);
+
+    const SweepResult& steps() const { return steps_; }
+    const ui::Canvas* canvas() const { return canvas_; }
+
+  protected:
+    void frameClosed() override;
+
+  private:
+    void drawFrame();
+    void movePage(int delta);
+    void moveMarker(int16_t oldPage);
+    void plotSeries();
+    QString stepLabel() const;
+
+    SweepResult steps_;
+    int16_t page_ = 0;  // shown step minus 5
+    ui::Canvas* canvas_ = nullptr;
+    QLineEdit* text5_ = nullptr;
+    QLineEdit* values_[4] = {};
+};

@@ -1,0 +1,411 @@
+// The final "确定" of the input window: its messages, the run, the results window with
+// its pages and plots, typed as a user would.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <cmath>
+#include <filesystem>
+
+#include "canvas.h"
+#include "computation.h"
+#include "datafiles.h"
+#include "forminput.h"
+#include "linereference.h"
+#include "linetasks.h"
+#include "numtext.h"
+#include "outputform.h"
+#include "recordfile.h"
+#include "uitest.h"
+
+namespace {
+
+using uitest::click;
+using uitest::text;
+using uitest::type;
+
+constexpr double kVoltageTolerance = 1e-5;  // single-precision accuracy, unit source, 7-digit texts
+const QString kIn = QStringLiteral("forminput");
+const QString kOut = QStringLiteral("outputform");
+
+QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
+QString number(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
+
+class RunTest : public uitest::WindowTest {
+  protected:
+    static std::string file(const char* name) { return ui::dataFilePath(QString::fromUtf8(name)); }
+
+    // Sets 0..sets-1 of the PCB matrix files: the line's L and C times factor(s).
+    static void writeMatrixFiles(const testlines::Line& line, int sets, double (*factor)(int)) {
+        records::RecordFile lf(file("c:\\pcb_L.det")), cf(file("c:\\pcb_c.det"));
+        const int16_t n = line.task.N;
+        for (int s = 0; s < sets; ++s)
+            for (int16_t i = 1; i <= n; ++i)
+                for (int16_t j = i; j <= n; ++j) {
+                    lf.write(records::setRecord(s, i, j, n), line.L[i][j] * factor(s));
+                    cf.write(records::setRecord(s, i, j, n), line.C[i][j] * factor(s));
+                }
+        ASSERT_TRUE(lf.close() && cf.close());
+    }
+    static double unit(int) { return 1; }
+
+    // Types the whole task into the input window, up to the last element, as a user would.
+    static void typeTask(const testlines::Line& line, bool frequencySweep = false) {
+        const LineTask& t = line.task;
+        uitest::win(kIn)->show();
+        type(kIn, "TextNP1", QString::number(t.NP1));
+        type(kIn, "TextLEN", single(t.LEN));
+        type(kIn, "TextNOUT", QString::number(t.NOUT));
+        type(kIn, "TextR0", single(t.R0));
+        type(kIn, "TextR0FREQ", single(t.R0FREQ));
+        type(kIn, "TextF", single(t.F));
+        if (frequencySweep) uitest::check(kIn, "Option4");
+        type(kIn, "Combo1", QStringLiteral("PCB线CL矩阵"));
+        click(kIn, "Command1");
+        for (int c = 1; c <= t.N; ++c) {
+            type(kIn, "TextRDC", single(t.RDC[c]));
+            type(kIn, "TextRFREQ", single(t.RFREQ[c]));
+            type(kIn, "TextVSR", single(t.VS[c][0]));
+            type(kIn, "TextVSI", single(t.VS[c][1]));
+            type(kIn, "TextVLR", single(t.VL[c][0]));
+            type(kIn, "TextVLI", single(t.VL[c][1]));
+            click(kIn, c < t.N ? "Commandnext1" : "Commandenter1");
+        }
+        for (int i = 1; i <= t.N; ++i)
+            for (int j = i; j <= t.N; ++j) {
+                type(kIn, "TextZSR", single(t.ZS[i][j][0]));
+                type(kIn, "TextZSI", single(t.ZS[i][j][1]));
+                type(kIn, "TextZLR", single(t.ZL[i][j][0]));
+                type(kIn, "TextZLI", single(t.ZL[i][j][1]));
+                if (i < t.N) click(kIn, "Commandnext2");
+            }
+    }
+
+    static forminput& input() { return *ui::windowAs<forminput>(kIn); }
+    static outputform& output() { return *ui::windowAs<outputform>(kOut); }
+
+    static SweepResult resultFile() {
+        SweepResult r;
+        records::RecordFile f(file("c:\\dynamic.det"));
+        for (int k = 1; k <= 9; ++k) {
+            r.nearMag[k] = float(f.read(k));
+            r.nearPhase[k] = float(f.read(9 + k));
+            r.farMag[k] = float(f.read(18 + k));
+            r.farPhase[k] = float(f.read(27 + k));
+        }
+        return r;
+    }
+
+    static void writeResultFile(const SweepResult& r) {
+        records::RecordFile f(file("c:\\dynamic.det"));
+        for (int k = 1; k <= 9; ++k) {
+            f.write(k, r.nearMag[k]);
+            f.write(9 + k, r.nearPhase[k]);
+            f.write(18 + k, r.farMag[k]);
+            f.write(27 + k, r.farPhase[k]);
+        }
+        ASSERT_TRUE(f.close());
+    }
+};
+
+// The typed task agrees with the chain-parameter solution, through the window's texts.
+TEST_F(RunTest, TypedTaskGivesTheVoltagesOfTheLineEquations) {
+    struct Case {
+        int16_t n, out;
+        bool frequencySweep, wizardSweep;
+    };
+    const Case cases[] = {
+        {1, 1, false, false}, {2, 2, true, false}, {4, 3, false, true}, {9, 5, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "N = " << c.n);
+        uitest::reset();
+        testlines::Line line = testlines::coupled(c.n, 1.2f, 30e6f);
+        line.task.NOUT = c.out;
+        // A wizard sweep writes 0.6 to 1.4 times the entered matrices into sets 0 to 8.
+        double (*factor)(int) = c.wizardSweep ? [](int s) { return 0.6 + s / 10.0; } : unit;
+        writeMatrixFiles(line, c.wizardSweep ? 9 : 1, factor);
+        typeTask(line, c.frequencySweep);
+        if (c.wizardSweep) input().boolen = 1;  // as the wizard's sweep option sets it
+        click(kIn, "Commandenter2");
+        ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+        ASSERT_TRUE(uitest::visible(kOut));
+        if (c.wizardSweep) {
+            EXPECT_EQ(input().dynamicSet, -10);
+        }
+        // Step 5 of every sweep is the task as entered: set 4 holds the entered matrices.
+        const LineTask& t = input().task;
+        const auto want = reference::solve(t, line.L, line.C, t.LEN, t.OMEGA, c.out);
+        EXPECT_NEAR(numtext::parseDouble(text(kOut, "Text1").toStdString()).value(), std::abs(want.nearEnd),
+                    kVoltageTolerance);
+        EXPECT_NEAR(numtext::parseDouble(text(kOut, "Text3").toStdString()).value(), std::abs(want.farEnd),
+                    kVoltageTolerance);
+        const double scale = 180 / M_PI * kVoltageTolerance / std::abs(want.farEnd);
+        EXPECT_NEAR(numtext::parseDouble(text(kOut, "Text4").toStdString()).value(),
+                    reference::degrees(want.farEnd), scale);
+        EXPECT_EQ(text(kIn, "TextL"), number(line.L[c.n][c.n] * factor(0)));  // as set 0 holds it
+        EXPECT_EQ(text(kIn, "TextC"), number(line.C[c.n][c.n] * factor(0)));
+    }
+}
+
+TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
+    struct Case {
+        const char* name;
+        const char* box;        // an element text typed over, or none
+        const char* typed;      // what is typed into it
+        bool noWizard;          // no line type chosen: no matrix files
+        bool noMatrices;        // the matrix files hold nothing
+        bool resultUnwritable;  // the result file's name is taken by a folder
+        const char* message;
+        ui::Icon icon;
+    };
+    const Case cases[] = {
+        {"empty impedance", "TextZLR", "", false, false, false, "请输入数据", ui::Icon::Exclamation},
+        {"empty L", "TextL", "", false, false, false, "请输入数据", ui::Icon::Exclamation},
+        {"impedance not a number", "TextZSR", "50 ohm", false, false, false, "请输入数据",
+         ui::Icon::Exclamation},
+        {"no matrix files chosen", nullptr, nullptr, true, false, false, "文件读写错误", ui::Icon::Critical},
+        {"result file unwritable", nullptr, nullptr, false, false, true, "文件读写错误", ui::Icon::Critical},
+        {"empty matrix files", nullptr, nullptr, false, true, false, "传输线参数不合理,无法计算!",
+         ui::Icon::Exclamation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::reset();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        testlines::Line line = testlines::coupled(2, 1.0f, 30e6f);
+        if (!c.noMatrices) writeMatrixFiles(line, 1, unit);
+        typeTask(line);
+        if (c.box) type(kIn, c.box, QString::fromUtf8(c.typed));
+        if (c.noWizard) input().str_L.clear();
+        if (c.resultUnwritable) std::filesystem::create_directory(file("c:\\dynamic.det"));
+        const SingleComplex zs = input().task.ZS[2][2], zl = input().task.ZL[2][2];
+        const size_t before = uitest::messages().size();
+        click(kIn, "Commandenter2");
+        ASSERT_EQ(uitest::messages().size(), before + 1);
+        const ui::Message& m = uitest::messages().back();
+        EXPECT_EQ(m.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(m.title, "error");
+        EXPECT_EQ(m.icon, c.icon);
+        EXPECT_FALSE(uitest::visible(kOut));
+        if (c.box) {
+            EXPECT_EQ(input().task.ZS[2][2], zs);  // nothing stored
+            EXPECT_EQ(input().task.ZL[2][2], zl);
+        }
+    }
+}
+
+TEST_F(RunTest, FailedRunLeavesResultFileAndWindowOfTheLastGoodRun) {
+    testlines::Line line = testlines::coupled(2, 1.0f, 30e6f);
+    writeMatrixFiles(line, 1, unit);
+    typeTask(line);
+    click(kIn, "Commandenter2");
+    ASSERT_TRUE(uitest::visible(kOut));
+    const SweepResult good = resultFile();
+    const QString shown = text(kOut, "Text1");
+    std::filesystem::remove(file("c:\\pcb_L.det"));
+    std::filesystem::remove(file("c:\\pcb_c.det"));
+    input().task.L = {};
+    input().task.C = {};
+    click(kIn, "Commandenter2");
+    ASSERT_EQ(uitest::messages().size(), 1u);
+    EXPECT_EQ(uitest::messages()[0].text, "传输线参数不合理,无法计算!");
+    EXPECT_EQ(resultFile().nearMag, good.nearMag);
+    EXPECT_EQ(resultFile().farPhase, good.farPhase);
+    EXPECT_EQ(text(kOut, "Text1"), shown);
+    EXPECT_EQ(output().steps().nearMag, good.nearMag);
+}
+
+// A second run in the same task shows its own nine steps, from the middle step, in a
+// fresh frame: nothing of the first run stays on show.
+TEST_F(RunTest, SecondRunRefreshesTheResultsWindow) {
+    testlines::Line line = testlines::coupled(3, 1.0f, 30e6f);
+    writeMatrixFiles(line, 1, unit);
+    typeTask(line);
+    click(kIn, "Commandenter2");
+    const SweepResult first = output().steps();
+    click(kOut, "Command2");  // plot
+    click(kOut, "Command4");
+    click(kOut, "Command4");
+    const QImage plotted = output().canvas()->image();
+
+    type(kIn, "TextZLR", QStringLiteral("1000"));  // the last element's load changes
+    click(kIn, "Commandenter2");
+    const SweepResult second = resultFile();
+    ASSERT_NE(second.farMag, first.farMag);
+    EXPECT_EQ(output().steps().farMag, second.farMag);
+    EXPECT_EQ(output().steps().nearPhase, second.nearPhase);
+    EXPECT_EQ(text(kOut, "Text5"), "0");
+    EXPECT_EQ(text(kOut, "Text3"), single(second.farMag[5]));
+    EXPECT_NE(output().canvas()->image(), plotted);
+    click(kOut, "Command1");
+    EXPECT_EQ(text(kOut, "Text3"), single(second.farMag[4]));
+    click(kOut, "Command4");
+    EXPECT_EQ(text(kOut, "Text5"), "20/20");
+}
+
+// The results window on its own, from a result file of known values.
+class OutputTest : public RunTest {
+  protected:
+    SweepResult known;
+    void SetUp() override {
+        RunTest::SetUp();
+        for (int k = 1; k <= 9; ++k) {
+            known.nearMag[k] = 0.1f * k;
+            known.nearPhase[k] = -20.0f * k;
+            known.farMag[k] = 0.25f;  // equal values: a flat line
+            known.farPhase[k] = 5.0f * k * k;
+        }
+        writeResultFile(known);
+    }
+    void open(int16_t dynamicSet, const QString& name11,
+              const QString& lfile = QStringLiteral("c:\\pcb_L.det")) {
+        input().dynamicSet = dynamicSet;
+        input().name11 = name11;
+        input().str_L = lfile;
+        ASSERT_TRUE(output().loadResults(file("c:\\dynamic.det")));
+        output().show();
+    }
+    static QColor pixel(double x, double y) {
+        const QPoint p = output().canvas()->toPixels(x, y);
+        return output().canvas()->image().pixelColor(p);
+    }
+    // A pixel of that colour within one pixel of (x, y).
+    static bool near(double x, double y, const QColor& colour) {
+        return nearAny(x, y, [&](const QColor& c) { return c == colour; });
+    }
+    // The red marks are drawn smoothed: any clearly red pixel within one pixel.
+    static bool nearRed(double x, double y) {
+        return nearAny(x, y,
+                       [](const QColor& c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; });
+    }
+    template <class Match>
+    static bool nearAny(double x, double y, Match match) {
+        const QPoint p = output().canvas()->toPixels(x, y);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (match(output().canvas()->image().pixelColor(p + QPoint(dx, dy)))) return true;
+        return false;
+    }
+};
+
+TEST_F(OutputTest, ControlsAndCaptions) {
+    open(0, QStringLiteral("( L )"));
+    EXPECT_EQ(output().windowTitle(), "多导体传输线频率响应程序");
+    const char* captions[][2] = {{"Label5", "节点数据:"},    {"Command1", "<<"},
+                                 {"Command4", ">>"},         {"Label1", "近端电压幅值"},
+                                 {"Label2", "近端电压幅角"}, {"Label4", "远端电压幅值"},
+                                 {"Label3", "远端电压幅角"}, {"Command3", "新任务"},
+                                 {"Command2", "动态分析"},   {"Text5", "0"}};
+    for (auto& c : captions) EXPECT_EQ(text(kOut, c[0]), QString::fromUtf8(c[1])) << c[0];
+}
+
+TEST_F(OutputTest, PagesRunFromStepOneToNineWithTheSweepsLabels) {
+    struct Case {
+        int16_t dynamicSet;
+        const char* name11;
+        const char *first, *middle, *last;
+    };
+    const Case cases[] = {{0, "( L )", "16/20", "20/20", "24/20"},
+                          {1, "( f )", "0.0625倍", "1倍", "16倍"},
+                          {-10, "(板厚度)", "0.6倍", "1倍", "1.4倍"},
+                          {-10, "(邻线距离)", "0.6倍", "1倍", "1.4倍"},
+                          {-10, "(导线半径)", "0.8倍", "1倍", "1.2倍"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name11);
+        open(c.dynamicSet, QString::fromUtf8(c.name11));
+        EXPECT_EQ(text(kOut, "Text5"), "0");
+        for (int i = 0; i < 5; ++i) click(kOut, "Command1");  // the fifth does nothing
+        EXPECT_EQ(text(kOut, "Text5"), QString::fromUtf8(c.first));
+        EXPECT_EQ(text(kOut, "Text1"), single(known.nearMag[1]));
+        EXPECT_EQ(text(kOut, "Text2"), single(known.nearPhase[1]));
+        EXPECT_EQ(text(kOut, "Text3"), single(known.farMag[1]));
+        EXPECT_EQ(text(kOut, "Text4"), single(known.farPhase[1]));
+        for (int i = 0; i < 4; ++i) click(kOut, "Command4");
+        EXPECT_EQ(text(kOut, "Text5"), QString::fromUtf8(c.middle));
+        for (int i = 0; i < 5; ++i) click(kOut, "Command4");
+        EXPECT_EQ(text(kOut, "Text5"), QString::fromUtf8(c.last));
+        EXPECT_EQ(text(kOut, "Text1"), single(known.nearMag[9]));
+        EXPECT_EQ(text(kOut, "Text4"), single(known.farPhase[9]));
+    }
+}
+
+TEST_F(OutputTest, FrameIsWhiteInsideABlackBorderWithBlueAxes) {
+    open(0, QStringLiteral("( L )"));
+    EXPECT_EQ(pixel(258, 100), QColor(Qt::black));
+    EXPECT_EQ(pixel(699, 100), QColor(Qt::black));
+    EXPECT_NE(pixel(700, 100), QColor(Qt::black));
+    EXPECT_EQ(pixel(278, 15), QColor(Qt::white));  // inside a panel, between its grid lines
+    EXPECT_EQ(pixel(695, 100), QColor(Qt::white));
+    EXPECT_TRUE(near(366, 45, QColor(0, 0, 255)));
+    EXPECT_TRUE(near(586, 150, QColor(0, 0, 255)));
+    EXPECT_TRUE(near(400, 80, QColor(0, 0, 255)));
+    EXPECT_FALSE(near(466 - 12.5, 45, QColor(Qt::black)));
+}
+
+TEST_F(OutputTest, DynamicPlotNamesTheQuantityAndDrawsTheFourSeries) {
+    struct Case {
+        int16_t dynamicSet;
+        const char* lfile;
+        const char* message;
+    };
+    const Case cases[] = {{0, "c:\\pcb_L.det", "动态分析量:导 线 长 度 L"},
+                          {1, "c:\\pcb_L.det", "动态分析量:传 输 线 频 率  F"},
+                          {-10, "c:\\bian_L.det", "动态分析量:扁线参量"},
+                          {-10, "c:\\chang_L.det", "动态分析量:常规线参量"},
+                          {-10, "c:\\pcb_L.det", "动态分析量:PCB线参量"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        open(c.dynamicSet, QStringLiteral("( L )"), QString::fromUtf8(c.lfile));
+        const size_t before = uitest::messages().size();
+        click(kOut, "Command2");
+        ASSERT_EQ(uitest::messages().size(), before + 1);
+        EXPECT_EQ(uitest::messages().back().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(uitest::messages().back().title, "电磁兼容计算程序");
+        EXPECT_EQ(uitest::messages().back().icon, ui::Icon::None);
+    }
+    // Near magnitude rises from the bottom (step 1) to the top (step 9) of its panel:
+    // the middle of each segment is black.
+    for (int k = 1; k <= 8; ++k) {
+        const double x = 241 + 25 * k + 12.5, y = 80 - 70 * (k - 0.5) / 8;
+        EXPECT_TRUE(near(x, y, QColor(Qt::black))) << "near magnitude, step " << k;
+    }
+    // Near phase falls: step 1 on the top line, step 9 on the bottom line, red marks there.
+    EXPECT_TRUE(nearRed(461 + 25 * 1 - 2, 10) || nearRed(461 + 25 * 1 + 2, 10));
+    EXPECT_TRUE(nearRed(461 + 25 * 9 - 2, 80) || nearRed(461 + 25 * 9 + 2, 80));
+    EXPECT_TRUE(near(461 + 25 * 4.5, 10 + 70 * 3.5 / 8, QColor(Qt::black)));
+    // Far magnitude is equal at every step: a flat line on its panel's bottom line.
+    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(near(241 + 25 * k + 12.5, 180, QColor(Qt::black))) << k;
+    EXPECT_FALSE(near(241 + 25 * 3 + 12.5, 145, QColor(Qt::black)));
+}
+
+TEST_F(OutputTest, PageMoveMarksTheStepInRed) {
+    open(0, QStringLiteral("( L )"));
+    auto redInColumn = [](double x) {
+        for (double y = 10; y <= 80; y += 0.25)
+            if (pixel(x, y) == QColor(255, 0, 0)) return true;
+        return false;
+    };
+    EXPECT_FALSE(redInColumn(366));
+    click(kOut, "Command4");
+    EXPECT_TRUE(redInColumn(391));
+    click(kOut, "Command4");
+    EXPECT_TRUE(redInColumn(416));
+    EXPECT_FALSE(redInColumn(391));
+}
+
+TEST_F(OutputTest, FrameCloseHidesAndNewTaskStartsAfresh) {
+    open(0, QStringLiteral("( L )"));
+    input().task.LEN = 3;
+    output().close();
+    EXPECT_FALSE(uitest::visible(kOut));
+    EXPECT_TRUE(ui::windowExists(kOut));
+    EXPECT_EQ(uitest::exitRequests(), 0);
+    output().show();
+    click(kOut, "Command3");
+    EXPECT_FALSE(ui::windowExists(kOut));
+    EXPECT_TRUE(uitest::visible(kIn));
+    EXPECT_EQ(input().task.LEN, 0);
+}
+
+}  // namespace
