@@ -5,11 +5,15 @@
 #include "Form2.h"
 #include "Form2_chang.h"
 #include "Module1_pcb.h"
+#include "forminput_bian.h"
+#include "formoutput_bian.h"
 #include "registry.h"
 
 void registerWizardWindows() {
     ui::registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
     ui::registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
+    ui::registerWindow(QStringLiteral("forminput_bian"), [] { return new forminput_bian; });
+    ui::registerWindow(QStringLiteral("formoutput_bian"), [] { return new formoutput_bian; });
     ui::registerWindow(QStringLiteral("Form1_chang"), [] { return new Form1_chang; });
     ui::registerWindow(QStringLiteral("Form2_chang"), [] { return new Form2_chang; });
     // Whichever wizard's inversion meets a singular matrix, the printed-circuit-board

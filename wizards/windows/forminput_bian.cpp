@@ -1,0 +1,165 @@
+#include "forminput_bian.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
+
+#include "busy.h"
+#include "controls.h"
+#include "datafiles.h"
+#include "forminput.h"
+#include "formoutput_bian.h"
+#include "messagebox.h"
+#include "registry.h"
+
+namespace {
+
+const QString kWizard = QStringLiteral("forminput_bian");
+const QString kResults = QStringLiteral("formoutput_bian");
+
+struct Row {
+    const char* label;
+    const char* labelName;
+    const char* textName;
+    const char* initial;
+};
+
+// The seven input rows, top to bottom, in the order the computation reads them.
+constexpr Row kRows[7] = {
+    {"总的传输线数目  N", "labeln", "Textn", ""},
+    {"傅立叶系数的个数  NF", "Labelnf", "Textnf", "10"},
+    {"参考导体的数目  IREF", "Labeliref", "Textiref", "1"},
+    {"导线半径  RW (毫米)", "Labelrw", "Textrw", ""},
+    {"绝缘层厚度  TD (毫米)", "Labeltd", "Texttd", "0.254"},
+    {"绝缘层相对介电常数  ER", "Labeler", "Texter", "3.5"},
+    {"相邻线的距离 S (毫米)", "Labels", "Texts", ""},
+};
+constexpr int kRowTop = 1440, kRowStep = 540, kTdRow = 4, kSRow = 6;
+
+forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
+
+// "取消": no wizard sweep after all; the plot titles name the analysis' own quantity.
+void cancelWizard(bool deferred) {
+    forminput* input = analysisWindow();
+    input->boolen = 0;
+    input->name11 = input->dynamicSet == 1 ? QStringLiteral("( f )") : QStringLiteral("( L )");
+    unloadRibbonWizard(deferred);
+}
+
+}  // namespace
+
+forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵向导"), 7935, 6660) {
+    move(ui::twips(2025), ui::twips(1155));
+    const QFont heading = ui::font(QStringLiteral("宋体"), 14.25);
+    ui::label(this, "Label1", QStringLiteral("计 算 N*N 通 用 电 容 矩 阵"), {720, 240, 6600, 420})
+        ->setFont(heading);
+    ui::label(this, "Label2", QStringLiteral("及 (N-1)*(N-1) 传 输 线 电 容 和 电 感 矩阵"),
+              {720, 720, 6600, 420})
+        ->setFont(heading);
+
+    for (int r = 0; r < 7; ++r) {
+        const int y = kRowTop + r * kRowStep;
+        ui::label(this, kRows[r].labelName, QString::fromUtf8(kRows[r].label), {720, y, 3120, 315});
+        texts_[r] =
+            ui::textBox(this, kRows[r].textName, QString::fromUtf8(kRows[r].initial), {3960, y, 1695, 315});
+    }
+    texts_[0]->setText(QString::number(analysisWindow()->nn));
+    texts_[0]->setEnabled(false);
+
+    // Only their circles show: each stands beside the quantity it sweeps.
+    auto* option2 = ui::option(this, "Option2", QString(), {5820, kRowTop + kTdRow * kRowStep, 300, 315});
+    auto* option1 = ui::option(this, "Option1", QString(), {5820, kRowTop + kSRow * kRowStep, 300, 315});
+    connect(option1, &QRadioButton::clicked, this, [this] { chooseSweep(ribbon::Sweep::Spacing); });
+    connect(option2, &QRadioButton::clicked, this, [this] { chooseSweep(ribbon::Sweep::Thickness); });
+
+    auto* enter = ui::button(this, "commandenter", QStringLiteral("计算"), {1800, 5520, 1455, 495});
+    auto* cancel = ui::button(this, "commandreturn", QStringLiteral("取消"), {4440, 5520, 1455, 495});
+    connect(enter, &QPushButton::clicked, this, &forminput_bian::ribboncl);
+    connect(cancel, &QPushButton::clicked, this, [] { cancelWizard(false); });
+
+    auto* picture = ui::label(this, "Picture1", QString(), {6480, 1440, 720, 720});
+    picture->setPixmap(style()->standardPixmap(QStyle::SP_ComputerIcon));
+}
+
+void forminput_bian::frameClosed() { cancelWizard(true); }
+
+void forminput_bian::chooseSweep(ribbon::Sweep sweep) {
+    sweepchoice_ = sweep;
+    const bool spacing = sweep == ribbon::Sweep::Spacing;
+    ui::showMessage(this,
+                    spacing ? QStringLiteral("对 '相邻线的距离' 进行动态分析")
+                            : QStringLiteral("对 '绝缘层厚度' 进行动态分析"),
+                    QStringLiteral("程序信息"), ui::Icon::Information);
+    forminput* input = analysisWindow();
+    input->boolen = 1;
+    input->name11 = spacing ? QStringLiteral("(邻线距离)") : QStringLiteral("(绝缘层厚)");
+}
+
+void forminput_bian::ribboncl() {
+    ribbon::Texts texts;
+    for (int r = 0; r < 7; ++r) texts[r] = ui::utf8(texts_[r]);
+    ribbon::Input in;
+    std::vector<ribbon::Set> sets;
+    ribbon::Status status = ribbon::readInput(texts, in);
+    if (status == ribbon::Status::Ok) {
+        ui::BusyCursor busy;
+        status = ribbon::ribboncl(in, sweepchoice_, sets);
+        // Nothing is written unless every set of the run was computed.
+        if (status == ribbon::Status::Ok)
+            status = ribbon::writeMatrixFiles(ui::dataFilePath(QStringLiteral("c:\\bian_L.det")),
+                                              ui::dataFilePath(QStringLiteral("c:\\bian_c.det")), sets);
+    }
+    if (status != ribbon::Status::Ok) {
+        report(status);
+        return;
+    }
+    auto* results = ui::windowAs<formoutput_bian>(kResults);
+    results->append({}, {}, {}, ribbon::inputLines(in));
+    for (const ribbon::Set& set : sets)
+        results->append(ribbon::lLines(set), ribbon::cLines(set), ribbon::c0Lines(set), {});
+    results->show();
+}
+
+void forminput_bian::report(ribbon::Status status) {
+    using ribbon::Status;
+    const QString error = QStringLiteral("error");
+    switch (status) {
+        case Status::Ok:
+            return;
+        case Status::MissingInput:
+            ui::showMessage(this, QStringLiteral("请输入参数"), error, ui::Icon::Exclamation);
+            return;
+        case Status::Overlap:
+            ui::showMessage(this, QStringLiteral("导线间距不合理"), QStringLiteral("warning"),
+                            ui::Icon::Critical);
+            return;
+        case Status::WireCount:
+            ui::showMessage(this, QStringLiteral("传输线数不合理(应>1个)"), error, ui::Icon::Exclamation);
+            return;
+        case Status::Unreasonable:
+            ui::showMessage(this, QStringLiteral("参数不合理,无法计算!"), error, ui::Icon::Exclamation);
+            return;
+        case Status::Singular:
+            ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), error, ui::Icon::Critical);
+            return;
+        case Status::FileError:
+            ui::showFileError(this);
+            return;
+    }
+}
+
+void unloadRibbonWizard(bool deferred) {
+    if (!deferred) {
+        ui::discardWindow(kResults);
+        ui::discardWindow(kWizard);
+        return;
+    }
+    // A window cannot be destroyed inside its own close event.
+    for (const QString& name : {kResults, kWizard}) {
+        if (!ui::windowExists(name)) continue;
+        QPointer<QWidget> w = ui::window(name);
+        w->hide();
+        QTimer::singleShot(0, qApp, [w] { delete w.data(); });
+    }
+}

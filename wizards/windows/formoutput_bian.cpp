@@ -1,0 +1,48 @@
+#include "formoutput_bian.h"
+
+#include <QStyle>
+
+#include "controls.h"
+#include "forminput_bian.h"
+
+namespace {
+void appendLines(QListWidget* list, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
+}
+}  // namespace
+
+formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵向导_结果表单"), 7935, 6660) {
+    move(ui::twips(2025), ui::twips(1155));
+    ui::label(this, "Label1", QStringLiteral(" C L 矩 阵 计 算 结 果 "), {1110, 480, 5730, 420})
+        ->setFont(ui::font(QStringLiteral("宋体"), 12));
+    ui::label(this, "Label2", QStringLiteral("传 输 线 电 感 矩 阵"), {1110, 1440, 2160, 300});
+    ui::label(this, "Label3", QStringLiteral("传 输 线 电 容 矩 阵"), {4680, 1440, 2160, 300});
+    auto* label4 =
+        ui::label(this, "Label4", QStringLiteral("自 由 空 间 中 的 多 导 体 传 输 线 电 容 矩 阵"),
+                  {1110, 3240, 3420, 900});
+    label4->setWordWrap(true);
+    label4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    auto* label5 = ui::label(this, "Label5", QStringLiteral("输 入 参 数"), {4680, 3240, 2160, 900});
+    label5->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    listl_ = ui::listBox(this, "Listl", {1110, 1800, 2160, 1320});
+    listc_ = ui::listBox(this, "Listc", {4680, 1800, 2160, 1320});
+    listc0_ = ui::listBox(this, "Listc0", {1110, 4200, 2160, 1320});
+    listinput_ = ui::listBox(this, "Listinput", {4680, 4200, 2160, 1320});
+
+    auto* done = ui::button(this, "Command2", QStringLiteral("完成"), {3240, 5760, 1455, 495});
+    // The matrix files already hold the results; forminput keeps the sweep choice.
+    connect(done, &QPushButton::clicked, this, [] { unloadRibbonWizard(false); });
+
+    auto* picture = ui::label(this, "Picture1", QString(), {240, 360, 720, 720});
+    picture->setPixmap(style()->standardPixmap(QStyle::SP_FileDialogDetailedView));
+}
+
+void formoutput_bian::append(const std::vector<std::string>& l, const std::vector<std::string>& c,
+                             const std::vector<std::string>& c0, const std::vector<std::string>& input) {
+    appendLines(listl_, l);
+    appendLines(listc_, c);
+    appendLines(listc0_, c0);
+    appendLines(listinput_, input);
+}
+
+void formoutput_bian::frameClosed() { unloadRibbonWizard(true); }
