@@ -27,7 +27,11 @@ void reducecg(const RealMatrix<T>& cg, int n, int ref, RealMatrix<T>& out) {
         for (int b = 1; b <= n; ++b) {
             if (b == ref) continue;
             ++s;
-            out(r, s) = cg(a, b) - rowSum[a] * colSum[b] / total;
+            // The sums are held at T; the expression between them runs in double and is
+            // rounded once, where the entry is stored.
+            out(r, s) = static_cast<T>(static_cast<double>(cg(a, b)) - static_cast<double>(rowSum[a]) *
+                                                                           static_cast<double>(colSum[b]) /
+                                                                           static_cast<double>(total));
         }
     }
 }

@@ -8,8 +8,8 @@
 // entries, R_a the sum of row a and K_b the sum of column b,
 //     out(r, s) = cg(a, b) - R_a·K_b / S
 // for a, b != ref, r and s counting the conductors other than ref in increasing order.
-// All sums run over increasing indices (S row by row) in T, and so does the arithmetic,
-// so single and double precision each give one well-defined result. The leading
+// All sums run over increasing indices (S row by row) with running sums held in T; each
+// entry's expression is evaluated in double and rounded to T once. The leading
 // (n-1) x (n-1) block of out is written; out is replaced by a matrix of that order when
 // it is smaller. A ref outside 1..n removes no conductor (out then takes n x n).
 template <class T>

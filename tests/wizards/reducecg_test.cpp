@@ -92,6 +92,36 @@ TEST(Reducecg, SinglePrecisionFollowsDouble) {
         for (int s = 1; s <= 5; ++s) EXPECT_NEAR(single(r, s), dbl(r, s), tol::floatRel * std::abs(cg(0, 0)));
 }
 
+// The ribbon cable reduces in single precision: its sums are single-precision running
+// sums, and each entry is rounded once, not after every operation (which differs in the
+// last place for most entries of this matrix).
+TEST(Reducecg, SingleEntriesAreRoundedOnceFromTheirSums) {
+    const RealMatrix<float> cg = toReal<float>(sampleCg(6));
+    float total = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) total += cg(a, b);
+    auto rowSum = [&](int a) {
+        float x = 0;
+        for (int k = 1; k <= 6; ++k) x += cg(a, k);
+        return x;
+    };
+    auto colSum = [&](int b) {
+        float x = 0;
+        for (int k = 1; k <= 6; ++k) x += cg(k, b);
+        return x;
+    };
+    RealMatrix<float> out;
+    reducecg(cg, 6, 3, out);
+    const int lands[] = {1, 2, 4, 5, 6};
+    for (int r = 1; r <= 5; ++r)
+        for (int s = 1; s <= 5; ++s) {
+            const int a = lands[r - 1], b = lands[s - 1];
+            const float once =
+                static_cast<float>(double(cg(a, b)) - double(rowSum(a)) * double(colSum(b)) / double(total));
+            EXPECT_EQ(out(r, s), once) << r << "," << s;
+        }
+}
+
 TEST(Reducecg, TwoEqualConductorsGiveHalfTheirDifference) {
     // Symmetric pair [[a, b], [b, a]]: the capacitance between them is (a - b)/2.
     RealMatrix<double> cg(2, 2);
