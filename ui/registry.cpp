@@ -1,5 +1,7 @@
 #include "registry.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
 
@@ -42,11 +44,15 @@ void discardWindow(const QString& name) {
     if (it == entries().end() || !it->instance) return;
     QWidget* w = it->instance;
     it->instance = nullptr;
-    delete w;
+    // Gone from the registry at once, destroyed once control is back in the event loop: a
+    // window may discard itself from its own button or frame-close handler.
+    w->hide();
+    w->deleteLater();
 }
 
 void discardAllWindows() {
     for (const QString& name : entries().keys()) discardWindow(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString arrayName(const QString& base, int index) { return QStringLiteral("%1(%2)").arg(base).arg(index); }

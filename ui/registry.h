@@ -26,10 +26,11 @@ T* windowAs(const QString& name) {
 
 bool windowExists(const QString& name);
 
-// Destroys the window with all its data; the next reference creates it anew.
+// Discards the window with all its data: it is hidden and forgotten at once (the next
+// reference creates it anew) and destroyed when control is back in the event loop.
 void discardWindow(const QString& name);
 
-// Destroys every window (program end, or a test starting afresh).
+// Discards every window and destroys them at once (program end, or a test starting afresh).
 void discardAllWindows();
 
 // The control with that objectName inside a window ("Text1(4)" for an array element).

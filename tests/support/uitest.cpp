@@ -4,10 +4,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTextEdit>
 
 namespace uitest {
@@ -47,6 +48,8 @@ void WindowTest::TearDown() {
     reset();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
 }
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QWidget* win(const QString& name) { return ui::window(name); }
 

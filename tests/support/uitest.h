@@ -17,6 +17,8 @@ namespace uitest {
 const std::vector<ui::Message>& messages();
 // How often the program was asked to end since the last reset.
 int exitRequests();
+// Lets the event loop destroy the windows that were discarded.
+void settle();
 // Discards all windows and forgets messages and exit requests.
 void reset();
 

@@ -5,7 +5,6 @@
 #include "canvas.h"
 #include "controls.h"
 #include "datafiles.h"
-#include "discardlater.h"
 #include "forminput.h"
 #include "messagebox.h"
 #include "pcbwizard.h"
@@ -141,5 +140,5 @@ void Form1::cancel() {
         in->boolen = 0;
         in->name11 = in->dynamicSet == 0 ? QStringLiteral("( L )") : QStringLiteral("( f )");
     }
-    ui::discardWindowLater(QStringLiteral("Form1"));
+    ui::discardWindow(QStringLiteral("Form1"));
 }

@@ -326,11 +326,7 @@ void Form1_chang::sweepRadius(int k) {
     ui::clearOptions({optionER_[k]});
 }
 
-// Closing the frame cancels, once the close event is over (cancelling discards this window).
-void Form1_chang::frameClosed() {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { cancelWireWizard(); }, Qt::QueuedConnection);
-}
+void Form1_chang::frameClosed() { cancelWireWizard(); }
 
 void cancelWireWizard() {
     if (forminput* input = analysisWindow()) {

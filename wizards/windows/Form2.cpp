@@ -1,7 +1,6 @@
 #include "Form2.h"
 
 #include "controls.h"
-#include "discardlater.h"
 #include "pcbwizard.h"
 #include "registry.h"
 
@@ -32,6 +31,6 @@ void Form2::frameClosed() { finish(); }
 
 // The wizard ends; the sweep choice stays with the analysis window.
 void Form2::finish() {
-    ui::discardWindowLater(QStringLiteral("Form1"));
-    ui::discardWindowLater(QStringLiteral("Form2"));
+    ui::discardWindow(QStringLiteral("Form1"));
+    ui::discardWindow(QStringLiteral("Form2"));
 }

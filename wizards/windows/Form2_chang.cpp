@@ -28,11 +28,7 @@ void Form2_chang::append(const WirePasses& passes) {
     for (const std::string& line : wireListLines(passes, true)) listC_->addItem(QString::fromStdString(line));
 }
 
-// Closing the frame finishes, once the close event is over (finishing discards this window).
-void Form2_chang::frameClosed() {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { finishWireWizard(); }, Qt::QueuedConnection);
-}
+void Form2_chang::frameClosed() { finishWireWizard(); }
 
 void finishWireWizard() {
     ui::discardWindow(QStringLiteral("Form2_chang"));

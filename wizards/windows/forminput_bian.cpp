@@ -1,9 +1,7 @@
 #include "forminput_bian.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QStyle>
-#include <QTimer>
 
 #include "busy.h"
 #include "controls.h"
@@ -40,11 +38,11 @@ constexpr int kRowTop = 1440, kRowStep = 540, kTdRow = 4, kSRow = 6;
 forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
 
 // "取消": no wizard sweep after all; the plot titles name the analysis' own quantity.
-void cancelWizard(bool deferred) {
+void cancelWizard() {
     forminput* input = analysisWindow();
     input->boolen = 0;
     input->name11 = input->dynamicSet == 1 ? QStringLiteral("( f )") : QStringLiteral("( L )");
-    unloadRibbonWizard(deferred);
+    unloadRibbonWizard();
 }
 
 }  // namespace
@@ -76,13 +74,13 @@ forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵�
     auto* enter = ui::button(this, "commandenter", QStringLiteral("计算"), {1800, 5520, 1455, 495});
     auto* cancel = ui::button(this, "commandreturn", QStringLiteral("取消"), {4440, 5520, 1455, 495});
     connect(enter, &QPushButton::clicked, this, &forminput_bian::ribboncl);
-    connect(cancel, &QPushButton::clicked, this, [] { cancelWizard(false); });
+    connect(cancel, &QPushButton::clicked, this, [] { cancelWizard(); });
 
     auto* picture = ui::label(this, "Picture1", QString(), {6480, 1440, 720, 720});
     picture->setPixmap(style()->standardPixmap(QStyle::SP_ComputerIcon));
 }
 
-void forminput_bian::frameClosed() { cancelWizard(true); }
+void forminput_bian::frameClosed() { cancelWizard(); }
 
 void forminput_bian::chooseSweep(ribbon::Sweep sweep) {
     sweepchoice_ = sweep;
@@ -149,17 +147,7 @@ void forminput_bian::report(ribbon::Status status) {
     }
 }
 
-void unloadRibbonWizard(bool deferred) {
-    if (!deferred) {
-        ui::discardWindow(kResults);
-        ui::discardWindow(kWizard);
-        return;
-    }
-    // A window cannot be destroyed inside its own close event.
-    for (const QString& name : {kResults, kWizard}) {
-        if (!ui::windowExists(name)) continue;
-        QPointer<QWidget> w = ui::window(name);
-        w->hide();
-        QTimer::singleShot(0, qApp, [w] { delete w.data(); });
-    }
+void unloadRibbonWizard() {
+    ui::discardWindow(kResults);
+    ui::discardWindow(kWizard);
 }

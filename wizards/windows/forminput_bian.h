@@ -25,6 +25,5 @@ class forminput_bian : public ui::Window {
     QLineEdit* texts_[7] = {};  // N, NF, IREF, RW, TD, ER, S
 };
 
-// Unloads the ribbon-cable wizard and its result window. Deferred, the windows are hidden
-// at once and destroyed once the current event is done (for a close through the frame).
-void unloadRibbonWizard(bool deferred);
+// Unloads the ribbon-cable wizard and its result window.
+void unloadRibbonWizard();

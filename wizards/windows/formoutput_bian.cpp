@@ -31,7 +31,7 @@ formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩�
 
     auto* done = ui::button(this, "Command2", QStringLiteral("完成"), {3240, 5760, 1455, 495});
     // The matrix files already hold the results; forminput keeps the sweep choice.
-    connect(done, &QPushButton::clicked, this, [] { unloadRibbonWizard(false); });
+    connect(done, &QPushButton::clicked, this, [] { unloadRibbonWizard(); });
 
     auto* picture = ui::label(this, "Picture1", QString(), {240, 360, 720, 720});
     picture->setPixmap(style()->standardPixmap(QStyle::SP_FileDialogDetailedView));
@@ -45,4 +45,4 @@ void formoutput_bian::append(const std::vector<std::string>& l, const std::vecto
     appendLines(listinput_, input);
 }
 
-void formoutput_bian::frameClosed() { unloadRibbonWizard(true); }
+void formoutput_bian::frameClosed() { unloadRibbonWizard(); }

@@ -627,6 +627,7 @@ TEST_F(FormInputTest, NewTaskGivesAFreshWindow) {
     uitest::check(W, "Option4");
     QPointer<QWidget> old = uitest::win(W);
     click(W, "Command2");
+    uitest::settle();
     EXPECT_TRUE(old.isNull());
     ASSERT_TRUE(ui::windowExists(W));
     EXPECT_TRUE(uitest::visible(W));

@@ -409,7 +409,6 @@ TEST_F(WireWizard, CancelClosesBothWindowsAndClearsTheSweep) {
         ASSERT_TRUE(uitest::visible(R));
         if (c.throughTheFrame) {
             uitest::win(W)->close();
-            QCoreApplication::processEvents();
         } else {
             click(W, "Command5");
         }
@@ -432,7 +431,6 @@ TEST_F(WireWizard, FinishClosesBothWindowsAndKeepsTheSweep) {
         ASSERT_TRUE(uitest::visible(R));
         if (throughTheFrame) {
             uitest::win(R)->close();
-            QCoreApplication::processEvents();
         } else {
             click(R, "Command1");
         }

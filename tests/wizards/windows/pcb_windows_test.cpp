@@ -44,7 +44,6 @@ class PcbWizard : public uitest::WindowTest {
         type("Form1", "Text1(5)", QString::fromStdString(t.thickness));
         type("Form1", "Text1(6)", QString::fromStdString(t.permittivity));
     }
-    static void settle() { QCoreApplication::processEvents(); }
     bool filesExist() const { return std::filesystem::exists(lPath_) || std::filesystem::exists(cPath_); }
     static std::vector<std::string> lines(const char* list) {
         std::vector<std::string> out;
@@ -185,7 +184,7 @@ TEST_F(PcbWizard, SweepIsComputedWrittenListedAndHandedBack) {
     EXPECT_EQ(lines("LIST1").size(), 2 * 9u * 4);
 
     click("Form2", "Command1");
-    settle();
+    uitest::settle();
     EXPECT_FALSE(ui::windowExists("Form1"));
     EXPECT_FALSE(ui::windowExists("Form2"));
     EXPECT_EQ(in->boolen, 1);
@@ -207,7 +206,7 @@ TEST_F(PcbWizard, OpenedFromTheAnalysisWindowWhichThenReadsTheMatrices) {
     uitest::check("Form1", "Option2");
     click("Form1", "Command1");
     click("Form2", "Command1");
-    settle();
+    uitest::settle();
     auto* in = ui::windowAs<forminput>("forminput");
     EXPECT_EQ(in->boolen, 1);
     EXPECT_EQ(in->name11, "(导体间距)");
@@ -272,7 +271,7 @@ TEST_F(PcbWizard, CancelAndFrameCloseDropTheSweepChoice) {
             uitest::win("Form1")->close();
         else
             click("Form1", "Command2");
-        settle();
+        uitest::settle();
         EXPECT_FALSE(ui::windowExists("Form1"));
         EXPECT_EQ(in->boolen, 0);
         EXPECT_EQ(in->name11, c.name11);
@@ -290,7 +289,7 @@ TEST_F(PcbWizard, ResultFrameCloseFinishesTheWizard) {
     ASSERT_TRUE(uitest::visible("Form2"));
     EXPECT_EQ(uitest::listLines("Form2", "LIST1").size(), 1);
     uitest::win("Form2")->close();
-    settle();
+    uitest::settle();
     EXPECT_FALSE(ui::windowExists("Form1"));
     EXPECT_FALSE(ui::windowExists("Form2"));
 }

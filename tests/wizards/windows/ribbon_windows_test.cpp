@@ -33,10 +33,6 @@ class RibbonWizardTest : public uitest::WindowTest {
         uitest::type(kWizard, "Texts", s);
     }
 
-    static void settle() {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 };
 
 TEST_F(RibbonWizardTest, OpensWithTheInputWindowsConductorCount) {
@@ -330,7 +326,7 @@ TEST_F(RibbonWizardTest, ClosingTheWizardsFrameCancels) {
     uitest::check(kWizard, "Option1");
     uitest::win(kWizard)->close();
     EXPECT_FALSE(uitest::visible(kWizard));
-    settle();
+    uitest::settle();
     EXPECT_FALSE(ui::windowExists(kWizard));
     EXPECT_EQ(input()->boolen, 0);
     EXPECT_EQ(input()->name11, "( L )");
@@ -346,7 +342,7 @@ TEST_F(RibbonWizardTest, ClosingTheResultsFrameFinishes) {
     uitest::win(kResults)->close();
     EXPECT_FALSE(uitest::visible(kResults));
     EXPECT_FALSE(uitest::visible(kWizard));
-    settle();
+    uitest::settle();
     EXPECT_FALSE(ui::windowExists(kWizard));
     EXPECT_FALSE(ui::windowExists(kResults));
     EXPECT_EQ(input()->boolen, 1);
