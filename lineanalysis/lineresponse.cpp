@@ -1,5 +1,6 @@
 #include "lineresponse.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -27,14 +28,20 @@ bool finite(const ComplexMatrix& m, int16_t n) {
 
 // Skin effect: above its corner frequency a conductor's resistance and internal
 // reactance grow as the square root of the frequency; below it the resistance is the
-// DC value and the reactance grows linearly.
-SingleComplex skinImpedance(float rdc, float f, float& corner) {
+// DC value and the reactance grows linearly. In double; the caller rounds.
+std::array<double, 2> skinImpedance(float rdc, float f, float& corner) {
     if (corner == 0) corner = 1;
     if (f > corner) {
         const double s = std::sqrt(double(f) / corner);
-        return {static_cast<float>(rdc * s), static_cast<float>(rdc * s)};
+        return {rdc * s, rdc * s};
     }
-    return {rdc, static_cast<float>(double(rdc) * f / corner)};
+    return {rdc, double(rdc) * f / corner};
+}
+
+// to += z, each part rounded once to single precision.
+void add(SingleComplex& to, const std::array<double, 2>& z) {
+    to[0] = static_cast<float>(to[0] + z[0]);
+    to[1] = static_cast<float>(to[1] + z[1]);
 }
 
 void add(SingleComplex& to, const SingleComplex& z) {
@@ -74,7 +81,8 @@ bool linemodes(LineTask& task, const ElementMatrix<float>& L, const ElementMatri
         }
     for (int16_t i = 1; i <= n; ++i) add(Z[i][i], skinImpedance(task.RDC[i], task.F, task.RFREQ[i]));
     // The reference conductor's impedance is common to every pair of conductors.
-    const SingleComplex z0 = skinImpedance(task.R0, task.F, task.R0FREQ);
+    const std::array<double, 2> r0 = skinImpedance(task.R0, task.F, task.R0FREQ);
+    const SingleComplex z0{static_cast<float>(r0[0]), static_cast<float>(r0[1])};
     for (int16_t i = 1; i <= n; ++i)
         for (int16_t j = 1; j <= n; ++j) add(Z[i][j], z0);
     if (!finite(Z, n) || !finite(Y, n)) return false;

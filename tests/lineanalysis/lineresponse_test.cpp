@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "define.h"
 #include "linereference.h"
 #include "linetasks.h"
 
@@ -139,6 +140,38 @@ TEST(LineResponseTest, FrequencyAtTheCornerMeetsTheSkinEffectBranch) {
     expectNear(a.farEnd, reference::complexOf(b.farEnd), 1, "far end");
     const auto want = reference::solve(atCorner.task, atCorner.L, atCorner.C, 1.0, atCorner.task.OMEGA, 1);
     expectNear(a.nearEnd, want.nearEnd, 1, "near end against the chain solution");
+}
+
+// A conductor's resistance and internal reactance join the line's reactance ω·L with one
+// rounding per part. For one conductor Y·Z is the only eigenvalue and γ its square root,
+// so γ shows every bit of Z.
+TEST(LineResponseTest, ConductorImpedanceJoinsTheReactanceInOneRounding) {
+    struct Case {
+        const char* name;
+        float rdc, rfreq;
+    };
+    // Values for which rounding RDC·s (or RDC·F/RFREQ) first changes the sum.
+    const Case cases[] = {{"above the corner", 1.269f, 1e5f}, {"below the corner", 3.616f, 1.25e6f}};
+    constexpr float kL = 101e-9f, kC = 100e-12f, kF = 1e6f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testlines::Line line = testlines::single(kL, kC, 1.0f, kF);
+        line.task.RDC[1] = c.rdc;
+        line.task.RFREQ[1] = c.rfreq;
+        const float omega = line.task.OMEGA;
+        const double s = std::sqrt(double(kF) / c.rfreq);
+        const double re = kF > c.rfreq ? c.rdc * s : c.rdc;
+        const double im = kF > c.rfreq ? c.rdc * s : double(c.rdc) * kF / c.rfreq;
+        const float reactance = omega * kL;
+        const SingleComplex Z{static_cast<float>(re), static_cast<float>(reactance + im)};
+        const SingleComplex Y{0, omega * kC};
+        SingleComplex gamma;
+        cmul(Y, Z, gamma);
+        csqrt(gamma);
+        LineModes modes;
+        ASSERT_TRUE(linemodes(line.task, line.L, line.C, omega, modes));
+        EXPECT_EQ(modes.gamma[1], gamma);
+    }
 }
 
 TEST(LineResponseTest, LineWithoutMatricesHasNoSolution) {
