@@ -27,10 +27,6 @@ QLineEdit* box(forminput& input, const char* name) {
 QString shown(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 QString shown(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 
-void fileError(forminput& input) {
-    ui::showMessage(&input, QStringLiteral("文件读写错误"), kError, ui::Icon::Critical);
-}
-
 }  // namespace
 
 void runLineAnalysis(forminput& input) {
@@ -46,11 +42,11 @@ void runLineAnalysis(forminput& input) {
 
     ui::BusyCursor busy;
     // Without a wizard chosen there are no matrix files to read.
-    if (input.str_L.isEmpty() || input.str_c.isEmpty()) return fileError(input);
+    if (input.str_L.isEmpty() || input.str_c.isEmpty()) return ui::showFileError(&input);
     const SweepFiles files{ui::dataFilePath(kResultFile), ui::dataFilePath(input.str_L),
                            ui::dataFilePath(input.str_c)};
     const SweepOutcome run = responsesweep(task, input.dynamicSet, files);
-    if (run.status == SweepStatus::FileError) return fileError(input);
+    if (run.status == SweepStatus::FileError) return ui::showFileError(&input);
     box(input, "TextL")->setText(shown(run.currentL));
     box(input, "TextC")->setText(shown(run.currentC));
     if (run.status == SweepStatus::Unreasonable) {
@@ -60,7 +56,7 @@ void runLineAnalysis(forminput& input) {
 
     // Everything the results window shows belongs to this run.
     auto* out = ui::windowAs<outputform>(QStringLiteral("outputform"));
-    if (!out->loadResults(files.result)) return fileError(input);
+    if (!out->loadResults(files.result)) return ui::showFileError(&input);
     out->show();
     out->raise();  // in front of the input window, which stays open behind it
     const SweepResult& r = task.result;
