@@ -40,12 +40,15 @@ void runLineAnalysis(forminput& input) {
     LineTask& task = input.task;
     taskentry::storeElement(task, {task.elementI, task.elementJ}, texts, false);
 
-    ui::BusyCursor busy;
     // Without a wizard chosen there are no matrix files to read.
     if (input.str_L.isEmpty() || input.str_c.isEmpty()) return ui::showFileError(&input);
     const SweepFiles files{ui::dataFilePath(kResultFile), ui::dataFilePath(input.str_L),
                            ui::dataFilePath(input.str_c)};
-    const SweepOutcome run = responsesweep(task, input.dynamicSet, files);
+    SweepOutcome run;
+    {
+        ui::BusyCursor busy;  // for the run only: a message after it shows the normal pointer
+        run = responsesweep(task, input.dynamicSet, files);
+    }
     if (run.status == SweepStatus::FileError) return ui::showFileError(&input);
     box(input, "TextL")->setText(shown(run.currentL));
     box(input, "TextC")->setText(shown(run.currentC));

@@ -2,6 +2,7 @@
 // its pages and plots, typed as a user would.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -193,6 +194,23 @@ TEST_F(RunTest, EachFailureHasItsMessageAndShowsNoResult) {
             EXPECT_EQ(input().task.ZL[2][2], zl);
         }
     }
+}
+
+// The hourglass belongs to the run, not to the message box that reports its end.
+TEST_F(RunTest, MessageAfterTheRunShowsTheNormalPointer) {
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    testlines::Line line = testlines::coupled(2, 1.0f, 30e6f);
+    typeTask(line);  // the matrix files hold nothing: the line cannot be solved
+    int shown = 0;
+    bool busy = false;
+    ui::setMessageInterceptor([&](const ui::Message&) {
+        ++shown;
+        busy = QApplication::overrideCursor() != nullptr;
+    });
+    click(kIn, "Commandenter2");
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(RunTest, FailedRunLeavesResultFileAndWindowOfTheLastGoodRun) {
