@@ -141,6 +141,9 @@ TEST_F(RunTest, TypedTaskGivesTheVoltagesOfTheLineEquations) {
                     kVoltageTolerance);
         EXPECT_NEAR(numtext::parseDouble(text(kOut, "Text3").toStdString()).value(), std::abs(want.farEnd),
                     kVoltageTolerance);
+        const double nearScale = 180 / M_PI * kVoltageTolerance / std::abs(want.nearEnd);
+        EXPECT_NEAR(numtext::parseDouble(text(kOut, "Text2").toStdString()).value(),
+                    reference::degrees(want.nearEnd), nearScale);
         const double scale = 180 / M_PI * kVoltageTolerance / std::abs(want.farEnd);
         EXPECT_NEAR(numtext::parseDouble(text(kOut, "Text4").toStdString()).value(),
                     reference::degrees(want.farEnd), scale);
