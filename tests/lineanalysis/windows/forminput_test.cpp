@@ -1,7 +1,9 @@
 #include "forminput.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <filesystem>
@@ -270,6 +272,12 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         type(W, "TextLEN", "0.3");
         type(W, "TextNOUT", "3");
         type(W, "Combo1", QString::fromUtf8(c.lineType));
+        // Typing a line type and pressing Enter leaves the three entries as they are.
+        auto* combo = ui::control<QComboBox>(uitest::win(W), "Combo1");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(combo->lineEdit(), &enter);
+        EXPECT_EQ(combo->count(), 3) << where;
+        EXPECT_EQ(text(W, "Combo1"), QString::fromUtf8(c.lineType)) << where;
         click(W, "Command1");
         EXPECT_TRUE(uitest::messages().empty()) << where;
         forminput* f = input();
