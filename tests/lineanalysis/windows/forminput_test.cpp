@@ -595,8 +595,9 @@ TEST_F(FormInputTest, ConfirmingAgainRestartsTheEntryKeepingWhatWasStored) {
 
 TEST_F(FormInputTest, TheActiveSectionsMarkerBlinksRedGreenBlue) {
     const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), dark(12, 12, 12);
+    const QColor idle(192, 192, 192);  // the circles' own grey
     uitest::win(W);
-    const QColor idle = fill("Shape1");
+    for (const char* shape : {"Shape1", "Shape2", "Shape3"}) EXPECT_EQ(fill(shape), idle) << shape;
     const QColor cycle[] = {red, green, blue, red};
     for (const QColor& c : cycle) {
         tick();
@@ -606,6 +607,7 @@ TEST_F(FormInputTest, TheActiveSectionsMarkerBlinksRedGreenBlue) {
     }
     writeMatrixFiles(1);
     general(2);
+    EXPECT_EQ(fill("Shape1"), idle) << "shown in its own grey until the next tick";
     tick();  // phase goes on from where it was
     EXPECT_EQ(fill("Shape1"), green);
     EXPECT_EQ(fill("Shape2"), dark);
@@ -613,6 +615,7 @@ TEST_F(FormInputTest, TheActiveSectionsMarkerBlinksRedGreenBlue) {
     conductor(1);
     click(W, "Commandenter1");
     EXPECT_EQ(fill("Shape1"), dark);
+    EXPECT_EQ(fill("Shape3"), dark) << "until the next tick paints it";
     tick();
     EXPECT_EQ(fill("Shape3"), blue);
     EXPECT_EQ(fill("Shape1"), dark);
