@@ -637,9 +637,16 @@ TEST_F(FormInputTest, NewTaskGivesAFreshWindow) {
     general(3);
     uitest::check(W, "Option4");
     QPointer<QWidget> old = uitest::win(W);
+    QPointer<QWidget> results = uitest::win("outputform");
+    QPointer<QWidget> wizard = uitest::win("Form1");
+    ASSERT_TRUE(uitest::visible("Form1"));
     click(W, "Command2");
     uitest::settle();
     EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(results.isNull()) << "the results window goes with the task";
+    EXPECT_FALSE(ui::windowExists("outputform"));
+    EXPECT_FALSE(wizard.isNull()) << "wizard windows are not affected";
+    EXPECT_TRUE(uitest::visible("Form1"));
     ASSERT_TRUE(ui::windowExists(W));
     EXPECT_TRUE(uitest::visible(W));
     EXPECT_EQ(text(W, "TextNP1"), "");
