@@ -19,7 +19,7 @@ formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩�
     ui::label(this, "Label3", QStringLiteral("传 输 线 电 容 矩 阵"), {4680, 1440, 2160, 300});
     auto* label4 =
         ui::label(this, "Label4", QStringLiteral("自 由 空 间 中 的 多 导 体 传 输 线 电 容 矩 阵"),
-                  {1110, 3240, 3420, 900});
+                  {1110, 3240, 2160, 900});
     label4->setWordWrap(true);
     label4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     auto* label5 = ui::label(this, "Label5", QStringLiteral("输 入 参 数"), {4680, 3240, 2160, 900});
