@@ -24,10 +24,10 @@ formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩�
     label4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     auto* label5 = ui::label(this, "Label5", QStringLiteral("输 入 参 数"), {4680, 3240, 2160, 900});
     label5->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    listl_ = ui::listBox(this, "Listl", {1110, 1800, 2160, 1320});
-    listc_ = ui::listBox(this, "Listc", {4680, 1800, 2160, 1320});
-    listc0_ = ui::listBox(this, "Listc0", {1110, 4200, 2160, 1320});
-    listinput_ = ui::listBox(this, "Listinput", {4680, 4200, 2160, 1320});
+    listl_ = ui::listBox(this, "Listl", {1110, 1800, 2520, 1320});
+    listc_ = ui::listBox(this, "Listc", {4680, 1800, 2520, 1320});
+    listc0_ = ui::listBox(this, "Listc0", {1110, 4200, 2520, 1320});
+    listinput_ = ui::listBox(this, "Listinput", {4680, 4200, 2520, 1320});
 
     auto* done = ui::button(this, "Command2", QStringLiteral("完成"), {3240, 5760, 1455, 495});
     // The matrix files already hold the results; forminput keeps the sweep choice.
