@@ -8,14 +8,14 @@ namespace {
 constexpr double kMu0Over2Pi = 2e-7;                      // μ0/(2π), H/m
 constexpr double kMu0Over4Pi = 1e-7;                      // μ0/(4π), H/m
 constexpr double kLightSpeedSquared = 8.987554305625e16;  // c² = 299792500², m²/s²
-constexpr double kMetresPerMm = 1e-3;
+constexpr double kMmPerMetre = 1000;  // radii typed in mm become m by division
 constexpr double kMmPerMil = 0.0254;  // a thousandth of an inch
 const double kPi = 4 * std::atan(1.0);
 
 void aroundWire(int n, const WireTable& w, double R0, double MUR, RealMatrix<double>& L) {
-    const double r0 = R0 * kMetresPerMm;
+    const double r0 = R0 / kMmPerMetre;
     for (int i = 1; i <= n; ++i) {
-        const double ri = w[i].R * kMetresPerMm;
+        const double ri = w[i].R / kMmPerMetre;
         const double di0 = std::sqrt(w[i].X * w[i].X + w[i].Y * w[i].Y);
         L(i, i) = kMu0Over2Pi * MUR * std::log((w[i].X * w[i].X + w[i].Y * w[i].Y) / (ri * r0));
         for (int j = i + 1; j <= n; ++j) {
@@ -53,7 +53,7 @@ void inShield(int n, const WireTable& w, double R0mm, double MUR, RealMatrix<dou
 void abovePlane(int n, const WireTable& w, double MUR, RealMatrix<double>& L) {
     for (int i = 1; i <= n; ++i) {
         const double Hi = w[i].X;
-        L(i, i) = kMu0Over2Pi * MUR * std::log(2 * Hi / (w[i].R * kMetresPerMm));
+        L(i, i) = kMu0Over2Pi * MUR * std::log(2 * Hi / (w[i].R / kMmPerMetre));
         for (int j = i + 1; j <= n; ++j) {
             const double Hj = w[j].X;
             const double dy = w[i].Y - w[j].Y;
