@@ -1,6 +1,7 @@
 #include "wirelines.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Module1_pcb.h"
 
@@ -8,8 +9,8 @@ namespace {
 constexpr double kMu0Over2Pi = 2e-7;                      // μ0/(2π), H/m
 constexpr double kMu0Over4Pi = 1e-7;                      // μ0/(4π), H/m
 constexpr double kLightSpeedSquared = 8.987554305625e16;  // c² = 299792500², m²/s²
-constexpr double kMmPerMetre = 1000;  // radii typed in mm become m by division
-constexpr double kMmPerMil = 0.0254;  // a thousandth of an inch
+constexpr double kMmPerMetre = 1000;                      // radii typed in mm become m by division
+constexpr double kMmPerMil = 0.0254;                      // a thousandth of an inch
 const double kPi = 4 * std::atan(1.0);
 
 void aroundWire(int n, const WireTable& w, double R0, double MUR, RealMatrix<double>& L) {
@@ -63,9 +64,10 @@ void abovePlane(int n, const WireTable& w, double MUR, RealMatrix<double>& L) {
     }
 }
 
+// Finite in single precision too: the lists and the analysis take the elements as singles.
 bool allFinite(const RealMatrix<double>& m) {
     for (double v : m.data)
-        if (!std::isfinite(v)) return false;
+        if (!(std::abs(v) <= std::numeric_limits<float>::max())) return false;
     return true;
 }
 }  // namespace

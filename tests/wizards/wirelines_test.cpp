@@ -260,6 +260,19 @@ TEST(WireMatrices, InputsTheFormulasCannotTakeAreRefused) {
          {1, 0.01, 0},
          {1, 0, 0},
          WireStatus::singular},
+        // finite as doubles, but listed and analysed in single precision
+        {"L beyond single precision",
+         WireKind::abovePlane,
+         1,
+         {1, 0.01, 0},
+         {1, 1e46, 0},
+         WireStatus::unreasonable},
+        {"C beyond single precision",
+         WireKind::abovePlane,
+         1,
+         {1, 0.01, 0},
+         {1e60, 1, 0},
+         WireStatus::unreasonable},
         {"plane needs no R0", WireKind::abovePlane, 1, {1, 0.01, 0}, {1, 1, 0}, WireStatus::ok},
     };
     for (const Case& k : cases) {
