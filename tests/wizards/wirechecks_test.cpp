@@ -53,6 +53,8 @@ const Case cases[] = {
      {{0.5, 5, 0}, {2.5, 3, 0}},
      WireFit::overlap},
     {"second wire on the axis", WireKind::inShield, 10, {{1, 4, 0}, {1, 0, 0}}, WireFit::ok},
+    // the pairs are checked before the shield
+    {"overlapping and beyond the shield", WireKind::inShield, 10, {{1, 8, 0}, {2, 9, 0}}, WireFit::overlap},
     {"negative distance from the axis", WireKind::inShield, 10, {{1, -3, 0}}, WireFit::unreasonable},
 
     // above a plane: H and Y in m, radii in mm

@@ -108,9 +108,25 @@ TEST_F(WireWizard, OpensWithTheConductorCountAndNothingChosen) {
         EXPECT_EQ(uitest::win(W)->findChild<QWidget*>(at("Frame2", k))->property("title").toString(),
                   "导线参数");
     }
-    EXPECT_EQ(text(W, "LabelX(1)"), "到屏蔽中心的距离 D(毫米)");
-    EXPECT_EQ(text(W, "LabelY(2)"), "离 纵 轴 距 离 Y(米)");
-    EXPECT_EQ(text(W, "LabelR0(0)"), "参考导体半径R0(毫米)");
+    // the labels of the entry boxes, kind by kind
+    const struct {
+        const char* label;
+        QString texts[3];
+    } labels[] = {
+        {"LabelN", {"导  线  数  目 N", "导  线  数  目    N", "导  线  数  目  N"}},
+        {"LabelER", {"介  电  常  数 ER", "介 电 常 数 ER", "介  电  常  数  ER"}},
+        {"LabelMUR", {"磁   导   率  MUR", "磁  导  率 MUR", "导   磁   率  MUR"}},
+        {"LabelR0", {"参考导体半径R0(毫米)", "屏 蔽 罩 的 内 径 R0(毫米)", ""}},
+        {"LabelX", {"X  (米)", "到屏蔽中心的距离 D(毫米)", "离 地 高 度    H(米)"}},
+        {"LabelY", {"Y  (米)", "中 心 角  THETA(度)", "离 纵 轴 距 离 Y(米)"}},
+        {"Labelwire", {"导 线 :", "导 线 :", "导 线 :"}},
+    };
+    for (const auto& l : labels)
+        for (int k = 0; k < 3; ++k) {
+            if (l.texts[k].isEmpty()) continue;
+            EXPECT_EQ(text(W, at(l.label, k)), l.texts[k]) << l.label << k;
+        }
+    EXPECT_EQ(uitest::win(W)->findChild<QWidget*>("LabelR0(2)"), nullptr);
     EXPECT_EQ(uitest::win(W)->findChild<QWidget*>("TextR0(2)"), nullptr);
     for (const char* option : {"Option1", "Option3", "Option4", "Option5", "Option6", "Option7"})
         EXPECT_FALSE(uitest::checked(W, option));
@@ -156,6 +172,7 @@ TEST_F(WireWizard, MediumMessages) {
         {"no ER", 3, 0, "", "1", "0.5", &askForParameters},
         {"no MUR", 3, 1, "1", "", "10", &askForParameters},
         {"no R0", 3, 0, "1", "1", "", &askForParameters},
+        {"empty R0 is reported before a text that is not a number", 3, 1, "x", "1", "", &askForParameters},
         {"plane needs no R0", 3, 2, "1", "1", "", nullptr},
         {"ER not a number", 3, 0, "1x", "1", "0.5", &unreasonable},
         {"R0 not a number", 3, 1, "1", "1", "ten", &unreasonable},
