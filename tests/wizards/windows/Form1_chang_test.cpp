@@ -7,6 +7,7 @@
 
 #include "datafiles.h"
 #include "forminput.h"
+#include "numtext.h"
 #include "recordfile.h"
 #include "uitest.h"
 
@@ -496,6 +497,54 @@ TEST_F(WireWizard, EndToEnd) {
     EXPECT_FALSE(ui::windowExists(W));
     EXPECT_EQ(input()->boolen, 1);
     EXPECT_EQ(input()->name11, "( ER )");
+}
+
+// Opened by the analysis window's line type, a radius sweep of two wires above a plane;
+// the analysis then reads set 0 element by element and runs all nine sets.
+TEST_F(WireWizard, OpenedFromTheAnalysisWindowWhichThenRunsOnItsMatrices) {
+    const QString in = QStringLiteral("forminput");
+    uitest::win(in)->show();
+    type(in, "TextNP1", "3");
+    type(in, "TextLEN", "0.3");
+    type(in, "Combo1", "常规传输线CL矩阵");
+    click(in, "Command1");
+    ASSERT_TRUE(uitest::visible(W));
+    EXPECT_EQ(input()->str_L, "c:\\chang_L.det");
+    EXPECT_EQ(input()->str_c, "c:\\chang_c.det");
+    EXPECT_EQ(text(W, "TextN(2)"), "2");
+
+    medium(2, "2.2", "1");
+    uitest::check(W, "Option7");
+    wire(2, "0.5", "0.01", "0");
+    click(W, "CommandNEXT(2)");
+    wire(2, "0.5", "0.01", "0.005");
+    click(W, "Commandenter(2)");
+    ASSERT_TRUE(uitest::visible(R));
+    click(R, "Command1");
+    uitest::settle();
+    EXPECT_EQ(input()->boolen, 1);
+    EXPECT_EQ(input()->name11, "(导线半径)");
+
+    for (int c = 1; c <= 2; ++c) {
+        type(in, "TextVSR", "1");
+        click(in, c == 1 ? "Commandnext1" : "Commandenter1");
+    }
+    // L(1,1) of set 0: the radius at 0.8 times 0.5 mm, 1 cm above the plane
+    const double l11 = record(lPath, 1);
+    EXPECT_NEAR(l11, 2e-7 * std::log(2 * 0.01 / (0.8 * 0.5 / 1000)), 1e-18);
+    EXPECT_EQ(text(in, "TextL"), QString::fromStdString(numtext::formatDouble(l11)));
+    EXPECT_EQ(text(in, "TextC"), QString::fromStdString(numtext::formatDouble(record(cPath, 1))));
+    click(in, "Commandnext2");
+    click(in, "Commandnext2");
+    click(in, "Commandenter2");
+    ASSERT_EQ(uitest::messages().size(), 1u) << uitest::messages().back().text.toStdString();
+    EXPECT_EQ(input()->dynamicSet, -10);
+    const QString out = QStringLiteral("outputform");
+    ASSERT_TRUE(uitest::visible(out));
+    for (int i = 0; i < 4; ++i) click(out, "Command1");
+    EXPECT_EQ(text(out, "Text5"), "0.8倍");
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
+        EXPECT_TRUE(std::isfinite(text(out, box).toDouble())) << box;
 }
 
 }  // namespace
