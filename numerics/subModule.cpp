@@ -157,8 +157,11 @@ void chessen(std::vector<float>&, std::vector<float>&, int16_t, const MatView& a
         Pair x{0, 0};
         int i = m;
         // The largest |Re| + |Im| in column m-1 at or below row m; equal sizes keep the earlier row.
+        // Each candidate's size is exact in double, the pivot's is rounded to single.
         for (int j = m; j <= igh; ++j) {
-            if (norm1(ar, ai, j, mm1) > std::abs(x[0]) + std::abs(x[1])) {
+            const double size =
+                std::abs(static_cast<double>(ar(j, mm1))) + std::abs(static_cast<double>(ai(j, mm1)));
+            if (size > std::abs(x[0]) + std::abs(x[1])) {
                 x = {ar(j, mm1), ai(j, mm1)};
                 i = j;
             }
