@@ -251,7 +251,10 @@ void lrIterate(const MatView& hr, const MatView& hi, int low, int igh, int n, st
                        hr(enm1, en) * hi(en, enm1) + hi(enm1, en) * hr(en, enm1)};
                 if (x[0] != 0 || x[1] != 0) {
                     const Pair y{(hr(enm1, enm1) - s[0]) / 2, (hi(enm1, enm1) - s[1]) / 2};
-                    Pair zz{y[0] * y[0] - y[1] * y[1] + x[0], 2 * y[0] * y[1] + x[1]};
+                    // Each part of the root's argument is formed in double and rounded once.
+                    const double y0 = y[0], y1 = y[1];
+                    Pair zz{static_cast<float>(y0 * y0 - y1 * y1 + x[0]),
+                            static_cast<float>(2 * y0 * y1 + x[1])};
                     csqrt(zz);
                     if (y[0] * zz[0] + y[1] * zz[1] < 0) zz = {-zz[0], -zz[1]};
                     const Pair d{y[0] + zz[0], y[1] + zz[1]};

@@ -127,6 +127,19 @@ TEST(Ceigen, TwoByTwoFindsTheLargerEigenvalueFirstAtTheBottom) {
     EXPECT_EQ(c.W[4], 0);
 }
 
+TEST(Ceigen, TheShiftsRootArgumentIsRoundedOnce) {
+    // For order 2 the first shift is the eigenvalue found at the bottom; with each part of the
+    // square root's argument formed in double and rounded once, its imaginary part here is the
+    // exact one to within one unit in the last place (rounding every operation gives 1.7).
+    const Cx a(6.0f / 7, 7.0f / 3), b(-6.0f / 7, -8.0f / 3), c(1, 1.0f / 3);
+    EigenCall e(fromRows({{a, b}, {c, 0}}));
+    e.run(0);
+    ASSERT_EQ(e.ier, 0);
+    const Cx bottom = a / 2.0 + std::sqrt(a * a / 4.0 + b * c);
+    const float got = e.W[4];
+    EXPECT_NEAR(got, bottom.imag(), std::nextafter(got, 0.0f) - got) << e.w(2);
+}
+
 TEST(Ceigen, RandomMatricesAgreeWithADoublePrecisionLibrary) {
     for (int n = 1; n <= 9; ++n)
         for (unsigned seed = 0; seed < 4; ++seed) {
