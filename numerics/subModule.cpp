@@ -280,7 +280,10 @@ void lrIterate(const MatView& hr, const MatView& hi, int low, int igh, int n, st
                 const float xi = zzr;
                 zzr = xr;
                 xr = norm1(hr, hi, mm - 1, mm - 1);
-                if (yr <= machep * zzr / yi * (zzr + xr + xi)) {
+                // The bound is formed in double and rounded once to single precision.
+                const double bound =
+                    static_cast<double>(machep) * zzr / yi * (static_cast<double>(zzr) + xr + xi);
+                if (yr <= static_cast<float>(bound)) {
                     m = mm;
                     break;
                 }
