@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -55,7 +56,11 @@ void Canvas::print(const QString& text, const QColor& color) {
     p.setPen(color);
     QFontMetrics fm(font());
     QPoint topLeft = toPixels(printPos_.x(), printPos_.y());
-    p.drawText(topLeft + QPoint(0, fm.ascent()), text);
+    // The text sits in a cell one em high, as in the faces the drawings were laid out
+    // for; the installed faces have a taller line that would push it below its place.
+    const int em = QFontInfo(font()).pixelSize();
+    const int baseline = qRound(double(em) * fm.ascent() / (fm.ascent() + fm.descent()));
+    p.drawText(topLeft + QPoint(0, baseline), text);
     printPos_ = QPointF(printPos_.x(), printPos_.y() + fm.height() / unitY_);
     update();
 }

@@ -129,6 +129,8 @@ void forminput::buildGeneralSection() {
     QStringList lineTypes;
     for (const Wizard& w : kWizards) lineTypes << u(w.lineType);
     combo1_ = ui::comboBox(frame3_, "Combo1", lineTypes, {7200, 780, 2400, 360});
+    // A typed line type stays what was typed; it never becomes a fourth entry.
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setCurrentIndex(-1);
     combo1_->setEditText(QString());
 

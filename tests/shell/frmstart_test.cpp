@@ -1,3 +1,5 @@
+#include <QFont>
+
 #include "uitest.h"
 
 namespace {
@@ -23,6 +25,39 @@ TEST_F(WindowTest, ConfirmWithoutChoiceAsksForOne) {
     EXPECT_EQ(uitest::messages()[0].title, "电磁兼容计算程序");
     EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Question);
     EXPECT_TRUE(uitest::visible("frmstart"));
+}
+
+TEST_F(WindowTest, EachChoiceLeadsToItsWindowAfterAMissingOneWasAskedFor) {
+    struct Case {
+        const char* option;
+        const char* window;
+    };
+    constexpr Case cases[] = {{"Opt1", "frmmain"}, {"Opt2", "forminput"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        uitest::reset();
+        uitest::win("frmstart")->show();
+        uitest::click("frmstart", "Command1");
+        ASSERT_EQ(uitest::messages().size(), 1u);
+        // No window of either branch exists before the choice.
+        EXPECT_FALSE(ui::windowExists("frmmain"));
+        EXPECT_FALSE(ui::windowExists("forminput"));
+        uitest::check("frmstart", c.option);
+        uitest::click("frmstart", "Command1");
+        EXPECT_EQ(uitest::messages().size(), 1u);
+        EXPECT_FALSE(uitest::visible("frmstart"));
+        EXPECT_TRUE(uitest::visible(c.window));
+        EXPECT_TRUE(uitest::checked("frmstart", c.option));  // until a return clears it
+    }
+}
+
+TEST_F(WindowTest, StartWindowControlsAreBold10Point5) {
+    for (const char* name : {"Label1", "Opt1", "Opt2", "Command1", "Command2"}) {
+        SCOPED_TRACE(name);
+        const QFont font = ui::control(uitest::win("frmstart"), QString::fromLatin1(name))->font();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 10.5);
+        EXPECT_TRUE(font.bold());
+    }
 }
 
 TEST_F(WindowTest, OptionsExcludeEachOther) {

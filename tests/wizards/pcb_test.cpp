@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 
 #include "Module1_pcb.h"
@@ -187,6 +188,61 @@ TEST(PcbPhysics, PotentialOnABoardOfPermittivityOneIsTheFreeOne) {
                     std::abs(stripPotFree(x, 1, 1.8e10)) * tol::same);
 }
 
+// The board's potential built from its definition: the direct charge weighted 2/(er+1)
+// and image strips at depths h = 2·n·t weighted (1+K)·K^(2n-1)/(er+1), each image's
+// potential -k·ln((x-u)² + h²) integrated numerically over the segment.
+double integrate(const std::function<double(double)>& f, double a, double b) {
+    constexpr int intervals = 2000;  // composite Simpson; the integrands are smooth (h >= 2t)
+    const double step = (b - a) / intervals;
+    double sum = f(a) + f(b);
+    for (int i = 1; i < intervals; ++i) sum += f(a + i * step) * (i % 2 ? 4 : 2);
+    return sum * step / 3;
+}
+
+double imageByQuadrature(double x, double delta, double k, double t, double er, int n) {
+    const double kk = (er - 1) / (er + 1);
+    const double h = 2 * n * t;
+    const double weight = (1 + kk) * std::pow(kk, 2 * n - 1) / (er + 1);
+    return weight * k *
+           integrate([&](double u) { return -std::log((x - u) * (x - u) + h * h); }, -delta / 2, delta / 2);
+}
+
+TEST(PcbPhysics, BoardPotentialIsTheIntegralOfItsImages) {
+    struct Case {
+        double x, t, er;
+    };
+    const double k = 1.8e10, delta = 1;
+    for (const Case c : {Case{0, 0.8, 4.7}, Case{1, 0.8, 4.7}, Case{2.5, 5, 10}, Case{40, 47, 2.2},
+                         Case{0, 47, 4.7}, Case{7, 3, 4.7}}) {
+        double expected = 2 * stripPotFree(c.x, delta, k) / (c.er + 1);
+        for (int n = 1; n <= 400; ++n) expected += imageByQuadrature(c.x, delta, k, c.t, c.er, n);
+        EXPECT_NEAR(stripPotBoard(c.x, delta, k, c.t, c.er), expected, std::abs(expected) * 1e-11)
+            << "x " << c.x << " t " << c.t << " er " << c.er;
+    }
+}
+
+TEST(PcbPhysics, ImageSeriesEndsAfterItsFirstTermBelow1e5) {
+    // With k = 1 the terms cross 1e-5 after some ten images, so where the series ends shows.
+    const double k = 1, delta = 1, t = 1, er = 4.7;
+    for (double x : {0.0, 3.0}) {
+        double sum = 2 * stripPotFree(x, delta, k) / (er + 1);
+        int last = 0;
+        for (int n = 1;; ++n) {
+            const double term = imageByQuadrature(x, delta, k, t, er, n);
+            sum += term;
+            if (std::abs(term) < 1e-5) {
+                last = n;
+                break;
+            }
+        }
+        const double got = stripPotBoard(x, delta, k, t, er);
+        EXPECT_NEAR(got, sum, 1e-12) << x;
+        // One term fewer or one more would be told apart.
+        EXPECT_GT(std::abs(imageByQuadrature(x, delta, k, t, er, last)), 1e-10);
+        EXPECT_GT(std::abs(imageByQuadrature(x, delta, k, t, er, last + 1)), 1e-10);
+    }
+}
+
 PcbTexts validTexts() { return {"4", "10", "1", "0.5", "0.5", "1.194", "4.7"}; }
 
 TEST(PcbEntries, ChecksInTheirOrder) {
@@ -260,6 +316,30 @@ TEST(PcbSweep, NineValuesFrom06To14WithTheEnteredOneFifth) {
         // The capacitance grows with permittivity and thickness and its coupling falls with spacing.
         const double first = run.sets[0].C(1, 1), last = run.sets[8].C(1, 1);
         EXPECT_TRUE(sweep == PcbSweep::spacing ? first > last : first < last);
+    }
+}
+
+TEST(PcbSweep, EachSweepVariesItsOwnQuantityOnly) {
+    // Entered: spacing 0.3 mm, board 1.194 mm, er 4.7; steps 0 and 8 by hand.
+    const PcbInputs in = checkPcbTexts({"3", "6", "1", "0.5", "0.3", "1.194", "4.7"}).inputs;
+    struct Case {
+        PcbSweep sweep;
+        int step;
+        double s, t, er;  // s and t in mm
+    };
+    const Case cases[] = {
+        {PcbSweep::spacing, 0, 0.18, 1.194, 4.7},      {PcbSweep::spacing, 8, 0.42, 1.194, 4.7},
+        {PcbSweep::thickness, 0, 0.3, 0.7164, 4.7},    {PcbSweep::thickness, 8, 0.3, 1.6716, 4.7},
+        {PcbSweep::permittivity, 0, 0.3, 1.194, 2.82}, {PcbSweep::permittivity, 8, 0.3, 1.194, 6.58},
+    };
+    for (const Case& c : cases) {
+        const PcbRun run = pcbRun(in, c.sweep);
+        ASSERT_EQ(run.sets.size(), 9u);
+        const PcbSet byHand = solve(3, 6, 1, 0.5 / 0.0254, c.s / 0.0254, c.t / 0.0254, c.er);
+        EXPECT_LT(maxRelDiff(run.sets[c.step].C, byHand.C), 1e-9)
+            << static_cast<int>(c.sweep) << " " << c.step;
+        EXPECT_LT(maxRelDiff(run.sets[c.step].L, byHand.L), 1e-9)
+            << static_cast<int>(c.sweep) << " " << c.step;
     }
 }
 

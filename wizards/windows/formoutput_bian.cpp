@@ -19,15 +19,15 @@ formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩�
     ui::label(this, "Label3", QStringLiteral("传 输 线 电 容 矩 阵"), {4680, 1440, 2160, 300});
     auto* label4 =
         ui::label(this, "Label4", QStringLiteral("自 由 空 间 中 的 多 导 体 传 输 线 电 容 矩 阵"),
-                  {1110, 3240, 3420, 900});
+                  {1110, 3240, 2160, 900});
     label4->setWordWrap(true);
     label4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     auto* label5 = ui::label(this, "Label5", QStringLiteral("输 入 参 数"), {4680, 3240, 2160, 900});
     label5->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    listl_ = ui::listBox(this, "Listl", {1110, 1800, 2160, 1320});
-    listc_ = ui::listBox(this, "Listc", {4680, 1800, 2160, 1320});
-    listc0_ = ui::listBox(this, "Listc0", {1110, 4200, 2160, 1320});
-    listinput_ = ui::listBox(this, "Listinput", {4680, 4200, 2160, 1320});
+    listl_ = ui::listBox(this, "Listl", {1110, 1800, 2520, 1320});
+    listc_ = ui::listBox(this, "Listc", {4680, 1800, 2520, 1320});
+    listc0_ = ui::listBox(this, "Listc0", {1110, 4200, 2520, 1320});
+    listinput_ = ui::listBox(this, "Listinput", {4680, 4200, 2520, 1320});
 
     auto* done = ui::button(this, "Command2", QStringLiteral("完成"), {3240, 5760, 1455, 495});
     // The matrix files already hold the results; forminput keeps the sweep choice.

@@ -1,7 +1,9 @@
 #include "forminput.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <filesystem>
@@ -270,6 +272,12 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         type(W, "TextLEN", "0.3");
         type(W, "TextNOUT", "3");
         type(W, "Combo1", QString::fromUtf8(c.lineType));
+        // Typing a line type and pressing Enter leaves the three entries as they are.
+        auto* combo = ui::control<QComboBox>(uitest::win(W), "Combo1");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(combo->lineEdit(), &enter);
+        EXPECT_EQ(combo->count(), 3) << where;
+        EXPECT_EQ(text(W, "Combo1"), QString::fromUtf8(c.lineType)) << where;
         click(W, "Command1");
         EXPECT_TRUE(uitest::messages().empty()) << where;
         forminput* f = input();
@@ -587,8 +595,9 @@ TEST_F(FormInputTest, ConfirmingAgainRestartsTheEntryKeepingWhatWasStored) {
 
 TEST_F(FormInputTest, TheActiveSectionsMarkerBlinksRedGreenBlue) {
     const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), dark(12, 12, 12);
+    const QColor idle(192, 192, 192);  // the circles' own grey
     uitest::win(W);
-    const QColor idle = fill("Shape1");
+    for (const char* shape : {"Shape1", "Shape2", "Shape3"}) EXPECT_EQ(fill(shape), idle) << shape;
     const QColor cycle[] = {red, green, blue, red};
     for (const QColor& c : cycle) {
         tick();
@@ -598,6 +607,7 @@ TEST_F(FormInputTest, TheActiveSectionsMarkerBlinksRedGreenBlue) {
     }
     writeMatrixFiles(1);
     general(2);
+    EXPECT_EQ(fill("Shape1"), idle) << "shown in its own grey until the next tick";
     tick();  // phase goes on from where it was
     EXPECT_EQ(fill("Shape1"), green);
     EXPECT_EQ(fill("Shape2"), dark);
@@ -605,6 +615,7 @@ TEST_F(FormInputTest, TheActiveSectionsMarkerBlinksRedGreenBlue) {
     conductor(1);
     click(W, "Commandenter1");
     EXPECT_EQ(fill("Shape1"), dark);
+    EXPECT_EQ(fill("Shape3"), dark) << "until the next tick paints it";
     tick();
     EXPECT_EQ(fill("Shape3"), blue);
     EXPECT_EQ(fill("Shape1"), dark);
@@ -626,9 +637,16 @@ TEST_F(FormInputTest, NewTaskGivesAFreshWindow) {
     general(3);
     uitest::check(W, "Option4");
     QPointer<QWidget> old = uitest::win(W);
+    QPointer<QWidget> results = uitest::win("outputform");
+    QPointer<QWidget> wizard = uitest::win("Form1");
+    ASSERT_TRUE(uitest::visible("Form1"));
     click(W, "Command2");
     uitest::settle();
     EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(results.isNull()) << "the results window goes with the task";
+    EXPECT_FALSE(ui::windowExists("outputform"));
+    EXPECT_FALSE(wizard.isNull()) << "wizard windows are not affected";
+    EXPECT_TRUE(uitest::visible("Form1"));
     ASSERT_TRUE(ui::windowExists(W));
     EXPECT_TRUE(uitest::visible(W));
     EXPECT_EQ(text(W, "TextNP1"), "");

@@ -180,6 +180,23 @@ const ResultCase results[] = {
        {"Text5", "10"}}},
      "长方体导体壳体屏效计算",
      " 119.76"},
+    // Iron 0.01 cm and brass 0.02 cm, 1 cm apart, 10 cm from a magnetic source at 1000 kHz:
+    // iron's μr is 700 by the kHz bands (10 if read as MHz), brass the common table's
+    // σr = 0.26, μr = 1: 197.2161 dB.
+    {{3,
+      "Frmsub1",
+      2,
+      0,
+      "Frmsub5",
+      {{"Text1", "1000"},
+       {"Text2", "0.01"},
+       {"Text3", "10"},
+       {"Combo1", iron},
+       {"Text5", "0.02"},
+       {"Text6", "1"},
+       {"Combo2", brass}}},
+     "双层屏蔽体的屏效计算",
+     " 197.21"},
     // A 10 km copper wall: A = 1.31e9 dB exactly in single precision, plus 108 dB. The
     // seven-character cut would show another number, so the whole text is shown.
     {{1, "Frmsub1", 1, 0, "Frmsub2", {{"Text1", "1"}, {"Text2", "1000000"}, {"Combo1", copper}}},

@@ -2,6 +2,7 @@
 // analysis window's conductor count, its checks and messages, a sweep computed and
 // written, the result lists, and the way back to the analysis window.
 #include <QCoreApplication>
+#include <QLabel>
 #include <filesystem>
 
 #include "Form1.h"
@@ -160,6 +161,21 @@ TEST_F(PcbWizard, SweepIsComputedWrittenListedAndHandedBack) {
     EXPECT_EQ(uitest::win("Form2")->windowTitle(), "PCB线CL矩阵向导_结果表单");
     EXPECT_EQ(text("Form2", "Command1"), "完成");
     EXPECT_EQ(text("Form2", "Label1"), "输出电感和电容矩阵");
+    // Each list stands under its label.
+    struct Heading {
+        const char* list;
+        const char* label;
+    };
+    for (const Heading h : {Heading{"LIST1", "单位长度电感矩阵"}, Heading{"List2", "单位长度电容矩阵"},
+                            Heading{"List3", "通用电容矩阵"}}) {
+        const QWidget* list = ui::control(uitest::win("Form2"), h.list);
+        ASSERT_NE(list, nullptr) << h.list;
+        const QLabel* above = nullptr;
+        for (const QLabel* l : uitest::win("Form2")->findChildren<QLabel*>())
+            if (l->geometry().bottom() <= list->geometry().top() && l->x() == list->x()) above = l;
+        ASSERT_NE(above, nullptr) << h.list;
+        EXPECT_EQ(above->text(), h.label) << h.list;
+    }
 
     // What the window shows and writes is the computation's own, set after set.
     const PcbRun run = pcbRun(checkPcbTexts(texts).inputs, PcbSweep::permittivity);
