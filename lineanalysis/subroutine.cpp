@@ -49,14 +49,15 @@ float performanceIndex(const std::vector<float>& A, int N, int IA, const std::ve
         float znorm = 0, s = 0;
         for (int i = 1; i <= N; ++i) {
             addModulus(znorm, z(i, j, 0), z(i, j, 1));
-            float pr = 0, pi = 0;
+            SingleComplex sum{0, 0};
             for (int k = 1; k <= N; ++k) {
-                pr = pr + (a(i, k, 0) * z(k, j, 0) - a(i, k, 1) * z(k, j, 1));
-                pi = pi + (a(i, k, 0) * z(k, j, 1) + a(i, k, 1) * z(k, j, 0));
+                SingleComplex t;
+                cmul(SingleComplex{a(i, k, 0), a(i, k, 1)}, SingleComplex{z(k, j, 0), z(k, j, 1)}, t);
+                sum[0] = sum[0] + t[0];
+                sum[1] = sum[1] + t[1];
             }
-            pr = pr - (wr * z(i, j, 0) - wi * z(i, j, 1));
-            pi = pi - (wr * z(i, j, 1) + wi * z(i, j, 0));
-            addModulus(s, pr, pi);
+            subtractProduct(sum, SingleComplex{wr, wi}, SingleComplex{z(i, j, 0), z(i, j, 1)});
+            addModulus(s, sum[0], sum[1]);
         }
         if (znorm == 0) return failedIndex;  // a vanishing eigenvector has no residual ratio
         const float ratio = static_cast<float>(static_cast<double>(s) / znorm);

@@ -157,8 +157,11 @@ void chessen(std::vector<float>&, std::vector<float>&, int16_t, const MatView& a
         Pair x{0, 0};
         int i = m;
         // The largest |Re| + |Im| in column m-1 at or below row m; equal sizes keep the earlier row.
+        // Each candidate's size is exact in double, the pivot's is rounded to single.
         for (int j = m; j <= igh; ++j) {
-            if (norm1(ar, ai, j, mm1) > std::abs(x[0]) + std::abs(x[1])) {
+            const double size =
+                std::abs(static_cast<double>(ar(j, mm1))) + std::abs(static_cast<double>(ai(j, mm1)));
+            if (size > std::abs(x[0]) + std::abs(x[1])) {
                 x = {ar(j, mm1), ai(j, mm1)};
                 i = j;
             }
@@ -248,7 +251,10 @@ void lrIterate(const MatView& hr, const MatView& hi, int low, int igh, int n, st
                        hr(enm1, en) * hi(en, enm1) + hi(enm1, en) * hr(en, enm1)};
                 if (x[0] != 0 || x[1] != 0) {
                     const Pair y{(hr(enm1, enm1) - s[0]) / 2, (hi(enm1, enm1) - s[1]) / 2};
-                    Pair zz{y[0] * y[0] - y[1] * y[1] + x[0], 2 * y[0] * y[1] + x[1]};
+                    // Each part of the root's argument is formed in double and rounded once.
+                    const double y0 = y[0], y1 = y[1];
+                    Pair zz{static_cast<float>(y0 * y0 - y1 * y1 + x[0]),
+                            static_cast<float>(2 * y0 * y1 + x[1])};
                     csqrt(zz);
                     if (y[0] * zz[0] + y[1] * zz[1] < 0) zz = {-zz[0], -zz[1]};
                     const Pair d{y[0] + zz[0], y[1] + zz[1]};
@@ -274,7 +280,10 @@ void lrIterate(const MatView& hr, const MatView& hi, int low, int igh, int n, st
                 const float xi = zzr;
                 zzr = xr;
                 xr = norm1(hr, hi, mm - 1, mm - 1);
-                if (yr <= machep * zzr / yi * (zzr + xr + xi)) {
+                // The bound is formed in double and rounded once to single precision.
+                const double bound =
+                    static_cast<double>(machep) * zzr / yi * (static_cast<double>(zzr) + xr + xi);
+                if (yr <= static_cast<float>(bound)) {
                     m = mm;
                     break;
                 }

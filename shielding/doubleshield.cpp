@@ -2,24 +2,18 @@
 
 #include <cmath>
 
+#include "plateconstants.h"
 #include "shieldmath.h"
 
 namespace shielding {
 namespace {
 
+using namespace platelaw;
+
 constexpr double hzPerkHz = 1e3;
-constexpr double absorptionPerCm = 1.31;     // dB per cm per √(Hz) for copper, μr = 1
-constexpr double planeWaveReflection = 168;  // plane-wave reflection of copper at 1 Hz, dB
-constexpr double electricReflection = 354;   // electric near-field reflection, dB
-constexpr double electricDistanceFactor = 0.394;
-constexpr double magneticNear = 1.173;  // magnetic reflection: 1/(r·x) term
-constexpr double magneticFar = 0.054;   // magnetic reflection: r·x term
-constexpr double magneticConstant = 0.354;
-constexpr double shieldImpedancePerRootHz = 1e-7 * 3.69;  // |Zs| of copper in Ω per √(Hz)
-constexpr double freeSpaceImpedance = 377;                // Ω
-constexpr double magneticWaveImpedance = 1e-9 * 8;        // Zw·f·r with f in kHz, r in cm
-constexpr double electricWaveImpedance = 1e5 * 1.8;       // Zw·f·r with f in kHz, r in cm
-constexpr double gapAttenuation = -12.5663706143592;      // −4π
+constexpr double magneticWaveImpedance = 1e-9 * 8;    // Zw·f·r with f in kHz, r in cm
+constexpr double electricWaveImpedance = 1e5 * 1.8;   // Zw·f·r with f in kHz, r in cm
+constexpr double gapAttenuation = -12.5663706143592;  // −4π
 constexpr double gapPhaseTerm = 54.53804846631893;
 constexpr double speedOfLight = 3e8;  // m/s
 

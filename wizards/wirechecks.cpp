@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kMetresPerMm = 1e-3;
+constexpr double kMmPerMetre = 1000;  // radii typed in mm become m by division
 const double kRadiansPerDegree = 4 * std::atan(1.0) / 180;
 
 bool apart(double distanceSquared, double radiusSum) { return !(distanceSquared < radiusSum * radiusSum); }
@@ -12,7 +12,7 @@ bool apart(double distanceSquared, double radiusSum) { return !(distanceSquared 
 bool apartCartesian(const Wire& a, const Wire& b) {
     const double dy = a.Y - b.Y;
     const double dx = a.X - b.X;
-    return apart(dy * dy + dx * dx, (a.R + b.R) * kMetresPerMm);
+    return apart(dy * dy + dx * dx, a.R / kMmPerMetre + b.R / kMmPerMetre);
 }
 
 // Distance from the axis and radius in mm, angle in degrees.
@@ -38,7 +38,7 @@ WireFit checkWire(WireKind kind, int cur, const WireTable& wires, double R0) {
             if (w.X + w.R >= R0) return WireFit::outsideShield;
             break;
         case WireKind::abovePlane:
-            if (!(w.X > w.R * kMetresPerMm)) return WireFit::overlap;
+            if (!(w.X > w.R / kMmPerMetre)) return WireFit::overlap;
             break;
     }
     return WireFit::ok;

@@ -1,6 +1,7 @@
 #include "wirelines.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Module1_pcb.h"
 
@@ -8,14 +9,14 @@ namespace {
 constexpr double kMu0Over2Pi = 2e-7;                      // μ0/(2π), H/m
 constexpr double kMu0Over4Pi = 1e-7;                      // μ0/(4π), H/m
 constexpr double kLightSpeedSquared = 8.987554305625e16;  // c² = 299792500², m²/s²
-constexpr double kMetresPerMm = 1e-3;
-constexpr double kMmPerMil = 0.0254;  // a thousandth of an inch
+constexpr double kMmPerMetre = 1000;                      // radii typed in mm become m by division
+constexpr double kMmPerMil = 0.0254;                      // a thousandth of an inch
 const double kPi = 4 * std::atan(1.0);
 
 void aroundWire(int n, const WireTable& w, double R0, double MUR, RealMatrix<double>& L) {
-    const double r0 = R0 * kMetresPerMm;
+    const double r0 = R0 / kMmPerMetre;
     for (int i = 1; i <= n; ++i) {
-        const double ri = w[i].R * kMetresPerMm;
+        const double ri = w[i].R / kMmPerMetre;
         const double di0 = std::sqrt(w[i].X * w[i].X + w[i].Y * w[i].Y);
         L(i, i) = kMu0Over2Pi * MUR * std::log((w[i].X * w[i].X + w[i].Y * w[i].Y) / (ri * r0));
         for (int j = i + 1; j <= n; ++j) {
@@ -53,7 +54,7 @@ void inShield(int n, const WireTable& w, double R0mm, double MUR, RealMatrix<dou
 void abovePlane(int n, const WireTable& w, double MUR, RealMatrix<double>& L) {
     for (int i = 1; i <= n; ++i) {
         const double Hi = w[i].X;
-        L(i, i) = kMu0Over2Pi * MUR * std::log(2 * Hi / (w[i].R * kMetresPerMm));
+        L(i, i) = kMu0Over2Pi * MUR * std::log(2 * Hi / (w[i].R / kMmPerMetre));
         for (int j = i + 1; j <= n; ++j) {
             const double Hj = w[j].X;
             const double dy = w[i].Y - w[j].Y;
@@ -63,9 +64,10 @@ void abovePlane(int n, const WireTable& w, double MUR, RealMatrix<double>& L) {
     }
 }
 
+// Finite in single precision too: the lists and the analysis take the elements as singles.
 bool allFinite(const RealMatrix<double>& m) {
     for (double v : m.data)
-        if (!std::isfinite(v)) return false;
+        if (!(std::abs(v) <= std::numeric_limits<float>::max())) return false;
     return true;
 }
 }  // namespace

@@ -268,6 +268,7 @@ void forminput::confirmGeneral() {
             str_c = u(w.fileC);
             // Non-modal, beside this window; a wizard not in this build opens nothing.
             if (QWidget* wizard = ui::window(u(w.window))) {
+                wizard->move(frameGeometry().right() + 1, y());
                 wizard->show();
                 wizard->raise();
             }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <Eigen/Dense>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <random>
@@ -125,6 +127,19 @@ TEST(Ceigen, TwoByTwoFindsTheLargerEigenvalueFirstAtTheBottom) {
     EXPECT_EQ(c.W[4], 0);
 }
 
+TEST(Ceigen, TheShiftsRootArgumentIsRoundedOnce) {
+    // For order 2 the first shift is the eigenvalue found at the bottom; with each part of the
+    // square root's argument formed in double and rounded once, its imaginary part here is the
+    // exact one to within one unit in the last place (rounding every operation gives 1.7).
+    const Cx a(6.0f / 7, 7.0f / 3), b(-6.0f / 7, -8.0f / 3), c(1, 1.0f / 3);
+    EigenCall e(fromRows({{a, b}, {c, 0}}));
+    e.run(0);
+    ASSERT_EQ(e.ier, 0);
+    const Cx bottom = a / 2.0 + std::sqrt(a * a / 4.0 + b * c);
+    const float got = e.W[4];
+    EXPECT_NEAR(got, bottom.imag(), std::nextafter(got, 0.0f) - got) << e.w(2);
+}
+
 TEST(Ceigen, RandomMatricesAgreeWithADoublePrecisionLibrary) {
     for (int n = 1; n <= 9; ++n)
         for (unsigned seed = 0; seed < 4; ++seed) {
@@ -220,6 +235,59 @@ TEST(Ceigen, JobCodes) {
     for (int i = 1; i <= 3; ++i) index.Z[EigenCall::pos(i, 2)] = index.Z[EigenCall::pos(i, 2) + 1] = 0;
     index.run(3);  // a vanishing eigenvector: no ratio to take, the index is the failure mark
     EXPECT_EQ(index.WK[1], 1000);
+}
+
+// The performance index as it reads: each modulus taken in double and added into a single
+// sum; each product formed in double and rounded to a single pair before it is summed.
+float referenceIndex(const EigenCall& c) {
+    const int n = c.n;
+    auto mod = [](float re, float im) { return std::sqrt(double(re) * re + double(im) * im); };
+    auto mul = [](Cx p, Cx q) {
+        return std::array<float, 2>{static_cast<float>(p.real() * q.real() - p.imag() * q.imag()),
+                                    static_cast<float>(p.real() * q.imag() + q.real() * p.imag())};
+    };
+    float anorm = 0;
+    for (int j = 1; j <= n; ++j) {
+        float sum = 0;
+        for (int i = 1; i <= n; ++i)
+            sum = static_cast<float>(sum + mod(c.A[EigenCall::pos(i, j)], c.A[EigenCall::pos(i, j) + 1]));
+        anorm = std::max(anorm, sum);
+    }
+    float largest = 0;
+    for (int j = 1; j <= n; ++j) {
+        float znorm = 0, s = 0;
+        for (int i = 1; i <= n; ++i) {
+            znorm = static_cast<float>(znorm + mod(c.Z[EigenCall::pos(i, j)], c.Z[EigenCall::pos(i, j) + 1]));
+            float re = 0, im = 0;
+            for (int k = 1; k <= n; ++k) {
+                const auto t = mul(c.a(i, k), c.z(k, j));
+                re = re + t[0];
+                im = im + t[1];
+            }
+            const auto wz = mul(c.w(j), c.z(i, j));
+            s = static_cast<float>(s + mod(re - wz[0], im - wz[1]));
+        }
+        largest = std::max(largest, s / znorm);
+    }
+    return static_cast<float>(largest / (double(anorm) * 10 * n * 1.0e-6));
+}
+
+TEST(Ceigen, PerformanceIndexSumsProductsRoundedToSingle) {
+    // Pairs that are no eigenpairs leave large residuals, where every rounding shows.
+    std::mt19937 rng(21);
+    std::uniform_real_distribution<float> u(-1, 1);
+    for (int n = 1; n <= 9; ++n)
+        for (int trial = 0; trial < 4; ++trial) {
+            EigenCall c(randomMatrix(n, 300 + 10 * n + trial));
+            for (int k = 1; k <= 2 * n; ++k) c.W[k] = u(rng);
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j) {
+                    c.Z[EigenCall::pos(i, j)] = u(rng);
+                    c.Z[EigenCall::pos(i, j) + 1] = u(rng);
+                }
+            c.run(3);
+            EXPECT_EQ(c.WK[1], referenceIndex(c)) << "order " << n << " trial " << trial;
+        }
 }
 
 TEST(Ceigen, ErrorCodes) {

@@ -191,6 +191,15 @@ TEST(Chessen, SmallRangesZeroColumnsAndTies) {
     tp.hessen(1, 4);
     EXPECT_EQ(tp.pivot(2), 3);
     EXPECT_EQ(tp.pivot(3), 4);  // the second step: its pivot is written too
+
+    // Row 3's size 1 + 2^-30 is larger than row 2's 1 only before rounding to single precision:
+    // the candidate is compared exact, so row 3 is the pivot.
+    const float tiny = std::ldexp(1.0f, -30);
+    const Eigen::MatrixXcd e = fromRows({{1, 2, 3}, {1, 1, 2}, {Cx(1, tiny), 5, 1}});
+    Packed ep(e);
+    ep.hessen(1, 3);
+    EXPECT_EQ(ep.pivot(2), 3);
+    EXPECT_EQ(ep.im(2, 1), tiny);  // the rows were interchanged
 }
 
 }  // namespace

@@ -93,12 +93,36 @@ TEST(RibbonInputTest, ChecksInTheirOrder) {
     }
 }
 
-TEST(RibbonInputTest, CountsRoundHalvesToEven) {
-    Input in;
-    ASSERT_EQ(ribbon::readInput({"2.5", "10.5", "1.5", "0.5", "0.254", "3.5", "2"}, in), Status::Ok);
-    EXPECT_EQ(in.N, 2);
-    EXPECT_EQ(in.NF, 10);
-    EXPECT_EQ(in.IREF, 2);
+// Each value is the leading number of its text: the counts rounded with halves to even,
+// the others rounded to single precision; the lengths become mils, again in single.
+TEST(RibbonInputTest, LeadingNumbersRoundedWhereRead) {
+    struct Case {
+        ribbon::Texts texts;
+        Input expected;
+    };
+    const Case cases[] = {
+        {{"2.5", "10.5", "1.5", "0.5", "0.254", "3.5", "2"}, {2, 10, 2, 0.5f, 0.254f, 3.5f, 2.0f}},
+        {{"3.5", "10.4abc", "2.6", "0.1mm", "0", "3.5e0x", " 1.27 "}, {4, 10, 3, 0.1f, 0.0f, 3.5f, 1.27f}},
+        {{"3", "9.5", "0.5x", ".3", "1e-1", "2.2", "1,5"}, {3, 10, 0, 0.3f, 0.1f, 2.2f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        Input in;
+        ASSERT_EQ(ribbon::readInput(c.texts, in), Status::Ok) << c.texts[1];
+        EXPECT_EQ(in.N, c.expected.N) << c.texts[0];
+        EXPECT_EQ(in.NF, c.expected.NF) << c.texts[1];
+        EXPECT_EQ(in.IREF, c.expected.IREF) << c.texts[2];
+        EXPECT_EQ(in.RW, c.expected.RW) << c.texts[3];
+        EXPECT_EQ(in.TD, c.expected.TD) << c.texts[4];
+        EXPECT_EQ(in.ER, c.expected.ER) << c.texts[5];
+        EXPECT_EQ(in.S, c.expected.S) << c.texts[6];
+        const ribbon::Geometry g = ribbon::passGeometry(in, Sweep::None, 0);
+        const float RW = static_cast<float>(double(in.RW) / 0.0254);
+        const float TD = static_cast<float>(double(in.TD) / 0.0254);
+        EXPECT_EQ(g.RW, RW) << c.texts[3];
+        EXPECT_EQ(g.RD, static_cast<float>(double(RW) + double(TD))) << c.texts[4];
+        EXPECT_EQ(g.Seff, static_cast<float>(double(in.S) / 0.0254)) << c.texts[6];
+        EXPECT_EQ(g.ER, in.ER);
+    }
 }
 
 // Every block, the copied ones included, against the field of a ring charge cos(nα) of
@@ -169,6 +193,45 @@ TEST(RibbonPointMatchingTest, MutualBlocksAreTheFieldsOfRingCharges) {
                 EXPECT_EQ(pm.bndcond(row, col), pm.bndcond(i, j));
                 EXPECT_EQ(pm.bnddiel(row, col), pm.bnddiel(i, j));
             }
+}
+
+// The geometry of a match point (Δθ, θ, X, xd, yd, φ, d, u, v) is held in single precision and
+// every element is rounded once from double: a few elements of wire 1's rows against wire 3,
+// rebuilt step by step, must agree to the bit.
+TEST(RibbonPointMatchingTest, GeometryInSingleElementsRoundedOnce) {
+    const ribbon::Geometry g = ribbon::passGeometry(cable(3, 7, 0.19f, 0.254f, 3.5f, 1.27f), Sweep::None, 0);
+    ribbon::PointMatching pm;
+    ribbon::fillPointMatching(g, pm);
+    auto f = [](double v) { return static_cast<float>(v); };
+    const float pi = f(4 * std::atan(1.0));
+    const double eps0 = f(1 / (double(8.987555e16f) * 4 * 1e-7 * pi));
+    const double RW = g.RW, RD = g.RD, er1 = double(g.ER) - 1;
+    const int NF = g.NF, k = 3;
+    const float dtheta = f(double(pi) * 2 / NF);
+    const float X = f((k - 1) * double(g.Seff));
+    for (int i : {1, 4, 7})
+        for (int j : {1, 2, 6}) {
+            const int n = j - 1, col = (k - 1) * NF + j;
+            const float theta = f((i - 1) * double(dtheta) + double(dtheta) / 4);
+            // Conductor match point.
+            float xd = f(X - RW * std::cos(double(theta))), yd = f(RW * std::sin(double(theta)));
+            float phi = f(pi - std::atan(double(yd) / xd)),
+                  d = f(std::sqrt(double(xd) * xd + double(yd) * yd));
+            const float pot = j == 1 ? f(-RW * std::log(double(d)) / eps0)
+                                     : f(std::pow(RW, j) * std::cos(n * double(phi)) /
+                                         (std::pow(double(d), n) * (eps0 * 2 * n)));
+            EXPECT_EQ(pm.potcond(i, col), pot) << i << "," << j;
+            // Insulation match point.
+            xd = f(X - RD * std::cos(double(theta)));
+            yd = f(RD * std::sin(double(theta)));
+            phi = f(pi - std::atan(double(yd) / xd));
+            d = f(std::sqrt(double(xd) * xd + double(yd) * yd));
+            const float u = f(std::cos(double(phi) - theta)), v = f(-std::sin(double(phi) - theta));
+            const float flux = j == 1 ? f(RD / d * er1 * u)
+                                      : f(std::pow(RD / d, j) / 2 * er1 *
+                                          (u * std::cos(n * double(phi)) + v * std::sin(n * double(phi))));
+            EXPECT_EQ(pm.bnddiel(i, col), flux) << i << "," << j;
+        }
 }
 
 // Two bare wires: C0 of the pair against the exact πε0/acosh(S/2RW), also with the

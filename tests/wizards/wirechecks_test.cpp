@@ -27,6 +27,9 @@ const Case cases[] = {
      {{0.5, 0.0008, 0}},
      WireFit::overlap},
     {"pair apart", WireKind::aroundWire, 0.5, {{0.5, 0.01, 0}, {0.5, 0.01, 0.002}}, WireFit::ok},
+    // touching is allowed, with the radii in m as R/1000 each: 0.9e-3 would round above 0.0009
+    {"touches the reference wire", WireKind::aroundWire, 0.45, {{0.45, 0.0009, 0}}, WireFit::ok},
+    {"pair touching", WireKind::aroundWire, 0.45, {{0.45, 0.01, 0}, {0.45, 0.01, 0.0009}}, WireFit::ok},
     {"pair overlapping", WireKind::aroundWire, 0.5, {{0.5, 0.01, 0}, {0.6, 0.01, 0.001}}, WireFit::overlap},
     {"overlaps the first of three",
      WireKind::aroundWire,
@@ -50,6 +53,8 @@ const Case cases[] = {
      {{0.5, 5, 0}, {2.5, 3, 0}},
      WireFit::overlap},
     {"second wire on the axis", WireKind::inShield, 10, {{1, 4, 0}, {1, 0, 0}}, WireFit::ok},
+    // the pairs are checked before the shield
+    {"overlapping and beyond the shield", WireKind::inShield, 10, {{1, 8, 0}, {2, 9, 0}}, WireFit::overlap},
     {"negative distance from the axis", WireKind::inShield, 10, {{1, -3, 0}}, WireFit::unreasonable},
 
     // above a plane: H and Y in m, radii in mm
@@ -65,6 +70,11 @@ const Case cases[] = {
      {{1, 0.01, 0}, {1, 0.011, 0.001}},
      WireFit::overlap},
     {"pair apart above the plane", WireKind::abovePlane, 0, {{1, 0.01, 0}, {1, 0.01, 0.003}}, WireFit::ok},
+    {"pair touching above the plane",
+     WireKind::abovePlane,
+     0,
+     {{0.45, 0.01, 0}, {0.45, 0.01, 0.0009}},
+     WireFit::ok},
 
     {"zero radius", WireKind::abovePlane, 0, {{0, 0.01, 0}}, WireFit::unreasonable},
     {"negative radius", WireKind::aroundWire, 0.5, {{-0.5, 0.01, 0}}, WireFit::unreasonable},

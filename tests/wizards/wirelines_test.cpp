@@ -67,6 +67,15 @@ TEST(WireAbovePlane, SingleWireIsTheImageLineAndItsCapacitanceFollowsFromLC) {
     }
 }
 
+// The radius in m is R/1000 exactly as written (R·1e-3 rounds differently for 1.3 mm).
+TEST(WireAbovePlane, RadiusInMetresIsTheMillimetresDividedByAThousand) {
+    WireTable w{};
+    w[1] = {1.3, 0.02, 0};
+    RealMatrix<double> L;
+    ASSERT_EQ(wireLMatrix(WireKind::abovePlane, 1, w, 0, 1, L), WireStatus::ok);
+    EXPECT_EQ(L(1, 1), 2e-7 * std::log(2 * 0.02 / (1.3 / 1000)));
+}
+
 TEST(WireAbovePlane, MutualInductanceIsTheFluxOfTheImagePair) {
     WireTable w{};
     w[1] = {0.5, 0.02, 0.0};
@@ -251,6 +260,19 @@ TEST(WireMatrices, InputsTheFormulasCannotTakeAreRefused) {
          {1, 0.01, 0},
          {1, 0, 0},
          WireStatus::singular},
+        // finite as doubles, but listed and analysed in single precision
+        {"L beyond single precision",
+         WireKind::abovePlane,
+         1,
+         {1, 0.01, 0},
+         {1, 1e46, 0},
+         WireStatus::unreasonable},
+        {"C beyond single precision",
+         WireKind::abovePlane,
+         1,
+         {1, 0.01, 0},
+         {1e60, 1, 0},
+         WireStatus::unreasonable},
         {"plane needs no R0", WireKind::abovePlane, 1, {1, 0.01, 0}, {1, 1, 0}, WireStatus::ok},
     };
     for (const Case& k : cases) {

@@ -288,9 +288,11 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         EXPECT_EQ(f->task.OMEGA, static_cast<float>(static_cast<double>(f->task.PI) * 2 * 1e6)) << where;
         EXPECT_EQ(f->str_L, QString::fromUtf8(c.fileL)) << where;
         EXPECT_EQ(f->str_c, QString::fromUtf8(c.fileC)) << where;
-        // A wizard not in this build opens nothing; one that is opens beside this window.
-        if (c.wizard && ui::windowExists(c.wizard)) {
-            EXPECT_TRUE(uitest::visible(c.wizard)) << where;
+        // Every line type but the three opens no wizard; each of the three opens beside this window.
+        if (c.wizard) {
+            ASSERT_TRUE(uitest::visible(c.wizard)) << where;
+            EXPECT_GT(uitest::win(c.wizard)->x(), uitest::win(W)->x() + uitest::win(W)->width() - 1) << where;
+            EXPECT_EQ(uitest::win(c.wizard)->y(), uitest::win(W)->y()) << where;
         }
 
         EXPECT_TRUE(enabled(W, "Frame1")) << where;

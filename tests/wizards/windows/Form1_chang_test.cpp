@@ -7,6 +7,7 @@
 
 #include "datafiles.h"
 #include "forminput.h"
+#include "numtext.h"
 #include "recordfile.h"
 #include "uitest.h"
 
@@ -108,9 +109,25 @@ TEST_F(WireWizard, OpensWithTheConductorCountAndNothingChosen) {
         EXPECT_EQ(uitest::win(W)->findChild<QWidget*>(at("Frame2", k))->property("title").toString(),
                   "导线参数");
     }
-    EXPECT_EQ(text(W, "LabelX(1)"), "到屏蔽中心的距离 D(毫米)");
-    EXPECT_EQ(text(W, "LabelY(2)"), "离 纵 轴 距 离 Y(米)");
-    EXPECT_EQ(text(W, "LabelR0(0)"), "参考导体半径R0(毫米)");
+    // the labels of the entry boxes, kind by kind
+    const struct {
+        const char* label;
+        QString texts[3];
+    } labels[] = {
+        {"LabelN", {"导  线  数  目 N", "导  线  数  目    N", "导  线  数  目  N"}},
+        {"LabelER", {"介  电  常  数 ER", "介 电 常 数 ER", "介  电  常  数  ER"}},
+        {"LabelMUR", {"磁   导   率  MUR", "磁  导  率 MUR", "导   磁   率  MUR"}},
+        {"LabelR0", {"参考导体半径R0(毫米)", "屏 蔽 罩 的 内 径 R0(毫米)", ""}},
+        {"LabelX", {"X  (米)", "到屏蔽中心的距离 D(毫米)", "离 地 高 度    H(米)"}},
+        {"LabelY", {"Y  (米)", "中 心 角  THETA(度)", "离 纵 轴 距 离 Y(米)"}},
+        {"Labelwire", {"导 线 :", "导 线 :", "导 线 :"}},
+    };
+    for (const auto& l : labels)
+        for (int k = 0; k < 3; ++k) {
+            if (l.texts[k].isEmpty()) continue;
+            EXPECT_EQ(text(W, at(l.label, k)), l.texts[k]) << l.label << k;
+        }
+    EXPECT_EQ(uitest::win(W)->findChild<QWidget*>("LabelR0(2)"), nullptr);
     EXPECT_EQ(uitest::win(W)->findChild<QWidget*>("TextR0(2)"), nullptr);
     for (const char* option : {"Option1", "Option3", "Option4", "Option5", "Option6", "Option7"})
         EXPECT_FALSE(uitest::checked(W, option));
@@ -156,6 +173,7 @@ TEST_F(WireWizard, MediumMessages) {
         {"no ER", 3, 0, "", "1", "0.5", &askForParameters},
         {"no MUR", 3, 1, "1", "", "10", &askForParameters},
         {"no R0", 3, 0, "1", "1", "", &askForParameters},
+        {"empty R0 is reported before a text that is not a number", 3, 1, "x", "1", "", &askForParameters},
         {"plane needs no R0", 3, 2, "1", "1", "", nullptr},
         {"ER not a number", 3, 0, "1x", "1", "0.5", &unreasonable},
         {"R0 not a number", 3, 1, "1", "1", "ten", &unreasonable},
@@ -479,6 +497,54 @@ TEST_F(WireWizard, EndToEnd) {
     EXPECT_FALSE(ui::windowExists(W));
     EXPECT_EQ(input()->boolen, 1);
     EXPECT_EQ(input()->name11, "( ER )");
+}
+
+// Opened by the analysis window's line type, a radius sweep of two wires above a plane;
+// the analysis then reads set 0 element by element and runs all nine sets.
+TEST_F(WireWizard, OpenedFromTheAnalysisWindowWhichThenRunsOnItsMatrices) {
+    const QString in = QStringLiteral("forminput");
+    uitest::win(in)->show();
+    type(in, "TextNP1", "3");
+    type(in, "TextLEN", "0.3");
+    type(in, "Combo1", "常规传输线CL矩阵");
+    click(in, "Command1");
+    ASSERT_TRUE(uitest::visible(W));
+    EXPECT_EQ(input()->str_L, "c:\\chang_L.det");
+    EXPECT_EQ(input()->str_c, "c:\\chang_c.det");
+    EXPECT_EQ(text(W, "TextN(2)"), "2");
+
+    medium(2, "2.2", "1");
+    uitest::check(W, "Option7");
+    wire(2, "0.5", "0.01", "0");
+    click(W, "CommandNEXT(2)");
+    wire(2, "0.5", "0.01", "0.005");
+    click(W, "Commandenter(2)");
+    ASSERT_TRUE(uitest::visible(R));
+    click(R, "Command1");
+    uitest::settle();
+    EXPECT_EQ(input()->boolen, 1);
+    EXPECT_EQ(input()->name11, "(导线半径)");
+
+    for (int c = 1; c <= 2; ++c) {
+        type(in, "TextVSR", "1");
+        click(in, c == 1 ? "Commandnext1" : "Commandenter1");
+    }
+    // L(1,1) of set 0: the radius at 0.8 times 0.5 mm, 1 cm above the plane
+    const double l11 = record(lPath, 1);
+    EXPECT_NEAR(l11, 2e-7 * std::log(2 * 0.01 / (0.8 * 0.5 / 1000)), 1e-18);
+    EXPECT_EQ(text(in, "TextL"), QString::fromStdString(numtext::formatDouble(l11)));
+    EXPECT_EQ(text(in, "TextC"), QString::fromStdString(numtext::formatDouble(record(cPath, 1))));
+    click(in, "Commandnext2");
+    click(in, "Commandnext2");
+    click(in, "Commandenter2");
+    ASSERT_EQ(uitest::messages().size(), 1u) << uitest::messages().back().text.toStdString();
+    EXPECT_EQ(input()->dynamicSet, -10);
+    const QString out = QStringLiteral("outputform");
+    ASSERT_TRUE(uitest::visible(out));
+    for (int i = 0; i < 4; ++i) click(out, "Command1");
+    EXPECT_EQ(text(out, "Text5"), "0.8倍");
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
+        EXPECT_TRUE(std::isfinite(text(out, box).toDouble())) << box;
 }
 
 }  // namespace

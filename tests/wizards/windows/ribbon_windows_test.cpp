@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <filesystem>
 
+#include "Form1.h"
+#include "canvas.h"
 #include "datafiles.h"
 #include "forminput.h"
 #include "numtext.h"
@@ -149,9 +151,17 @@ TEST_F(RibbonWizardTest, SingularMatrixLeavesEarlierResultsAlone) {
     uitest::type(kWizard, "Textnf", "4");
     uitest::type(kWizard, "Texter", "-1");
     fill("0.5", "1e10");
+    // The inversion prints its report on the printed-circuit-board wizard's window,
+    // made for that without being shown.
+    ASSERT_FALSE(ui::windowExists(QStringLiteral("Form1")));
     uitest::click(kWizard, "commandenter");
     ASSERT_FALSE(uitest::messages().empty());
     EXPECT_EQ(uitest::messages().back().text, "SINGULAR MATRIX");
+    ASSERT_TRUE(ui::windowExists(QStringLiteral("Form1")));
+    EXPECT_FALSE(uitest::visible(QStringLiteral("Form1")));
+    const auto* canvas = uitest::win(QStringLiteral("Form1"))->findChild<ui::Canvas*>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->printPosition().y(), 0);
     EXPECT_EQ(uitest::listLines(kResults, "Listl"), before);
     EXPECT_EQ(uitest::listLines(kResults, "Listinput").size(), 7);
     EXPECT_EQ(std::filesystem::file_size(lPath()), lBytes);
