@@ -11,6 +11,8 @@
 #include <complex>
 #include <random>
 
+#include "complexmatrices.h"
+
 namespace {
 
 namespace tol {
@@ -42,25 +44,8 @@ struct EigenCall {
     Cx a(int i, int j) const { return {A[pos(i, j)], A[pos(i, j) + 1]}; }
 };
 
-Eigen::MatrixXcd fromRows(std::initializer_list<std::initializer_list<Cx>> rows) {
-    Eigen::MatrixXcd m(rows.size(), rows.size());
-    int i = 0;
-    for (auto& r : rows) {
-        int j = 0;
-        for (Cx v : r) m(i, j++) = v;
-        ++i;
-    }
-    return m;
-}
-
-Eigen::MatrixXcd randomMatrix(int n, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::normal_distribution<double> g;
-    Eigen::MatrixXcd m(n, n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) m(i, j) = Cx(static_cast<float>(g(rng)), static_cast<float>(g(rng)));
-    return m;
-}
+using testmatrices::fromRows;
+using testmatrices::randomMatrix;
 
 double norm1(const Eigen::MatrixXcd& m) { return m.cwiseAbs().colwise().sum().maxCoeff(); }
 

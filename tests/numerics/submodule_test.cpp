@@ -10,6 +10,8 @@
 #include <limits>
 #include <random>
 
+#include "complexmatrices.h"
+
 namespace {
 
 namespace tol {
@@ -54,25 +56,8 @@ struct Packed {
     }
 };
 
-Eigen::MatrixXcd fromRows(std::initializer_list<std::initializer_list<Cx>> rows) {
-    Eigen::MatrixXcd m(rows.size(), rows.size());
-    int i = 0;
-    for (auto& r : rows) {
-        int j = 0;
-        for (Cx v : r) m(i, j++) = v;
-        ++i;
-    }
-    return m;
-}
-
-Eigen::MatrixXcd randomMatrix(int n, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::normal_distribution<double> g;
-    Eigen::MatrixXcd m(n, n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) m(i, j) = Cx(static_cast<float>(g(rng)), static_cast<float>(g(rng)));
-    return m;
-}
+using testmatrices::fromRows;
+using testmatrices::randomMatrix;
 
 // The eigenvalues of both matrices, paired off nearest first, differ by at most tol·|a|.
 void expectSameEigenvalues(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b, const char* what) {

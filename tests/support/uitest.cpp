@@ -38,7 +38,8 @@ void reset() {
 void WindowTest::SetUp() {
     reset();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    QCoreApplication::setApplicationName(QStringLiteral("emcalc-test-%1-%2")
+    QCoreApplication::setApplicationName(QStringLiteral("emcalc-test-%1-%2-%3")
+                                             .arg(QCoreApplication::applicationPid())
                                              .arg(QString::fromUtf8(info->test_suite_name()))
                                              .arg(QString::fromUtf8(info->name()).replace('/', '_')));
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
