@@ -212,8 +212,10 @@ void outputform::plotSeries() {
             if (static_cast<float>(max) < s.values[k]) max = s.values[k];
             if (s.values[k] < min) min = s.values[k];
         }
-        // Equal values (all zero or not) lie on the panel's bottom line.
-        const float scale = max == min ? 1.0f : static_cast<float>(kPanelHeight / (max - min));
+        // Equal values (all zero or not) lie on the panel's bottom line, and so do values
+        // too close together for a single-precision scale.
+        float scale = max == min ? 1.0f : static_cast<float>(kPanelHeight / (max - min));
+        if (!std::isfinite(scale)) scale = 1.0f;
         auto x = [&](int k) { return s.panel.x0 + kStepWidth * k; };
         auto y = [&](int k) { return s.panel.bottom - (double(s.values[k]) - min) * scale; };
         for (int k = 1; k <= results::kSteps - 1; ++k) {

@@ -400,6 +400,17 @@ TEST_F(OutputTest, DynamicPlotNamesTheQuantityAndDrawsTheFourSeries) {
     EXPECT_FALSE(near(241 + 25 * 3 + 12.5, 145, QColor(Qt::black)));
 }
 
+// Values a few units of the smallest single apart overflow the single-precision scale:
+// they are drawn flat on the bottom line, as equal values are.
+TEST_F(OutputTest, ValuesTooCloseForTheScaleAreDrawnFlat) {
+    SweepResult close = known;
+    for (int k = 1; k <= 9; ++k) close.farMag[k] = 1e-44f * static_cast<float>(k);
+    writeResultFile(close);
+    open(0, QStringLiteral("( L )"));
+    click(kOut, "Command2");
+    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(near(241 + 25 * k + 12.5, 180, QColor(Qt::black))) << k;
+}
+
 TEST_F(OutputTest, PageMoveMarksTheStepInRed) {
     open(0, QStringLiteral("( L )"));
     auto redInColumn = [](double x) {
