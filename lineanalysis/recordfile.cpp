@@ -1,5 +1,8 @@
 #include "recordfile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstring>
 
@@ -10,8 +13,13 @@ constexpr long kRecordBytes = 8;
 }  // namespace
 
 RecordFile::RecordFile(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "r+b");
-    if (!file_) file_ = std::fopen(path.c_str(), "w+b");
+    // Created when missing, never emptied: a file that exists but cannot be opened for
+    // reading and writing is a failure, not a file to start afresh.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0666);
+    if (fd >= 0) {
+        file_ = ::fdopen(fd, "r+b");
+        if (!file_) ::close(fd);
+    }
     failed_ = file_ == nullptr;
 }
 
