@@ -1,8 +1,10 @@
 #pragma once
 // Tasks for the line-solution tests, built as the input window would store them.
 #include <cmath>
+#include <string>
 
 #include "linetask.h"
+#include "recordfile.h"
 
 namespace testlines {
 
@@ -57,6 +59,22 @@ inline Line coupled(int16_t n, float length, float f) {
         }
     }
     return line;
+}
+
+// Sets 0..sets-1 of a pair of matrix files, as a wizard writes them: the line's L and C
+// times factor(s). False when a file could not be written.
+inline bool writeMatrixSets(const Line& line, int sets, double (*factor)(int), const std::string& lPath,
+                            const std::string& cPath) {
+    records::RecordFile lf(lPath), cf(cPath);
+    const int16_t n = line.task.N;
+    for (int s = 0; s < sets; ++s)
+        for (int16_t i = 1; i <= n; ++i)
+            for (int16_t j = i; j <= n; ++j) {
+                lf.write(records::setRecord(s, i, j, n), line.L[i][j] * factor(s));
+                cf.write(records::setRecord(s, i, j, n), line.C[i][j] * factor(s));
+            }
+    const bool lOk = lf.close();
+    return cf.close() && lOk;
 }
 
 }  // namespace testlines

@@ -30,15 +30,8 @@ class SweepTest : public ::testing::Test {
     // Set s of the matrix files holds L and C scaled by factor(s); the task's own
     // matrices are left as the input window leaves them: upper triangles only.
     void writeSets(testlines::Line& line, int sets, double (*factor)(int)) {
-        records::RecordFile lf(files.L), cf(files.C);
+        ASSERT_TRUE(testlines::writeMatrixSets(line, sets, factor, files.L, files.C));
         const int16_t n = line.task.N;
-        for (int s = 0; s < sets; ++s)
-            for (int16_t i = 1; i <= n; ++i)
-                for (int16_t j = i; j <= n; ++j) {
-                    lf.write(records::setRecord(s, i, j, n), line.L[i][j] * factor(s));
-                    cf.write(records::setRecord(s, i, j, n), line.C[i][j] * factor(s));
-                }
-        ASSERT_TRUE(lf.close() && cf.close());
         for (int16_t i = 1; i <= n; ++i)
             for (int16_t j = 1; j <= n; ++j)
                 if (j < i) {

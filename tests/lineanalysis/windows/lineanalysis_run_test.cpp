@@ -39,15 +39,8 @@ class RunTest : public uitest::WindowTest {
 
     // Sets 0..sets-1 of the PCB matrix files: the line's L and C times factor(s).
     static void writeMatrixFiles(const testlines::Line& line, int sets, double (*factor)(int)) {
-        records::RecordFile lf(file("c:\\pcb_L.det")), cf(file("c:\\pcb_c.det"));
-        const int16_t n = line.task.N;
-        for (int s = 0; s < sets; ++s)
-            for (int16_t i = 1; i <= n; ++i)
-                for (int16_t j = i; j <= n; ++j) {
-                    lf.write(records::setRecord(s, i, j, n), line.L[i][j] * factor(s));
-                    cf.write(records::setRecord(s, i, j, n), line.C[i][j] * factor(s));
-                }
-        ASSERT_TRUE(lf.close() && cf.close());
+        ASSERT_TRUE(
+            testlines::writeMatrixSets(line, sets, factor, file("c:\\pcb_L.det"), file("c:\\pcb_c.det")));
     }
     static double unit(int) { return 1; }
 
