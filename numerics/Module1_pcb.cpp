@@ -83,14 +83,58 @@ RowPivot<T> eliminateAndSearch(T* __restrict row, const T* __restrict pivotRow, 
 
 void setSingularMatrixReport(std::function<void()> report) { singularReport() = std::move(report); }
 
+// Rows that have been pivot rows take no part in later searches, and b takes part in none:
+// their updates are deferred and applied deferSteps steps at a time, each row staying in
+// cache while it receives them. Every element still gets the same operations in step order.
+constexpr int deferSteps = 16;
+
 template <class T>
 bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots) {
-    std::vector<int16_t> ipiv(n + 1, 0), indxr(n + 1, 0), indxc(n + 1, 0);
-    // open[k - 1] is 1 while column k has not been a pivot column (ipiv(k) = 0), else 0.
+    std::vector<int16_t> indxr(n + 1, 0), indxc(n + 1, 0);
+    // pivotStep[j] is the step at which row j (and column j) became the pivot, 0 until then.
+    std::vector<int> pivotStep(n + 1, 0);
+    // open[k - 1] is 1 while column k has not been a pivot column, else 0.
     std::vector<T> open(n, T(1));
     std::vector<T> blockBig((n + searchBlock - 1) / searchBlock + 1);
     std::vector<RowPivot<T>> rowBest(n + 1);
     auto brow = [&](int i) { return m > 0 ? b.row(i) : nullptr; };
+
+    // Deferred steps are first, first + 1, ...; blockRow holds their pivot rows, whose values
+    // stay as they were at their step until the deferred steps are applied. bDum holds the
+    // factor of each deferred step for the b row of each row still searched.
+    int first = 1;
+    std::vector<int> blockRow;
+    std::vector<T> bDum(static_cast<size_t>(deferSteps) * (n + 1));
+    auto dumOf = [&](int k, int r) -> T& { return bDum[static_cast<size_t>(k - first) * (n + 1) + r]; };
+
+    // Applies the deferred steps from..to-1 to row r: to its b row with the recorded factors
+    // while its a row is current, to both once it was a pivot row before them.
+    auto catchUp = [&](int r, int from, int to) {
+        const bool wasPivot = pivotStep[r] != 0 && pivotStep[r] < from;
+        T* row = a.row(r);
+        T* rb = brow(r);
+        for (int k = from; k < to; ++k) {
+            const int p = blockRow[k - first];
+            T dum;
+            if (wasPivot) {
+                dum = row[p - 1];
+                row[p - 1] = T(0);
+                eliminate(row, a.row(p), dum, n);
+            } else {
+                dum = dumOf(k, r);
+            }
+            eliminate(rb, brow(p), dum, m);
+        }
+    };
+    // Pivot rows of deferred steps go last, in step order: until then the others read them.
+    auto applyDeferred = [&] {
+        const int end = first + static_cast<int>(blockRow.size());
+        for (int r = 1; r <= n; ++r)
+            if (pivotStep[r] < first) catchUp(r, first, end);
+        for (int k = first; k < end; ++k) catchUp(blockRow[k - first], k + 1, end);
+        blockRow.clear();
+        first = end;
+    };
 
     for (int j = 1; j <= n; ++j) rowBest[j] = rowPivot(a.row(j), open.data(), blockBig.data(), n);
 
@@ -101,7 +145,7 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         double big = 0;  // running maximum of the pivot search, in double precision
         int irow = 0, icol = 0;
         for (int j = 1; j <= n; ++j) {
-            if (ipiv[j] == 1 || rowBest[j].col == 0) continue;
+            if (pivotStep[j] != 0 || rowBest[j].col == 0) continue;
             if (static_cast<double>(rowBest[j].big) >= big) {
                 big = rowBest[j].big;
                 irow = j;
@@ -112,11 +156,11 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
             singular = true;
             break;
         }
-        ++ipiv[icol];
         open[icol - 1] = 0;
         if (irow != icol) {
             std::swap_ranges(a.row(irow), a.row(irow) + n, a.row(icol));
             if (m > 0) std::swap_ranges(b.row(irow), b.row(irow) + m, b.row(icol));
+            for (int k = first; k < i; ++k) std::swap(dumOf(k, irow), dumOf(k, icol));
         }
         indxr[i] = static_cast<int16_t>(irow);
         indxc[i] = static_cast<int16_t>(icol);
@@ -128,23 +172,25 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         const double pivinv = 1.0 / static_cast<double>(prow[icol - 1]);  // pivot reciprocal in double
         prow[icol - 1] = T(1);
         for (int l = 0; l < n; ++l) prow[l] = static_cast<T>(prow[l] * pivinv);
+        catchUp(icol, first, i);
         T* pb = brow(icol);
         for (int l = 0; l < m; ++l) pb[l] = static_cast<T>(pb[l] * pivinv);
+        pivotStep[icol] = i;
+        blockRow.push_back(icol);
 
-        // Eliminate column icol from every other row; each row, once updated, also gives its
-        // best candidate for the next step.
+        // Eliminate column icol from every row still searched; each row, once updated, also
+        // gives its best candidate for the next step.
         for (int ll = 1; ll <= n; ++ll) {
-            if (ll == icol) continue;
+            if (pivotStep[ll] != 0) continue;
             T* row = a.row(ll);
             const T dum = row[icol - 1];
             row[icol - 1] = T(0);
-            if (ipiv[ll] != 1 && i < n)
-                rowBest[ll] = eliminateAndSearch(row, prow, dum, open.data(), blockBig.data(), n);
-            else
-                eliminate(row, prow, dum, n);
-            if (m > 0) eliminate(b.row(ll), pb, dum, m);
+            rowBest[ll] = eliminateAndSearch(row, prow, dum, open.data(), blockBig.data(), n);
+            dumOf(i, ll) = dum;
         }
+        if (static_cast<int>(blockRow.size()) == deferSteps) applyDeferred();
     }
+    applyDeferred();
 
     if (pivots) {
         pivots->indxr = indxr;

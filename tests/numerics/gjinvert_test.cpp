@@ -5,7 +5,9 @@
 #include <Eigen/Dense>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <string>
 
 #include "Module1_pcb.h"
 
@@ -224,6 +226,73 @@ void checkBitIdentical(unsigned seed) {
 
 TEST_F(GjInvert, BitIdenticalToThePlainEliminationInDouble) { checkBitIdentical<double>(11); }
 TEST_F(GjInvert, BitIdenticalToThePlainEliminationInSingle) { checkBitIdentical<float>(12); }
+
+// Runs both versions on copies of a and b; pivots, outcome and every bit of a and b must
+// agree, the partly eliminated state of a singular matrix included.
+template <class T>
+void expectSameAsPlain(const RealMatrix<T>& a0, int n, const RealMatrix<T>& b0, int m,
+                       const std::string& what) {
+    RealMatrix<T> a = a0, b = b0, ra = a0, rb = b0;
+    GjPivots pv, rpv;
+    const bool ok = gjinvert(a, n, b, m, &pv);
+    const bool rok = referenceInvert(ra, n, rb, m, rpv);
+    ASSERT_EQ(ok, rok) << what;
+    EXPECT_EQ(pv.indxr, rpv.indxr) << what;
+    EXPECT_EQ(pv.indxc, rpv.indxc) << what;
+    EXPECT_EQ(0, std::memcmp(a.data.data(), ra.data.data(), a.data.size() * sizeof(T))) << what;
+    EXPECT_EQ(0, std::memcmp(b.data.data(), rb.data.data(), b.data.size() * sizeof(T))) << what;
+}
+
+// Orders around and between multiples of the number of steps whose updates are applied
+// together, entries mostly exact zeros and small integers with negative diagonals, so that
+// ties, negative pivots and signed zeros all arise.
+template <class T>
+void checkZerosAndNegativePivots(unsigned seed) {
+    std::mt19937 rng(seed);
+    const int values[] = {0, 0, 0, 0, 0, 0, 1, -1, 2, -3};
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (int n : {2, 7, 15, 16, 17, 31, 32, 33, 47, 64, 65, 100}) {
+        RealMatrix<T> a(n, n);
+        for (T& v : a.data) v = static_cast<T>(values[pick(rng)]);
+        for (int i = 1; i <= n; ++i) a(i, i) = static_cast<T>(-1 - i % 3);
+        expectSameAsPlain(a, n, identity<T>(n), n, "order " + std::to_string(n));
+    }
+}
+
+TEST_F(GjInvert, ZerosAndNegativePivotsAgreeBitForBitInDouble) { checkZerosAndNegativePivots<double>(21); }
+TEST_F(GjInvert, ZerosAndNegativePivotsAgreeBitForBitInSingle) { checkZerosAndNegativePivots<float>(22); }
+
+// Two zero rows leave a zero pivot for the last but one step, after many steps; the report
+// is made once and the partly eliminated a and b are those of the plain version.
+TEST_F(GjInvert, SingularMatrixFoundLateLeavesThePlainState) {
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> uni(-1, 1);
+    for (int n : {21, 37, 50}) {
+        RealMatrix<double> a(n, n);
+        for (double& v : a.data) v = uni(rng);
+        for (int j = 1; j <= n; ++j) a(5, j) = a(n - 3, j) = 0;
+        reports = 0;
+        expectSameAsPlain(a, n, identity<double>(n), n, "order " + std::to_string(n));
+        EXPECT_EQ(reports, 1) << "order " << n;
+    }
+}
+
+// An infinite entry becomes the first pivot and fills the rest with NaN; whatever follows,
+// both versions must take the same way.
+TEST_F(GjInvert, InfiniteEntryAgreesBitForBit) {
+    std::mt19937 rng(41);
+    std::uniform_real_distribution<double> uni(-1, 1);
+    for (int n : {3, 20, 40}) {
+        RealMatrix<double> a(n, n);
+        for (double& v : a.data) v = uni(rng);
+        a(n / 2 + 1, 2) = -std::numeric_limits<double>::infinity();
+        expectSameAsPlain(a, n, identity<double>(n), n, "order " + std::to_string(n));
+        RealMatrix<float> f(n, n);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) f(i, j) = static_cast<float>(a(i, j));
+        expectSameAsPlain(f, n, identity<float>(n), n, "single, order " + std::to_string(n));
+    }
+}
 
 template <class T>
 void checkInverse(int n, double tolerance) {
