@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "circleshape.h"
 #include "computation.h"
@@ -19,6 +20,16 @@
 #include "registry.h"
 
 namespace {
+
+// Right of the input window, top edges level, moved left as far as needed to stay on screen.
+void placeBesideWindow(QWidget* wizard, const QWidget* input) {
+    int x = input->frameGeometry().right() + 1;
+    if (const QScreen* screen = input->screen()) {
+        const QRect free = screen->availableGeometry();
+        x = qMax(free.left(), qMin(x, free.right() + 1 - wizard->frameGeometry().width()));
+    }
+    wizard->move(x, input->y());
+}
 // The wizard that a line type opens and the matrix files it writes.
 struct Wizard {
     const char* lineType;
@@ -268,8 +279,8 @@ void forminput::confirmGeneral() {
             str_c = u(w.fileC);
             // Non-modal, beside this window; a wizard not in this build opens nothing.
             if (QWidget* wizard = ui::window(u(w.window))) {
-                wizard->move(frameGeometry().right() + 1, y());
-                wizard->show();
+                wizard->show();  // first: its frame's size is known once it is shown
+                placeBesideWindow(wizard, this);
                 wizard->raise();
             }
         }

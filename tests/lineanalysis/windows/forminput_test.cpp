@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <filesystem>
 #include <functional>
 
@@ -288,11 +289,17 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         EXPECT_EQ(f->task.OMEGA, static_cast<float>(static_cast<double>(f->task.PI) * 2 * 1e6)) << where;
         EXPECT_EQ(f->str_L, QString::fromUtf8(c.fileL)) << where;
         EXPECT_EQ(f->str_c, QString::fromUtf8(c.fileC)) << where;
-        // Every line type but the three opens no wizard; each of the three opens beside this window.
+        // Every line type but the three opens no wizard; each of the three opens beside this
+        // window, level with it, to its right as far as the screen allows.
         if (c.wizard) {
             ASSERT_TRUE(uitest::visible(c.wizard)) << where;
-            EXPECT_GT(uitest::win(c.wizard)->x(), uitest::win(W)->x() + uitest::win(W)->width() - 1) << where;
-            EXPECT_EQ(uitest::win(c.wizard)->y(), uitest::win(W)->y()) << where;
+            const QWidget* wizard = uitest::win(c.wizard);
+            const QRect screen = uitest::win(W)->screen()->availableGeometry();
+            EXPECT_EQ(wizard->y(), uitest::win(W)->y()) << where;
+            EXPECT_GT(wizard->x(), uitest::win(W)->x()) << where;
+            EXPECT_TRUE(wizard->x() > uitest::win(W)->frameGeometry().right() ||
+                        wizard->frameGeometry().right() == screen.right())
+                << where;
         }
 
         EXPECT_TRUE(enabled(W, "Frame1")) << where;
