@@ -172,7 +172,7 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         const double pivinv = 1.0 / static_cast<double>(prow[icol - 1]);  // pivot reciprocal in double
         prow[icol - 1] = T(1);
         for (int l = 0; l < n; ++l) prow[l] = static_cast<T>(prow[l] * pivinv);
-        catchUp(icol, first, i);
+        catchUp(icol, first, i);  // the pivot's b row must be current before it is scaled
         T* pb = brow(icol);
         for (int l = 0; l < m; ++l) pb[l] = static_cast<T>(pb[l] * pivinv);
         pivotStep[icol] = i;
@@ -190,7 +190,7 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         }
         if (static_cast<int>(blockRow.size()) == deferSteps) applyDeferred();
     }
-    applyDeferred();
+    applyDeferred();  // a singular matrix, too, is left as the plain elimination leaves it
 
     if (pivots) {
         pivots->indxr = indxr;
