@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "progress.h"
 #include "wirelines.h"
 
 // What a computation sweeps (the wizard's dynKind).
@@ -27,8 +28,9 @@ WireMedium sweptMedium(const WireMedium& entered, int16_t dynKind, int step);
 WireTable sweptWires(const WireTable& entered, int n, int16_t dynKind, int step);
 
 // Every pass of one computation; on any status but ok, passes holds nothing usable.
+// progress hears of each pass and may stop the run between passes.
 WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMedium& medium, int16_t dynKind,
-                   WirePasses& passes);
+                   WirePasses& passes, Progress* progress = nullptr);
 
 // Writes the upper triangles, set s from pass s, into the L and the C file. False when a
 // file could not be opened or written.

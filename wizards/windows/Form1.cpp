@@ -7,6 +7,7 @@
 #include "datafiles.h"
 #include "forminput.h"
 #include "messagebox.h"
+#include "pcbconstants.h"
 #include "pcbwizard.h"
 #include "registry.h"
 
@@ -107,8 +108,13 @@ void Form1::compute() {
         case PcbOutcome::spacingNotPositive:
             return ui::showMessage(this, QStringLiteral("导体间隔应大于宽度!"), QStringLiteral("warning"),
                                    ui::Icon::Critical);
+        case PcbOutcome::tooLarge:
+            return ui::showMessage(
+                this, unreasonable + QStringLiteral("\n导体数目×分段数不能超过%1").arg(pcbconst::maxSegments),
+                QStringLiteral("error"), ui::Icon::Exclamation);
         case PcbOutcome::unreasonable:
         case PcbOutcome::singular:
+        case PcbOutcome::cancelled:
             return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
     }
 

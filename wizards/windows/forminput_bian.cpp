@@ -138,6 +138,14 @@ void forminput_bian::report(ribbon::Status status) {
         case Status::Unreasonable:
             ui::showMessage(this, QStringLiteral("参数不合理,无法计算!"), error, ui::Icon::Exclamation);
             return;
+        case Status::TooLarge:
+            ui::showMessage(this,
+                            QStringLiteral("参数不合理,无法计算!\n传输线数目×傅立叶系数的个数不能超过%1")
+                                .arg(ribbon::kMaxOrder),
+                            error, ui::Icon::Exclamation);
+            return;
+        case Status::Cancelled:  // abandoned by the user: nothing to tell
+            return;
         case Status::Singular:
             ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), error, ui::Icon::Critical);
             return;
