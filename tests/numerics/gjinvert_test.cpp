@@ -200,7 +200,9 @@ void expectSameWithoutRightHandSides(const RealMatrix<T>& a0, int n, const std::
     GjPivots rpv;
     const bool rok = referenceInvert(ra, n, rb, n, rpv);
     ASSERT_EQ(gjinvert(a, n), rok) << what;
-    if (rok) EXPECT_EQ(0, std::memcmp(a.data.data(), ra.data.data(), a.data.size() * sizeof(T))) << what;
+    if (rok) {
+        EXPECT_EQ(0, std::memcmp(a.data.data(), ra.data.data(), a.data.size() * sizeof(T))) << what;
+    }
 }
 
 // Random matrices, some with entries from a few values so that the pivot search meets ties,
