@@ -2,6 +2,7 @@
 
 #include "Form2.h"
 #include "busy.h"
+#include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
 #include "datafiles.h"
@@ -122,7 +123,10 @@ void Form1::compute() {
     bool written = false;
     {
         ui::BusyCursor busy;
-        run = pcbRun(checked.inputs, dynIndex);
+        const RunEnd end = runCalculation(this, [&run, inputs = checked.inputs, sweep = dynIndex](
+                                                    Progress& p) { run = pcbRun(inputs, sweep, &p); });
+        if (end == RunEnd::closed) return cancel();
+        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
         if (run.outcome == PcbOutcome::ok)
             written = writePcbFiles(run.sets, ui::dataFilePath(QStringLiteral("c:\\pcb_L.det")),
                                     ui::dataFilePath(QStringLiteral("c:\\pcb_c.det")));
@@ -139,7 +143,9 @@ void Form1::compute() {
     results->show();
 }
 
-void Form1::frameClosed() { cancel(); }
+void Form1::frameClosed() {
+    if (!abandonCalculation(this)) cancel();  // else the calculation's end closes the wizard
+}
 
 void Form1::cancel() {
     if (forminput* in = analysisWindow()) {

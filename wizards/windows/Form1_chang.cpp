@@ -5,6 +5,7 @@
 
 #include "Form2_chang.h"
 #include "busy.h"
+#include "calculationrun.h"
 #include "controls.h"
 #include "datafiles.h"
 #include "forminput.h"
@@ -281,11 +282,16 @@ void Form1_chang::compute(int k) {
     if (!wireFits(cur)) return;
 
     WirePasses passes;
-    WireStatus status;
+    WireStatus status = WireStatus::unreasonable;
     bool written = false;
     {
         ui::BusyCursor busy;
-        status = wireRun(kind_, n_, wires_, medium_, dynKind_, passes);
+        const RunEnd end = runCalculation(this, [&status, &passes, kind = kind_, n = n_, wires = wires_,
+                                                 medium = medium_, dynKind = dynKind_](Progress& p) {
+            status = wireRun(kind, n, wires, medium, dynKind, passes, &p);
+        });
+        if (end == RunEnd::closed) return cancelWireWizard();
+        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
         if (status == WireStatus::ok)
             written = writeWireFiles(passes, ui::dataFilePath(kLFile), ui::dataFilePath(kCFile));
     }
@@ -326,7 +332,9 @@ void Form1_chang::sweepRadius(int k) {
     ui::clearOptions({optionER_[k]});
 }
 
-void Form1_chang::frameClosed() { cancelWireWizard(); }
+void Form1_chang::frameClosed() {
+    if (!abandonCalculation(this)) cancelWireWizard();  // else the calculation's end closes the wizard
+}
 
 void cancelWireWizard() {
     if (forminput* input = analysisWindow()) {

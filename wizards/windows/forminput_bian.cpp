@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "busy.h"
+#include "calculationrun.h"
 #include "controls.h"
 #include "datafiles.h"
 #include "forminput.h"
@@ -80,7 +81,9 @@ forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵�
     picture->setPixmap(style()->standardPixmap(QStyle::SP_ComputerIcon));
 }
 
-void forminput_bian::frameClosed() { cancelWizard(); }
+void forminput_bian::frameClosed() {
+    if (!abandonCalculation(this)) cancelWizard();  // else the calculation's end closes the wizard
+}
 
 void forminput_bian::chooseSweep(ribbon::Sweep sweep) {
     sweepchoice_ = sweep;
@@ -102,7 +105,11 @@ void forminput_bian::ribboncl() {
     ribbon::Status status = ribbon::readInput(texts, in);
     if (status == ribbon::Status::Ok) {
         ui::BusyCursor busy;
-        status = ribbon::ribboncl(in, sweepchoice_, sets);
+        const RunEnd end = runCalculation(this, [&status, &sets, in, sweep = sweepchoice_](Progress& p) {
+            status = ribbon::ribboncl(in, sweep, sets, &p);
+        });
+        if (end == RunEnd::closed) return cancelWizard();
+        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
         // Nothing is written unless every set of the run was computed.
         if (status == ribbon::Status::Ok)
             status = ribbon::writeMatrixFiles(ui::dataFilePath(QStringLiteral("c:\\bian_L.det")),
