@@ -84,7 +84,18 @@ RowPivot<T> eliminateAndSearch(T* __restrict row, const T* __restrict pivotRow, 
 
 }  // namespace
 
+namespace {
+thread_local bool reportsHeld = false;
+}  // namespace
+
 void setSingularMatrixReport(std::function<void()> report) { singularReport() = std::move(report); }
+
+HeldSingularReports::HeldSingularReports() : outer_(reportsHeld) { reportsHeld = true; }
+HeldSingularReports::~HeldSingularReports() { reportsHeld = outer_; }
+
+void reportSingularMatrix() {
+    if (singularReport()) singularReport()();
+}
 
 namespace {
 
@@ -250,7 +261,7 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         pivots->indxc = indxc;
     }
     if (singular) {
-        if (singularReport()) singularReport()();
+        if (!reportsHeld) reportSingularMatrix();
         return false;
     }
 

@@ -33,5 +33,22 @@ bool gjinvert(RealMatrix<T>& a, int n, Progress* progress = nullptr);
 void setGjParallelOrder(int order);
 
 // Who shows "SINGULAR MATRIX" when an inversion meets a zero pivot (the printed-circuit
-// wizard's window prints it); by default nobody.
+// wizard's window prints it); by default nobody. It may be called on any thread.
 void setSingularMatrixReport(std::function<void()> report);
+
+// While one lives, the inversions on its thread make no report: the passes of a sweep that
+// run side by side hold theirs back, and the sweep reports once, for the first pass that
+// failed, as passes one after another would.
+class HeldSingularReports {
+  public:
+    HeldSingularReports();
+    ~HeldSingularReports();
+    HeldSingularReports(const HeldSingularReports&) = delete;
+    HeldSingularReports& operator=(const HeldSingularReports&) = delete;
+
+  private:
+    bool outer_;
+};
+
+// Makes the singular-matrix report.
+void reportSingularMatrix();

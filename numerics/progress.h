@@ -1,28 +1,29 @@
 #pragma once
-// How far a long computation has come, and a request to stop it. The computation's thread
-// advances it; any other thread may read it and ask the computation to stop, which the
+// How far a long computation has come, and a request to stop it. The computation's threads
+// advance it; any other thread may read it and ask the computation to stop, which the
 // computation sees between its steps.
 #include <atomic>
 #include <cstdint>
 
 class Progress {
   public:
-    // Pass `pass` (from 0) of `passes` begins; it is made of `units` steps of work.
-    void beginPass(int pass, int passes, int64_t units);
+    // The computation begins: `passes` passes (they may run side by side) of `units` steps each.
+    void begin(int passes, int64_t units);
     void advance(int64_t units = 1) { done_.fetch_add(units, std::memory_order_relaxed); }
+    void passDone() { passesDone_.fetch_add(1, std::memory_order_relaxed); }
 
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
     bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
 
     struct State {
-        int pass = 0;  // from 0
+        int passesDone = 0;
         int passes = 1;
-        double fraction = 0;  // of the current pass, 0..1
+        double fraction = 0;  // of all the steps of all passes, 0..1
     };
     State state() const;
 
   private:
-    std::atomic<int> pass_{0}, passes_{1};
+    std::atomic<int> passesDone_{0}, passes_{1};
     std::atomic<int64_t> done_{0}, units_{1};
     std::atomic<bool> cancelled_{false};
 };

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "Module1_pcb.h"
 #include "numtext.h"
 #include "pcbconstants.h"
 #include "recordfile.h"
+#include "threadpool.h"
 
 namespace {
 
@@ -95,18 +97,25 @@ PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep, Progress* progress) {
         }
     }
     const int order = inputs.n * inputs.ns;
-    for (int step = 0; step < passes; ++step) {
-        if (progress) progress->beginPass(step, passes, 2 * int64_t(order) + inputs.n - 1);
+    if (progress) progress->begin(passes, 2 * int64_t(order) + inputs.n - 1);
+    // The passes are independent: they run side by side, each on one thread.
+    std::vector<PcbSet> sets(passes);
+    std::vector<PcbStatus> status(passes, PcbStatus::ok);
+    workers::forEachPart(passes, [&](int step) {
+        const HeldSingularReports held;
         const PcbInputs in = passInputs(inputs, sweep, step);
-        PcbSet set;
-        const PcbStatus status = pcbMatrices(in.n, in.ns, in.ref, in.w, in.s, in.t, in.er, set, progress);
-        if (status != PcbStatus::ok) {
-            run.outcome = outcomeOf(status);
-            run.sets.clear();
+        status[step] = pcbMatrices(in.n, in.ns, in.ref, in.w, in.s, in.t, in.er, sets[step], progress);
+        if (progress) progress->passDone();
+    });
+    // The run comes to what its first failing pass came to.
+    for (int step = 0; step < passes; ++step)
+        if (status[step] != PcbStatus::ok) {
+            if (stopRequested(progress)) status[step] = PcbStatus::stopped;
+            if (status[step] == PcbStatus::singular) reportSingularMatrix();
+            run.outcome = outcomeOf(status[step]);
             return run;
         }
-        run.sets.push_back(std::move(set));
-    }
+    run.sets = std::move(sets);
     return run;
 }
 

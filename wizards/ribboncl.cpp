@@ -338,11 +338,22 @@ int64_t passSteps(const Input& in) {
 Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets, Progress* progress) {
     if (Status s = checkInput(in, sweep); s != Status::Ok) return s;
     const int passes = sweep == Sweep::None ? 1 : constants::kSweepSets;
+    if (progress) progress->begin(passes, passSteps(in));
+    // The passes are independent: they run side by side, each on one thread.
     std::vector<Set> run(passes);
-    for (int k = 0; k < passes; ++k) {
-        if (progress) progress->beginPass(k, passes, passSteps(in));
-        if (Status s = ribbonPass(passGeometry(in, sweep, k), run[k], progress); s != Status::Ok) return s;
-    }
+    std::vector<Status> status(passes, Status::Ok);
+    workers::forEachPart(passes, [&](int k) {
+        const HeldSingularReports held;
+        status[k] = ribbonPass(passGeometry(in, sweep, k), run[k], progress);
+        if (progress) progress->passDone();
+    });
+    // The run comes to what its first failing pass came to.
+    for (Status s : status)
+        if (s != Status::Ok) {
+            if (stopRequested(progress)) return Status::Cancelled;
+            if (s == Status::Singular) reportSingularMatrix();
+            return s;
+        }
     sets = std::move(run);
     return Status::Ok;
 }

@@ -20,12 +20,12 @@ WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMediu
                    WirePasses& passes, Progress* progress) {
     passes = WirePasses{n, {}, {}};
     const int count = dynKind < 0 ? 1 : wiresweep::passes;
+    if (progress) progress->begin(count, 1);
     for (int step = 0; step < count; ++step) {
         if (stopRequested(progress)) {
             passes = WirePasses{};
             return WireStatus::cancelled;
         }
-        if (progress) progress->beginPass(step, count, 1);
         RealMatrix<double> L, C;
         const WireStatus status = wireMatrices(kind, n, sweptWires(wires, n, dynKind, step),
                                                sweptMedium(medium, dynKind, step), L, C);
@@ -36,6 +36,7 @@ WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMediu
         passes.L.push_back(std::move(L));
         passes.C.push_back(std::move(C));
         advance(progress);
+        if (progress) progress->passDone();
     }
     return WireStatus::ok;
 }

@@ -354,7 +354,7 @@ TEST_F(GjInvert, SharedRowsAtLargeOrderAgreeBitForBit) {
 TEST_F(GjInvert, StopsWhenAskedWithoutAReport) {
     RealMatrix<double> a = fromRows<double>({{4, 1}, {1, 3}});
     Progress progress;
-    progress.beginPass(0, 1, 2);
+    progress.begin(1, 2);
     ASSERT_TRUE(gjinvert(a, 2, &progress));
     EXPECT_EQ(progress.state().fraction, 1.0);  // one step each
     progress.cancel();

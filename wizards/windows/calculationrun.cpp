@@ -60,7 +60,7 @@ ActiveRun* active = nullptr;  // at most one: the program waits on it modally
 
 QString passText(const Progress::State& s) {
     if (s.passes <= 1) return QStringLiteral("正在计算……");
-    return QStringLiteral("正在计算第 %1 组参数(共 %2 组)……").arg(s.pass + 1).arg(s.passes);
+    return QStringLiteral("正在计算 %1 组参数,已完成 %2 组……").arg(s.passes).arg(s.passesDone);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "wizard_windows.h"
 
+#include <QApplication>
+#include <QThread>
+
 #include "Form1.h"
 #include "Form1_chang.h"
 #include "Form2.h"
@@ -18,8 +21,16 @@ void registerWizardWindows() {
     ui::registerWindow(QStringLiteral("Form2_chang"), [] { return new Form2_chang; });
     // Whichever wizard's inversion meets a singular matrix, the printed-circuit-board
     // wizard's window tells of it (it is created for that, unseen, when it is not there).
+    // An inversion off the GUI thread has the window print when the GUI thread gets to it,
+    // before it hears that the calculation has ended.
     setSingularMatrixReport([] {
-        if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
-            pcb->print(QStringLiteral("SINGULAR MATRIX"));
+        auto print = [] {
+            if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
+                pcb->print(QStringLiteral("SINGULAR MATRIX"));
+        };
+        if (QThread::currentThread() == qApp->thread())
+            print();
+        else
+            QMetaObject::invokeMethod(qApp, print, Qt::QueuedConnection);
     });
 }

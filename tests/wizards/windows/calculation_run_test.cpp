@@ -132,7 +132,7 @@ TEST_F(Calculation, LongSweepKeepsTheLoopAnsweringAndCancelLeavesNoTrace) {
     EXPECT_TRUE(w.dialogShown);
     EXPECT_GE(w.values.size(), 3u);
     EXPECT_EQ(w.dialogCancel, "取消");
-    EXPECT_TRUE(w.labels.count("正在计算第 1 组参数(共 9 组)……"));
+    EXPECT_TRUE(w.labels.count("正在计算 9 组参数,已完成 0 组……"));
     EXPECT_LT(w.longestGapMs, kAnswerMs);
     EXPECT_GE(w.blinks, 2);
     // Abandoned as a failed run is: no message, no result window, the records as they were.
