@@ -15,8 +15,8 @@ struct LineStep {
 };
 
 struct LineRun {
-    std::string swept;  // the swept quantity's name
-    std::string unit;   // and its unit ("" for a plain factor)
+    std::string swept;            // the swept quantity's name
+    std::string unit;             // and its unit ("" for a plain factor)
     std::vector<LineStep> steps;  // step 1 first
 };
 

@@ -25,8 +25,8 @@ struct MatrixRun {
     std::vector<RunInput> inputs;  // in the order the wizard shows them
     std::string swept;             // the swept quantity, empty without a sweep
     std::string sweptUnit;
-    int n = 0;                     // order of every matrix
-    std::vector<MatrixSet> sets;   // one, or nine for a sweep (the fifth the entered values)
+    int n = 0;                    // order of every matrix
+    std::vector<MatrixSet> sets;  // one, or nine for a sweep (the fifth the entered values)
 
     bool hasC0() const { return !sets.empty() && !sets.front().C0.empty(); }
 };

@@ -13,7 +13,8 @@ std::string withUnit(double value, const std::string& unit) {
 std::vector<std::string> runDescription(const MatrixRun& run) {
     std::vector<std::string> lines;
     lines.push_back("wizard: " + run.wizard);
-    for (const RunInput& in : run.inputs) lines.push_back("input: " + in.name + " = " + withUnit(in.value, in.unit));
+    for (const RunInput& in : run.inputs)
+        lines.push_back("input: " + in.name + " = " + withUnit(in.value, in.unit));
     lines.push_back("order n = " + std::to_string(run.n) + "; L in H/m, C" + (run.hasC0() ? " and C0" : "") +
                     " in F/m");
     if (run.swept.empty()) {

@@ -14,7 +14,8 @@ std::vector<double> widened(const RealMatrix<T>& m) {
     const int n = m.rows;
     std::vector<double> full(static_cast<size_t>(n) * n);
     for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) full[static_cast<size_t>(i - 1) * n + (j - 1)] = m(std::min(i, j), std::max(i, j));
+        for (int j = 1; j <= n; ++j)
+            full[static_cast<size_t>(i - 1) * n + (j - 1)] = m(std::min(i, j), std::max(i, j));
     return full;
 }
 
@@ -30,12 +31,15 @@ exchange::MatrixRun pcbMatrixRun(const PcbTexts& texts, const PcbInputs& inputs,
     run.wizard = "PCB线CL矩阵向导";
     const double w = leadingNumber(texts.width), s = leadingNumber(texts.spacing);
     const double t = leadingNumber(texts.thickness);
-    run.inputs = {{"导体数目", double(inputs.n), ""},    {"导体分段数目", double(inputs.ns), ""},
-                  {"参考导线标号", double(inputs.ref), ""}, {"导体宽度", w, "mm"},
-                  {"导体间距", s, "mm"},                  {"板厚度", t, "mm"},
+    run.inputs = {{"导体数目", double(inputs.n), ""},
+                  {"导体分段数目", double(inputs.ns), ""},
+                  {"参考导线标号", double(inputs.ref), ""},
+                  {"导体宽度", w, "mm"},
+                  {"导体间距", s, "mm"},
+                  {"板厚度", t, "mm"},
                   {"板相对介电常数", inputs.er, ""}};
     // The swept entry is the input of the same row.
-    const int sweptRow = sweep == PcbSweep::spacing       ? 4
+    const int sweptRow = sweep == PcbSweep::spacing        ? 4
                          : sweep == PcbSweep::thickness    ? 5
                          : sweep == PcbSweep::permittivity ? 6
                                                            : -1;
@@ -47,8 +51,8 @@ exchange::MatrixRun pcbMatrixRun(const PcbTexts& texts, const PcbInputs& inputs,
     }
     run.n = sets.empty() ? 0 : sets.front().L.rows;
     for (size_t k = 0; k < sets.size(); ++k)
-        run.sets.push_back({run.swept.empty() ? 0 : sweepValue(entered, static_cast<int>(k)), widened(sets[k].L),
-                            widened(sets[k].C), widened(sets[k].C0)});
+        run.sets.push_back({run.swept.empty() ? 0 : sweepValue(entered, static_cast<int>(k)),
+                            widened(sets[k].L), widened(sets[k].C), widened(sets[k].C0)});
     return run;
 }
 
@@ -56,7 +60,7 @@ exchange::MatrixRun ribbonMatrixRun(const ribbon::Input& in, ribbon::Sweep sweep
                                     const std::vector<ribbon::Set>& sets) {
     exchange::MatrixRun run;
     run.wizard = "扁平线CL矩阵向导";
-    run.inputs = {{"N", double(in.N), ""},     {"NF", double(in.NF), ""}, {"IREF", double(in.IREF), ""},
+    run.inputs = {{"N", double(in.N), ""},     {"NF", double(in.NF), ""},   {"IREF", double(in.IREF), ""},
                   {"RW", double(in.RW), "mm"}, {"TD", double(in.TD), "mm"}, {"ER", double(in.ER), ""},
                   {"S", double(in.S), "mm"}};
     const int sweptRow = sweep == ribbon::Sweep::Thickness ? 4 : sweep == ribbon::Sweep::Spacing ? 6 : -1;
@@ -76,7 +80,8 @@ exchange::MatrixRun ribbonMatrixRun(const ribbon::Input& in, ribbon::Sweep sweep
 exchange::MatrixRun wireMatrixRun(WireKind kind, const WireTable& wires, const WireMedium& medium,
                                   int16_t dynKind, const WirePasses& passes) {
     exchange::MatrixRun run;
-    static const char* const configurations[] = {"多根平行导体", "屏蔽线内多根导体", "多根导体和一无界理想平板"};
+    static const char* const configurations[] = {"多根平行导体", "屏蔽线内多根导体",
+                                                 "多根导体和一无界理想平板"};
     const int k = static_cast<int>(kind);
     run.wizard = std::string("常规传输线CL矩阵向导 (") + configurations[k] + ")";
     run.n = passes.n;
@@ -88,7 +93,8 @@ exchange::MatrixRun wireMatrixRun(WireKind kind, const WireTable& wires, const W
     struct Position {
         const char *x, *xUnit, *y, *yUnit;
     };
-    static const Position positions[] = {{"X", "m", "Y", "m"}, {"D", "mm", "THETA", "°"}, {"H", "m", "Y", "m"}};
+    static const Position positions[] = {
+        {"X", "m", "Y", "m"}, {"D", "mm", "THETA", "°"}, {"H", "m", "Y", "m"}};
     for (int i = 1; i <= passes.n; ++i) {
         const std::string number = std::to_string(i);
         run.inputs.push_back({"R" + number, wires[i].R, "mm"});

@@ -19,8 +19,15 @@ namespace {
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(Shortest, ReadsBackAsTheSameNumber) {
-    const double doubles[] = {2.5e-07, -1.2345678901234567e-11, 0.1, 1.0 / 3, 5e-324, -0.0,
-                              std::numeric_limits<double>::max(), 8.987554305625e16, 1};
+    const double doubles[] = {2.5e-07,
+                              -1.2345678901234567e-11,
+                              0.1,
+                              1.0 / 3,
+                              5e-324,
+                              -0.0,
+                              std::numeric_limits<double>::max(),
+                              8.987554305625e16,
+                              1};
     for (double v : doubles) {
         const std::string t = exchange::shortest(v);
         double back = 0;
@@ -46,7 +53,8 @@ TEST(MatrixCsv, EqualsTheMatrixFilesBitForBitForEverySet) {
     ASSERT_EQ(pcb.run.outcome, PcbOutcome::ok);
     ScratchFolder dir;
     ASSERT_TRUE(writePcbFiles(pcb.run.sets, dir.path("pcb_L.det"), dir.path("pcb_c.det")));
-    const std::string csvPath = dir.write("m.csv", [&](std::ostream& o) { exchange::writeMatrixCsv(o, pcb.exported); });
+    const std::string csvPath =
+        dir.write("m.csv", [&](std::ostream& o) { exchange::writeMatrixCsv(o, pcb.exported); });
     const readback::MatrixCsv csv = readback::readMatrixCsv(csvPath);
     ASSERT_TRUE(csv.ok);
     const int n = 2;
@@ -89,7 +97,8 @@ TEST(Rlgc, ParsesBackToTheSameMatrices) {
     const PcbSweepRun pcb;
     ScratchFolder dir;
     for (size_t s : {size_t{0}, size_t{4}, size_t{8}}) {
-        const std::string path = dir.write("set.rlgc", [&](std::ostream& o) { exchange::writeRlgc(o, pcb.exported, s); });
+        const std::string path =
+            dir.write("set.rlgc", [&](std::ostream& o) { exchange::writeRlgc(o, pcb.exported, s); });
         const readback::Rlgc r = readback::readRlgc(path);
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.n, 2);
@@ -117,7 +126,8 @@ TEST(Rlgc, EachSetOfASweepHasItsNumberBeforeTheExtension) {
 TEST(NgspiceCpl, OneSubcircuitPerSetWithTheNamedNodes) {
     const PcbSweepRun pcb;
     ScratchFolder dir;
-    const std::string path = dir.write("m.cir", [&](std::ostream& o) { exchange::writeNgspiceCpl(o, pcb.exported); });
+    const std::string path =
+        dir.write("m.cir", [&](std::ostream& o) { exchange::writeNgspiceCpl(o, pcb.exported); });
     const std::string text = readback::readText(path);
     for (int k = 1; k <= 9; ++k) {
         const std::string name = "emcalc_set" + std::to_string(k);
