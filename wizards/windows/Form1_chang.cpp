@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "datafiles.h"
 #include "forminput.h"
+#include "matrixexport.h"
 #include "messagebox.h"
 #include "numtext.h"
 #include "registry.h"
@@ -303,6 +304,7 @@ void Form1_chang::compute(int k) {
     }
     auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));
     result->append(passes);
+    result->setLastRun(wireMatrixRun(kind_, wires_, medium_, dynKind_, passes));
     result->show();
 }
 
