@@ -1,11 +1,11 @@
 #pragma once
 #include "matrixrun.h"
 #include "window.h"
+#include "wirerun.h"
 
 class MatrixExporter;
 
 class QListWidget;
-struct WirePasses;
 
 // The wire wizard's result window: every computed L and C element, appended run by run.
 class Form2_chang : public ui::Window {
