@@ -160,11 +160,16 @@ TEST_F(MatrixPairTest, AKillAtAnyMomentLeavesEachFileOldOrNew) {
                 l.set(records::setRecord(s, i, j, n), next.L[s](i, j));
                 c.set(records::setRecord(s, i, j, n), next.C[s](i, j));
             }
+    // The kills spread over twice the time a whole write takes here and now.
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(records::writeMatrixPair(paths, marked(n, sets, 1.0)));
+    const auto whole = (std::chrono::steady_clock::now() - start) / 3;
+    const int kills = 40;
     int oldSeen = 0, newSeen = 0;
-    for (int k = 0; k < 40; ++k) {
+    for (int k = 0; k < kills; ++k) {
         const pid_t pid = fork();
         if (pid == 0) _exit(records::writeMatrixPair(paths, next) ? 0 : 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(250 * k));
+        std::this_thread::sleep_for(whole * 2 * k / kills);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         const auto [nowL, nowC] = pair();
