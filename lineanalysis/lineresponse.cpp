@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "define.h"
+#include "skineffect.h"
 #include "subroutine.h"
 
 namespace {
@@ -26,16 +27,10 @@ bool finite(const ComplexMatrix& m, int16_t n) {
     return true;
 }
 
-// Skin effect: above its corner frequency a conductor's resistance and internal
-// reactance grow as the square root of the frequency; below it the resistance is the
-// DC value and the reactance grows linearly. In double; the caller rounds.
+// The skin rule, with a corner frequency of 0 replaced by 1 Hz in the task itself.
 std::array<double, 2> skinImpedance(float rdc, float f, float& corner) {
     if (corner == 0) corner = 1;
-    if (f > corner) {
-        const double s = std::sqrt(double(f) / corner);
-        return {rdc * s, rdc * s};
-    }
-    return {rdc, double(rdc) * f / corner};
+    return skinimpedance(rdc, f, corner);
 }
 
 // to += z, each part rounded once to single precision.

@@ -12,11 +12,6 @@
 
 namespace {
 
-std::function<void()>& singularReport() {
-    static std::function<void()> report;
-    return report;
-}
-
 // Largest magnitude among the row's unpivoted columns, and the last column holding it; the
 // column stays 0 when the row offers none (only NaN candidates).
 template <class T>
@@ -83,19 +78,6 @@ RowPivot<T> eliminateAndSearch(T* __restrict row, const T* __restrict pivotRow, 
 }
 
 }  // namespace
-
-namespace {
-thread_local bool reportsHeld = false;
-}  // namespace
-
-void setSingularMatrixReport(std::function<void()> report) { singularReport() = std::move(report); }
-
-HeldSingularReports::HeldSingularReports() : outer_(reportsHeld) { reportsHeld = true; }
-HeldSingularReports::~HeldSingularReports() { reportsHeld = outer_; }
-
-void reportSingularMatrix() {
-    if (singularReport()) singularReport()();
-}
 
 namespace {
 
@@ -253,17 +235,14 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         if (static_cast<int>(blockRow.size()) == deferSteps) applyDeferred();
         advance(progress);
     }
-    if (stopped) return false;  // asked to stop: the matrix is no result, and nothing is reported
+    if (stopped) return false;  // asked to stop: the matrix is no result
     applyDeferred();            // a singular matrix, too, is left as the plain elimination leaves it
 
     if (pivots) {
         pivots->indxr = indxr;
         pivots->indxc = indxc;
     }
-    if (singular) {
-        if (!reportsHeld) reportSingularMatrix();
-        return false;
-    }
+    if (singular) return false;
 
     // Unscramble the columns, l = n down to 1; applied row by row, the swaps are the same.
     for (int r = 1; r <= n; ++r) {

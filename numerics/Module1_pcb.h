@@ -1,7 +1,6 @@
 #pragma once
 // Real matrix inversion by Gauss-Jordan elimination with full pivoting.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "progress.h"
@@ -15,11 +14,11 @@ struct GjPivots {
 
 // Inverts the leading n x n block of a in place and replaces the leading n x m block of
 // b by the solution of A·X = B. T is float or double. Returns false when a zero pivot
-// showed the matrix singular: the singular-matrix report has then been made and a and b
-// are left partly eliminated. Each elimination step advances progress by one; when
-// progress is asked to stop, the elimination ends between two steps and returns false
-// without a report. From a large enough order the rows of each step are shared among
-// threads; the result is the same to the bit for any number of them.
+// showed the matrix singular, a and b then left partly eliminated; the caller that meets
+// it reports it. Each elimination step advances progress by one; when progress is asked to
+// stop, the elimination ends between two steps and returns false as well. From a large
+// enough order the rows of each step are shared among threads; the result is the same to
+// the bit for any number of them.
 template <class T>
 bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots = nullptr,
               Progress* progress = nullptr);
@@ -31,24 +30,3 @@ bool gjinvert(RealMatrix<T>& a, int n, Progress* progress = nullptr);
 // The order from which the rows of each step are shared among threads (tests lower it to
 // reach the shared path with small matrices); 0 restores the default.
 void setGjParallelOrder(int order);
-
-// Who shows "SINGULAR MATRIX" when an inversion meets a zero pivot (the printed-circuit
-// wizard's window prints it); by default nobody. It may be called on any thread.
-void setSingularMatrixReport(std::function<void()> report);
-
-// While one lives, the inversions on its thread make no report: the passes of a sweep that
-// run side by side hold theirs back, and the sweep reports once, for the first pass that
-// failed, as passes one after another would.
-class HeldSingularReports {
-  public:
-    HeldSingularReports();
-    ~HeldSingularReports();
-    HeldSingularReports(const HeldSingularReports&) = delete;
-    HeldSingularReports& operator=(const HeldSingularReports&) = delete;
-
-  private:
-    bool outer_;
-};
-
-// Makes the singular-matrix report.
-void reportSingularMatrix();

@@ -18,7 +18,7 @@ struct PcbSet {
 
 enum class PcbStatus {
     ok,
-    singular,   // an inversion met a singular matrix (already reported by the inversion)
+    singular,   // an inversion met a singular matrix
     notFinite,  // an element came out as infinity or NaN
     stopped,    // progress asked the computation to stop
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "Module1_pcb.h"
+#include "linetypes.h"
 #include "numtext.h"
 #include "pcbconstants.h"
 #include "recordfile.h"
@@ -58,7 +58,7 @@ PcbChecked checkPcbTexts(const PcbTexts& texts) {
     return r;
 }
 
-double sweepValue(double entered, int step) { return 0.6 * entered + step * entered / 10; }
+double sweepValue(double entered, int step) { return linetypes::sweepStep(entered, step, 10); }
 
 namespace {
 
@@ -102,7 +102,6 @@ PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep, Progress* progress) {
     std::vector<PcbSet> sets(passes);
     std::vector<PcbStatus> status(passes, PcbStatus::ok);
     workers::forEachPart(passes, [&](int step) {
-        const HeldSingularReports held;
         const PcbInputs in = passInputs(inputs, sweep, step);
         status[step] = pcbMatrices(in.n, in.ns, in.ref, in.w, in.s, in.t, in.er, sets[step], progress);
         if (progress) progress->passDone();
@@ -111,7 +110,6 @@ PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep, Progress* progress) {
     for (int step = 0; step < passes; ++step)
         if (status[step] != PcbStatus::ok) {
             if (stopRequested(progress)) status[step] = PcbStatus::stopped;
-            if (status[step] == PcbStatus::singular) reportSingularMatrix();
             run.outcome = outcomeOf(status[step]);
             return run;
         }
@@ -119,21 +117,14 @@ PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep, Progress* progress) {
     return run;
 }
 
-bool writePcbFiles(const std::vector<PcbSet>& sets, const std::string& lPath, const std::string& cPath) {
-    records::RecordFile lFile(lPath);
-    records::RecordFile cFile(cPath);
-    if (lFile.failed() || cFile.failed()) return false;  // neither file of the pair is written alone
-    for (size_t s = 0; s < sets.size(); ++s) {
-        const int n = sets[s].L.rows;
-        const auto set = static_cast<int32_t>(s);
-        for (int i = 1; i <= n; ++i)
-            for (int j = i; j <= n; ++j) lFile.write(records::setRecord(set, i, j, n), sets[s].L(i, j));
-        for (int i = 1; i <= n; ++i)
-            for (int j = i; j <= n; ++j) cFile.write(records::setRecord(set, i, j, n), sets[s].C(i, j));
+records::MatrixSets pcbMatrixSets(const std::vector<PcbSet>& sets) {
+    records::MatrixSets out;
+    out.n = sets.empty() ? 0 : sets.front().L.rows;
+    for (const PcbSet& set : sets) {
+        out.L.push_back(set.L);
+        out.C.push_back(set.C);
     }
-    const bool lWritten = lFile.close();
-    const bool cWritten = cFile.close();
-    return lWritten && cWritten;
+    return out;
 }
 
 PcbLines pcbListLines(const std::vector<PcbSet>& sets) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "matrixpair.h"
 #include "progress.h"
 #include "realmatrix.h"
 
@@ -105,9 +106,8 @@ int64_t passSteps(const Input& in);
 // telling progress of each pass; sets is filled only when the whole run succeeded.
 Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets, Progress* progress = nullptr);
 
-// Writes set s of L and C to records s·n(n+1)/2 + 1 ... of the two files, n = N - 1,
-// leaving every other record as it was.
-Status writeMatrixFiles(const std::string& lPath, const std::string& cPath, const std::vector<Set>& sets);
+// L and C of every set widened to double, as the matrix-file pair takes them.
+records::MatrixSets matrixSets(const std::vector<Set>& sets);
 
 // The list lines of a run: the seven input lines, and for each set the upper triangle of
 // L and C and every element of C0.

@@ -1,18 +1,27 @@
 #include "outputform.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <cmath>
+#include <sstream>
 
 #include "canvas.h"
 #include "controls.h"
 #include "forminput.h"
 #include "messagebox.h"
 #include "newtask.h"
+#include "linetypes.h"
 #include "numtext.h"
+#include "plotexport.h"
 #include "registry.h"
 #include "responsesweep.h"
+#include "resultactions.h"
 #include "resultfile.h"
+#include "savefile.h"
+#include "sweptvalues.h"
 
 namespace {
 
@@ -40,10 +49,6 @@ constexpr Panel kNearPhase{kRightX0, kUpperBottom, "近端电压幅角", 530, 90
 constexpr Panel kFarMag{kLeftX0, kLowerBottom, "远端电压幅值", 310, 190};
 constexpr Panel kFarPhase{kRightX0, kLowerBottom, "远端电压幅角", 530, 190};
 
-// The wire wizard sweeps the radii from 0.8 to 1.2 times the entered value; the other
-// wizard sweeps take 0.6 to 1.4 times it.
-const QString kRadiusSweep = QStringLiteral("(导线半径)");
-
 const QString kAppTitle = QStringLiteral("电磁兼容计算程序");
 
 forminput* inputWindow() {
@@ -53,13 +58,19 @@ forminput* inputWindow() {
 
 QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 
+QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The wizard whose matrix files the input window reads.
+const linetypes::LineType* chosenLineType(const forminput& input) {
+    return linetypes::byFileL(input.str_L.toStdString());
+}
+
 // The swept quantity, as the dynamic plot names it.
-QString sweptQuantity(int16_t dynamicSet, const QString& lfile) {
+QString sweptQuantity(const forminput& input) {
+    const int16_t dynamicSet = input.dynamicSet;
     if (dynamicSet < 0) {
-        if (lfile == QStringLiteral("c:\\bian_L.det")) return QStringLiteral("动态分析量:扁线参量");
-        if (lfile == QStringLiteral("c:\\chang_L.det")) return QStringLiteral("动态分析量:常规线参量");
-        if (lfile == QStringLiteral("c:\\pcb_L.det")) return QStringLiteral("动态分析量:PCB线参量");
-        return {};
+        const linetypes::LineType* t = chosenLineType(input);
+        return t ? u(t->plotQuantity) : QString();
     }
     if (dynamicSet == sweep::kLength) return QStringLiteral("动态分析量:导 线 长 度 L");
     if (dynamicSet == sweep::kFrequency) return QStringLiteral("动态分析量:传 输 线 频 率  F");
@@ -78,7 +89,7 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     canvas_->setObjectName(QStringLiteral("canvas"));
     canvas_->setFont(ui::font(QStringLiteral("宋体"), 9));
 
-    ui::label(this, QStringLiteral("Label5"), QStringLiteral("节点数据:"), {480, 240, 1200, 300});
+    label5_ = ui::label(this, QStringLiteral("Label5"), QStringLiteral("节点数据:"), {480, 240, 1200, 300});
     auto* back = ui::button(this, QStringLiteral("Command1"), QStringLiteral("<<"), {1680, 720, 480, 375});
     text5_ = ui::textBox(this, QStringLiteral("Text5"), QStringLiteral("0"), {2160, 720, 1080, 375});
     auto* forward = ui::button(this, QStringLiteral("Command4"), QStringLiteral(">>"), {3240, 720, 480, 375});
@@ -92,8 +103,8 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
                              {"Label4", "远端电压幅值", "Text3", 3240, 3120},
                              {"Label3", "远端电压幅角", "Text4", 4200, 4080}};
     for (int r = 0; r < 4; ++r) {
-        ui::label(this, QString::fromUtf8(rows[r].label), QString::fromUtf8(rows[r].caption),
-                  {360, rows[r].labelY, 1320, 300});
+        labels_[r] = ui::label(this, QString::fromUtf8(rows[r].label), QString::fromUtf8(rows[r].caption),
+                               {360, rows[r].labelY, 1320, 300});
         values_[r] =
             ui::textBox(this, QString::fromUtf8(rows[r].text), QString(), {1680, rows[r].textY, 2040, 375});
     }
@@ -106,6 +117,15 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     connect(forward, &QPushButton::clicked, this, [this] { movePage(1); });
     connect(plot, &QPushButton::clicked, this, [this] { plotSeries(); });
     connect(newTask, &QPushButton::clicked, this, [] { startNewTask(); });
+
+    ui::makeValuesCopyable(this, [this] { return shownValues(); });
+    connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
+            &QAction::triggered, this, &outputform::exportData);
+    connect(ui::windowAction(this, QStringLiteral("actionSavePlot"), QStringLiteral("保存图像…")),
+            &QAction::triggered, this, &outputform::savePlot);
+    connect(
+        ui::windowAction(this, QStringLiteral("actionPrint"), QStringLiteral("打印…"), QKeySequence::Print),
+        &QAction::triggered, this, &outputform::printPlot);
 
     drawFrame();
 }
@@ -162,8 +182,10 @@ QString outputform::stepLabel() const {
     const int16_t dynamicSet = input ? input->dynamicSet : sweep::kLength;
     if (dynamicSet == sweep::kFrequency) return single(std::ldexp(1.0f, page_)) + QStringLiteral("倍");
     if (dynamicSet < 0) {
-        const bool radius = input && input->name11 == kRadiusSweep;
-        const double factor = radius ? (20.0 + page_) / 20.0 : (10.0 + page_) / 10.0;
+        // A wizard quantity takes (d + page) / d times its entered value at each page.
+        const linetypes::SweptQuantity* q = input ? linetypes::sweptQuantity(input->name11.toStdString()) : nullptr;
+        const double d = q ? q->divisor : 10;
+        const double factor = (d + page_) / d;
         return QString::fromStdString(numtext::formatDouble(factor)) + QStringLiteral("倍");
     }
     return QString::number(page_ + 20) + QStringLiteral("/20");
@@ -194,7 +216,7 @@ void outputform::moveMarker(int16_t oldPage) {
 
 void outputform::plotSeries() {
     const forminput* input = inputWindow();
-    const QString quantity = input ? sweptQuantity(input->dynamicSet, input->str_L) : QString();
+    const QString quantity = input ? sweptQuantity(*input) : QString();
     if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::None);
 
     struct Series {
@@ -224,4 +246,49 @@ void outputform::plotSeries() {
             canvas_->circle(x(k + 1), y(k + 1), 2, kRed, 1);
         }
     }
+}
+
+QString outputform::shownValues() const {
+    QString text = label5_->text() + QLatin1Char('\t') + text5_->text() + QLatin1Char('\n');
+    for (int r = 0; r < 4; ++r)
+        text += labels_[r]->text() + QLatin1Char('\t') + values_[r]->text() + QLatin1Char('\n');
+    return text;
+}
+
+QRect outputform::plotArea() const {
+    // The plot rectangle with its border.
+    return QRect(canvas_->toPixels(258, 1), canvas_->toPixels(699, 198)).adjusted(0, 0, 1, 1);
+}
+
+void outputform::exportData() {
+    const ui::SaveChoice choice =
+        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")});
+    if (choice.path.isEmpty()) return;
+    const forminput* input = inputWindow();
+    std::ostringstream text;
+    exchange::writeLineCsv(
+        text, lineRun(input ? input->task : LineTask{}, input ? input->dynamicSet : sweep::kLength,
+                      input ? input->name11.toStdString() : std::string(), steps_));
+    const std::string s = text.str();
+    if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))
+        ui::showFileError(this);
+}
+
+void outputform::savePlot() {
+    const ui::SaveChoice choice =
+        ui::askSaveFile(this, QStringLiteral("保存图像"),
+                        {QStringLiteral("PNG 图像 (*.png)"), QStringLiteral("SVG 矢量图 (*.svg)"),
+                         QStringLiteral("PDF 文档 (*.pdf)")});
+    if (choice.path.isEmpty()) return;
+    constexpr ui::PlotFormat formats[] = {ui::PlotFormat::png, ui::PlotFormat::svg, ui::PlotFormat::pdf};
+    if (!ui::saveWhole(choice.path, ui::renderPlot(*canvas_, plotArea(), formats[choice.filter])))
+        ui::showFileError(this);
+}
+
+void outputform::printPlot() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    ui::printPlot(*canvas_, plotArea(), printer);
 }

@@ -5,8 +5,9 @@
 #include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
-#include "datafiles.h"
 #include "forminput.h"
+#include "handover.h"
+#include "matrixexport.h"
 #include "messagebox.h"
 #include "pcbconstants.h"
 #include "pcbwizard.h"
@@ -120,26 +121,21 @@ void Form1::compute() {
     }
 
     PcbRun run;
-    bool written = false;
     {
         ui::BusyCursor busy;
         const RunEnd end = runCalculation(this, [&run, inputs = checked.inputs, sweep = dynIndex](
                                                     Progress& p) { run = pcbRun(inputs, sweep, &p); });
         if (end == RunEnd::closed) return cancel();
         if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
-        if (run.outcome == PcbOutcome::ok)
-            written = writePcbFiles(run.sets, ui::dataFilePath(QStringLiteral("c:\\pcb_L.det")),
-                                    ui::dataFilePath(QStringLiteral("c:\\pcb_c.det")));
     }
-    if (run.outcome == PcbOutcome::singular)
-        return ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"),
-                               ui::Icon::Critical);
+    if (run.outcome == PcbOutcome::singular) return reportSingularMatrix(this);
     if (run.outcome != PcbOutcome::ok)
         return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
-    if (!written) return ui::showFileError(this);
+    if (!writeWizardPair(this, linetypes::Wizard::pcb, pcbMatrixSets(run.sets))) return;
 
     auto* results = ui::windowAs<Form2>(QStringLiteral("Form2"));
     results->append(pcbListLines(run.sets));
+    results->setLastRun(pcbMatrixRun(texts, checked.inputs, dynIndex, run.sets));
     results->show();
 }
 
@@ -148,9 +144,6 @@ void Form1::frameClosed() {
 }
 
 void Form1::cancel() {
-    if (forminput* in = analysisWindow()) {
-        in->boolen = 0;
-        in->name11 = in->dynamicSet == 0 ? QStringLiteral("( L )") : QStringLiteral("( f )");
-    }
+    giveUpWizardSweep();
     ui::discardWindow(QStringLiteral("Form1"));
 }

@@ -7,8 +7,9 @@
 #include "busy.h"
 #include "calculationrun.h"
 #include "controls.h"
-#include "datafiles.h"
 #include "forminput.h"
+#include "handover.h"
+#include "matrixexport.h"
 #include "messagebox.h"
 #include "numtext.h"
 #include "registry.h"
@@ -16,9 +17,6 @@
 #include "wirerun.h"
 
 namespace {
-const QString kLFile = QStringLiteral("c:\\chang_L.det");
-const QString kCFile = QStringLiteral("c:\\chang_c.det");
-
 const QString kHeading = QStringLiteral(" 各 向 同 性 媒 质，  各 线 距 离 较 远 的") +
                          QString(24, QLatin1Char(' ')) +
                          QStringLiteral("情 况 下 计 算 电 感 矩 阵 和 电 容 矩 阵");
@@ -283,7 +281,6 @@ void Form1_chang::compute(int k) {
 
     WirePasses passes;
     WireStatus status = WireStatus::unreasonable;
-    bool written = false;
     {
         ui::BusyCursor busy;
         const RunEnd end = runCalculation(this, [&status, &passes, kind = kind_, n = n_, wires = wires_,
@@ -292,23 +289,19 @@ void Form1_chang::compute(int k) {
         });
         if (end == RunEnd::closed) return cancelWireWizard();
         if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
-        if (status == WireStatus::ok)
-            written = writeWireFiles(passes, ui::dataFilePath(kLFile), ui::dataFilePath(kCFile));
     }
     if (status == WireStatus::singular) {
-        ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
+        reportSingularMatrix(this);
         return;
     }
     if (status == WireStatus::unreasonable) {
         unreasonable(this);
         return;
     }
-    if (!written) {
-        ui::showFileError(this);
-        return;
-    }
+    if (!writeWizardPair(this, linetypes::Wizard::wire, passes)) return;
     auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));
     result->append(passes);
+    result->setLastRun(wireMatrixRun(kind_, wires_, medium_, dynKind_, passes));
     result->show();
 }
 
@@ -337,9 +330,6 @@ void Form1_chang::frameClosed() {
 }
 
 void cancelWireWizard() {
-    if (forminput* input = analysisWindow()) {
-        input->boolen = 0;
-        input->name11 = input->dynamicSet == 0 ? QStringLiteral("( L )") : QStringLiteral("( f )");
-    }
+    giveUpWizardSweep();
     finishWireWizard();
 }

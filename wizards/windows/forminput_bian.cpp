@@ -6,9 +6,10 @@
 #include "busy.h"
 #include "calculationrun.h"
 #include "controls.h"
-#include "datafiles.h"
 #include "forminput.h"
 #include "formoutput_bian.h"
+#include "handover.h"
+#include "matrixexport.h"
 #include "messagebox.h"
 #include "registry.h"
 
@@ -38,11 +39,8 @@ constexpr int kRowTop = 1440, kRowStep = 540, kTdRow = 4, kSRow = 6;
 
 forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
 
-// "取消": no wizard sweep after all; the plot titles name the analysis' own quantity.
 void cancelWizard() {
-    forminput* input = analysisWindow();
-    input->boolen = 0;
-    input->name11 = input->dynamicSet == 1 ? QStringLiteral("( f )") : QStringLiteral("( L )");
+    giveUpWizardSweep();
     unloadRibbonWizard();
 }
 
@@ -110,19 +108,18 @@ void forminput_bian::ribboncl() {
         });
         if (end == RunEnd::closed) return cancelWizard();
         if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
-        // Nothing is written unless every set of the run was computed.
-        if (status == ribbon::Status::Ok)
-            status = ribbon::writeMatrixFiles(ui::dataFilePath(QStringLiteral("c:\\bian_L.det")),
-                                              ui::dataFilePath(QStringLiteral("c:\\bian_c.det")), sets);
     }
     if (status != ribbon::Status::Ok) {
         report(status);
         return;
     }
+    // Nothing is written unless every set of the run was computed.
+    if (!writeWizardPair(this, linetypes::Wizard::ribbon, ribbon::matrixSets(sets))) return;
     auto* results = ui::windowAs<formoutput_bian>(kResults);
     results->append({}, {}, {}, ribbon::inputLines(in));
     for (const ribbon::Set& set : sets)
         results->append(ribbon::lLines(set), ribbon::cLines(set), ribbon::c0Lines(set), {});
+    results->setLastRun(ribbonMatrixRun(in, sweepchoice_, sets));
     results->show();
 }
 
@@ -154,7 +151,7 @@ void forminput_bian::report(ribbon::Status status) {
         case Status::Cancelled:  // abandoned by the user: nothing to tell
             return;
         case Status::Singular:
-            ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), error, ui::Icon::Critical);
+            reportSingularMatrix(this);
             return;
         case Status::FileError:
             ui::showFileError(this);

@@ -1,0 +1,25 @@
+#pragma once
+// The line results as CSV: comment lines (#) naming the swept quantity, then the header
+// and one row per step: the step, the swept quantity's value, near-end magnitude (V)
+// and phase (degrees), far-end magnitude (V) and phase (degrees). The voltages are the
+// single-precision results, each in the shortest form that reads back as the same float.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace exchange {
+
+struct LineStep {
+    double value = 0;  // the swept quantity at this step
+    float nearMag = 0, nearPhase = 0, farMag = 0, farPhase = 0;
+};
+
+struct LineRun {
+    std::string swept;            // the swept quantity's name
+    std::string unit;             // and its unit ("" for a plain factor)
+    std::vector<LineStep> steps;  // step 1 first
+};
+
+void writeLineCsv(std::ostream& out, const LineRun& run);
+
+}  // namespace exchange

@@ -1,0 +1,35 @@
+#include "runcomments.h"
+
+#include "shortest.h"
+
+namespace exchange {
+
+namespace {
+std::string withUnit(double value, const std::string& unit) {
+    return unit.empty() ? shortest(value) : shortest(value) + " " + unit;
+}
+}  // namespace
+
+std::vector<std::string> runDescription(const MatrixRun& run) {
+    std::vector<std::string> lines;
+    lines.push_back("wizard: " + run.wizard);
+    for (const RunInput& in : run.inputs)
+        lines.push_back("input: " + in.name + " = " + withUnit(in.value, in.unit));
+    lines.push_back("order n = " + std::to_string(run.n) + "; L in H/m, C" + (run.hasC0() ? " and C0" : "") +
+                    " in F/m");
+    if (run.swept.empty()) {
+        lines.push_back("swept: none");
+        return lines;
+    }
+    lines.push_back("swept: " + run.swept + (run.sweptUnit.empty() ? "" : " (" + run.sweptUnit + ")"));
+    for (size_t s = 0; s < run.sets.size(); ++s)
+        lines.push_back("set " + std::to_string(s + 1) + ": " + setDescription(run, s));
+    return lines;
+}
+
+std::string setDescription(const MatrixRun& run, size_t s) {
+    if (run.swept.empty()) return {};
+    return run.swept + " = " + withUnit(run.sets[s].sweptValue, run.sweptUnit);
+}
+
+}  // namespace exchange
