@@ -23,10 +23,14 @@ void reportSingularMatrix(QWidget* wizard) {
     ui::showMessage(wizard, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
 }
 
-void giveUpWizardSweep() {
-    const QString name = QStringLiteral("forminput");
-    if (!ui::windowExists(name)) return;
-    auto* input = ui::windowAs<forminput>(name);
+void giveUpWizardSweep(forminput* input) {
+    if (!input) return;
     input->boolen = 0;
     input->name11 = q(linetypes::analysisTitleSuffix(input->dynamicSet));
+}
+
+void chooseWizardSweep(forminput* input, const QString& titleSuffix) {
+    if (!input) return;
+    input->boolen = 1;
+    input->name11 = titleSuffix;
 }
