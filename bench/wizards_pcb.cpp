@@ -15,7 +15,8 @@ void pcbSweep(benchmark::State& state) {
     for (auto _ : state) {
         const PcbRun run = pcbRun(checked.inputs, PcbSweep::permittivity);
         if (run.outcome != PcbOutcome::ok ||
-            !writePcbFiles(run.sets, (dir / "pcb_L.det").string(), (dir / "pcb_c.det").string()))
+            !records::writeMatrixPair({(dir / "pcb_L.det").string(), (dir / "pcb_c.det").string()},
+                                      pcbMatrixSets(run.sets)))
             state.SkipWithError("the sweep failed");
         benchmark::DoNotOptimize(run.sets.data());
     }

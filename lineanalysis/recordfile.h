@@ -20,12 +20,18 @@ constexpr int32_t setRecord(int32_t s, int32_t i, int32_t j, int32_t n) {
     return s * setSize(n) + detrecord(i, j, n);
 }
 
-// One open record file. Opening creates a missing file; nothing is ever truncated.
-// A record beyond the end reads as 0. Any failure to open, read or write leaves
-// failed() set; the caller reports it and abandons the operation.
+// How a record file is opened: only read (a missing file then reads as empty and is not
+// created, and a file the user may only read is usable), or read and written in place.
+enum class Access { read, readWrite };
+
+// One open record file. Opening for writing creates a missing file; nothing is ever
+// truncated. A record beyond the end reads as 0. Any failure to open, read or write
+// leaves failed() set; the caller reports it and abandons the operation. The program's
+// own files are written whole by the writers of matrixpair.h and resultfile.h; writing
+// in place is for tests that make files by hand.
 class RecordFile {
 public:
-    explicit RecordFile(const std::string& path);
+    explicit RecordFile(const std::string& path, Access access = Access::readWrite);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -39,6 +45,26 @@ public:
 private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+};
+
+// A matrix record the analysis can take: finite and within single precision's range.
+bool holdsSingle(double value);
+
+// An existing file is replaced only when the user may write it; a missing one may be made.
+bool mayReplace(const std::string& path);
+
+// A record file's whole content in memory: the old records, with new ones applied, to
+// be written back whole. It never gets shorter than the file it was loaded from.
+class RecordImage {
+public:
+    // False when the file exists but cannot be read; a missing file loads as empty.
+    bool load(const std::string& path);
+    // Stores value in record r (r >= 1), extending the content with zero records.
+    void set(int32_t record, double value);
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
 };
 
 }  // namespace records

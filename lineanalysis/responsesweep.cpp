@@ -9,15 +9,19 @@
 
 namespace {
 
-// L and C of every element i <= j from set s of the two matrix files, mirrored.
-void readSet(records::RecordFile& lfile, records::RecordFile& cfile, int16_t n, int32_t set,
+// L and C of every element i <= j from set s of the two matrix files, mirrored; false
+// when a record holds no number single precision can store.
+bool readSet(records::RecordFile& lfile, records::RecordFile& cfile, int16_t n, int32_t set,
              ElementMatrix<float>& L, ElementMatrix<float>& C) {
     for (int16_t i = 1; i <= n; ++i)
         for (int16_t j = i; j <= n; ++j) {
             const int32_t r = records::setRecord(set, i, j, n);
-            L[i][j] = L[j][i] = static_cast<float>(lfile.read(r));
-            C[i][j] = C[j][i] = static_cast<float>(cfile.read(r));
+            const double l = lfile.read(r), c = cfile.read(r);
+            if (!records::holdsSingle(l) || !records::holdsSingle(c)) return false;
+            L[i][j] = L[j][i] = static_cast<float>(l);
+            C[i][j] = C[j][i] = static_cast<float>(c);
         }
+    return true;
 }
 
 template <class T>
@@ -44,17 +48,26 @@ bool finite(float a, float b, float c, float d) {
 SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles& files) {
     SweepOutcome out;
     const int16_t n = task.N;
-    records::RecordFile resultFile(files.result);
-    records::RecordFile lfile(files.L);
-    records::RecordFile cfile(files.C);
+    const records::PairPaths pair{files.L, files.C};
+    const records::PairLock lock(pair, records::PairLock::Mode::shared);
+    records::Generation now;
+    if (!records::readGeneration(pair, now)) {
+        out.status = SweepStatus::FileError;
+        return out;
+    }
+    if (now != files.generation) {
+        out.status = SweepStatus::Rewritten;
+        return out;
+    }
+    records::RecordFile lfile(files.L, records::Access::read);
+    records::RecordFile cfile(files.C, records::Access::read);
     auto fail = [&](SweepStatus status) {
         out.status = status;
-        resultFile.close();
         lfile.close();
         cfile.close();
         return out;
     };
-    if (resultFile.failed() || lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
+    if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
     // The task has room for nine signal conductors; NOUT and the current element must
     // be among them.
     const int16_t i = task.elementI, j = task.elementJ;
@@ -65,6 +78,9 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
     out.currentL = lfile.read(current);
     out.currentC = cfile.read(current);
     if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
+    // The element step's checks hold for what is read again here.
+    if (!records::holdsSingle(out.currentL) || !records::holdsSingle(out.currentC))
+        return fail(SweepStatus::BadRecord);
     task.L[i][j] = static_cast<float>(out.currentL);
     task.C[i][j] = static_cast<float>(out.currentC);
     mirror(task.ZS, n);
@@ -83,8 +99,9 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
     for (int16_t k = 1; k <= results::kSteps; ++k) {
         // The modes change with the frequency and the matrices, not with the length.
         if (dynamicSet < 0) {
-            readSet(lfile, cfile, n, k - 1, task.L, task.C);
+            const bool numbers = readSet(lfile, cfile, n, k - 1, task.L, task.C);
             if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
+            if (!numbers) return fail(SweepStatus::BadRecord);
         }
         if (k == 1 || dynamicSet != sweep::kLength) {
             if (!linemodes(task, task.L, task.C, omega, modes)) return fail(SweepStatus::Unreasonable);
@@ -101,11 +118,9 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
         if (dynamicSet == sweep::kLength) length = stepLength(task, k + 1);
     }
 
-    results::writeSweepResult(resultFile, result);
-    const bool written = resultFile.close();
     lfile.close();
     cfile.close();
-    if (!written) {
+    if (!results::writeSweepResult(files.result, result)) {
         out.status = SweepStatus::FileError;
         return out;
     }

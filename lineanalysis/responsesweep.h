@@ -5,6 +5,7 @@
 #include <string>
 
 #include "linetask.h"
+#include "matrixpair.h"
 
 namespace sweep {
 constexpr int16_t kLength = 0;        // dynamicSet: the line length is swept
@@ -16,11 +17,14 @@ struct SweepFiles {
     std::string result;  // the result file
     std::string L;       // the wizard's L matrix file
     std::string C;       // and its C matrix file
+    records::Generation generation;  // the write of the pair the entered elements came from
 };
 
 enum class SweepStatus {
     Done,          // nine steps computed, the result file written
     FileError,     // a file could not be opened, read or written
+    BadRecord,     // a matrix record holds no number single precision can store
+    Rewritten,     // the pair was written anew since its elements were entered
     Unreasonable,  // the line parameters give no solution; the result file is untouched
 };
 
@@ -30,7 +34,9 @@ struct SweepOutcome {
     double currentC = 0;
 };
 
-// Reads L and C of the current element from set 0 into the task, mirrors the upper
-// triangles, runs the nine steps and writes the result file. On Done the task holds
-// the nine results; otherwise its results are those of the previous run.
+// With the pair locked against writers and still holding the write its elements came
+// from, reads L and C of the current element from set 0 into the task, mirrors the upper
+// triangles, runs the nine steps and writes the result file. On Done the task holds the
+// nine results; otherwise its results are those of the previous run, and on Rewritten
+// nothing of the task has changed.
 SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles& files);

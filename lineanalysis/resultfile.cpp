@@ -1,18 +1,24 @@
 #include "resultfile.h"
 
+#include "recordfile.h"
+#include "stagedfile.h"
+
 namespace results {
 
-void writeSweepResult(records::RecordFile& file, const SweepResult& result) {
+bool writeSweepResult(const std::string& path, const SweepResult& result) {
+    records::RecordImage image;
+    if (!records::mayReplace(path) || !image.load(path)) return false;
     for (int16_t k = 1; k <= kSteps; ++k) {
-        file.write(k, result.nearMag[k]);
-        file.write(k + kSteps, result.nearPhase[k]);
-        file.write(k + 2 * kSteps, result.farMag[k]);
-        file.write(k + 3 * kSteps, result.farPhase[k]);
+        image.set(k, result.nearMag[k]);
+        image.set(k + kSteps, result.nearPhase[k]);
+        image.set(k + 2 * kSteps, result.farMag[k]);
+        image.set(k + 3 * kSteps, result.farPhase[k]);
     }
+    return fileio::replaceFile(path, image.bytes());
 }
 
 bool readSweepResult(const std::string& path, SweepResult& result) {
-    records::RecordFile file(path);
+    records::RecordFile file(path, records::Access::read);
     SweepResult read;
     for (int16_t k = 1; k <= kSteps; ++k) {
         read.nearMag[k] = static_cast<float>(file.read(k));

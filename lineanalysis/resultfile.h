@@ -5,15 +5,16 @@
 #include <string>
 
 #include "linetask.h"
-#include "recordfile.h"
 
 namespace results {
 
 constexpr int16_t kSteps = 9;
 constexpr int32_t kRecords = 4 * kSteps;
 
-// Writes all 36 records into the open result file, steps in ascending order.
-void writeSweepResult(records::RecordFile& file, const SweepResult& result);
+// Writes all 36 records, steps in ascending order, into the result file at path, whole
+// or not at all: records beyond them keep what they held, and on failure (false) the
+// old file stays as it was.
+bool writeSweepResult(const std::string& path, const SweepResult& result);
 
 // Reads the 36 records of the result file at path, each narrowed to single precision;
 // false when the file cannot be opened or read.

@@ -1,7 +1,6 @@
 #include "taskentry.h"
 
 #include <cmath>
-#include <limits>
 
 #include "numtext.h"
 #include "recordfile.h"
@@ -13,10 +12,6 @@ constexpr const char* kPresetRDC = "1.291";
 constexpr const char* kPresetRFREQ = "14.218e6";
 // Source and load impedance preset on the diagonal, ohm.
 constexpr const char* kPresetMatchedOhms = "50";
-
-bool storableInSingle(double v) {
-    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
-}
 
 // All texts complete single-precision numbers, into out.
 template <size_t K>
@@ -52,7 +47,7 @@ bool storeGeneral(LineTask& task, const GeneralTexts& t) {
     if (!np1 || !nout || !len || !r0 || !r0freq || !f) return false;
     if (*np1 < 2 || *np1 > kMaxConductors || *nout < 1 || *nout > *np1 - 1) return false;
     const double omega = static_cast<double>(task.PI) * 2 * static_cast<double>(*f);
-    if (!storableInSingle(omega)) return false;
+    if (!records::holdsSingle(omega)) return false;
     task.NP1 = *np1;
     task.N = static_cast<int16_t>(*np1 - 1);
     task.N2 = static_cast<int16_t>(2 * task.N);
@@ -129,22 +124,25 @@ void storeMatrixValues(LineTask& task, Element e, MatrixValues read) {
     task.C[e.i][e.j] = static_cast<float>(read.C);
 }
 
-std::optional<std::vector<MatrixValues>> readMatrixElements(const std::string& pathL,
-                                                            const std::string& pathC,
-                                                            std::span<const Element> es, int16_t n) {
+std::optional<MatrixRead> readMatrixElements(const std::string& pathL, const std::string& pathC,
+                                             std::span<const Element> es, int16_t n) {
     if (pathL.empty() || pathC.empty()) return std::nullopt;
-    std::vector<MatrixValues> values(es.size());
+    const records::PairPaths pair{pathL, pathC};
+    const records::PairLock lock(pair, records::PairLock::Mode::shared);
+    MatrixRead read;
+    if (!records::readGeneration(pair, read.generation)) return std::nullopt;
+    read.values.resize(es.size());
     // One open per file: all of L, then all of C.
     for (bool inductance : {true, false}) {
-        records::RecordFile file(inductance ? pathL : pathC);
+        records::RecordFile file(inductance ? pathL : pathC, records::Access::read);
         for (size_t k = 0; k < es.size(); ++k) {
             const double v = file.read(records::setRecord(0, es[k].i, es[k].j, n));
-            if (!storableInSingle(v)) return std::nullopt;
-            (inductance ? values[k].L : values[k].C) = v;
+            if (!records::holdsSingle(v)) return std::nullopt;
+            (inductance ? read.values[k].L : read.values[k].C) = v;
         }
         if (!file.close()) return std::nullopt;
     }
-    return values;
+    return read;
 }
 
 }  // namespace taskentry

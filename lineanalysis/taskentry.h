@@ -11,6 +11,7 @@
 
 #include "elementorder.h"
 #include "linetask.h"
+#include "matrixpair.h"
 
 namespace taskentry {
 
@@ -69,11 +70,17 @@ ElementTexts elementPreset(Element e, MatrixValues read);
 // L and C of e stored rounded to single precision.
 void storeMatrixValues(LineTask& task, Element e, MatrixValues read);
 
+// Elements read from the pair together with the write they come from.
+struct MatrixRead {
+    std::vector<MatrixValues> values;
+    records::Generation generation;
+};
+
 // Set 0 of the elements es of order-n matrices, from the L file and the C file, each
-// opened once. No value when a path is empty, a file cannot be opened or read, or a
-// record holds no number that single precision can store.
-std::optional<std::vector<MatrixValues>> readMatrixElements(const std::string& pathL,
-                                                            const std::string& pathC,
-                                                            std::span<const Element> es, int16_t n);
+// opened once for reading, with the pair locked against writers. No value when a path
+// is empty, a file cannot be read, or a record holds no number that single precision
+// can store.
+std::optional<MatrixRead> readMatrixElements(const std::string& pathL, const std::string& pathC,
+                                             std::span<const Element> es, int16_t n);
 
 }  // namespace taskentry

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::function<void()>& singularReport() {
-    static std::function<void()> report;
-    return report;
-}
-
 // Largest magnitude among the row's unpivoted columns, and the last column holding it; the
 // column stays 0 when the row offers none (only NaN candidates).
 template <class T>
@@ -80,8 +75,6 @@ RowPivot<T> eliminateAndSearch(T* __restrict row, const T* __restrict pivotRow, 
 }
 
 }  // namespace
-
-void setSingularMatrixReport(std::function<void()> report) { singularReport() = std::move(report); }
 
 // Rows that have been pivot rows take no part in later searches, and b takes part in none:
 // their updates are deferred and applied deferSteps steps at a time, each row staying in
@@ -196,10 +189,7 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         pivots->indxr = indxr;
         pivots->indxc = indxc;
     }
-    if (singular) {
-        if (singularReport()) singularReport()();
-        return false;
-    }
+    if (singular) return false;
 
     // Unscramble the columns, l = n down to 1; applied row by row, the swaps are the same.
     for (int r = 1; r <= n; ++r) {

@@ -1,7 +1,6 @@
 #pragma once
 // Real matrix inversion by Gauss-Jordan elimination with full pivoting.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "realmatrix.h"
@@ -14,11 +13,7 @@ struct GjPivots {
 
 // Inverts the leading n x n block of a in place and replaces the leading n x m block of
 // b by the solution of A·X = B. T is float or double. Returns false when a zero pivot
-// showed the matrix singular: the singular-matrix report has then been made and a and b
-// are left partly eliminated.
+// showed the matrix singular, a and b then left partly eliminated; the caller that meets
+// it reports it.
 template <class T>
 bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots = nullptr);
-
-// Who shows "SINGULAR MATRIX" when an inversion meets a zero pivot (the printed-circuit
-// wizard's window prints it); by default nobody.
-void setSingularMatrixReport(std::function<void()> report);

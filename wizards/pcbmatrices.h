@@ -17,7 +17,7 @@ struct PcbSet {
 
 enum class PcbStatus {
     ok,
-    singular,   // an inversion met a singular matrix (already reported by the inversion)
+    singular,   // an inversion met a singular matrix
     notFinite,  // an element came out as infinity or NaN
 };
 

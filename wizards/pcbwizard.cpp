@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "linetypes.h"
 #include "numtext.h"
 #include "pcbconstants.h"
 #include "recordfile.h"
@@ -56,7 +57,7 @@ PcbChecked checkPcbTexts(const PcbTexts& texts) {
     return r;
 }
 
-double sweepValue(double entered, int step) { return 0.6 * entered + step * entered / 10; }
+double sweepValue(double entered, int step) { return linetypes::sweepStep(entered, step, 10); }
 
 PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep) {
     PcbRun run;
@@ -78,21 +79,14 @@ PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep) {
     return run;
 }
 
-bool writePcbFiles(const std::vector<PcbSet>& sets, const std::string& lPath, const std::string& cPath) {
-    records::RecordFile lFile(lPath);
-    records::RecordFile cFile(cPath);
-    if (lFile.failed() || cFile.failed()) return false;  // neither file of the pair is written alone
-    for (size_t s = 0; s < sets.size(); ++s) {
-        const int n = sets[s].L.rows;
-        const auto set = static_cast<int32_t>(s);
-        for (int i = 1; i <= n; ++i)
-            for (int j = i; j <= n; ++j) lFile.write(records::setRecord(set, i, j, n), sets[s].L(i, j));
-        for (int i = 1; i <= n; ++i)
-            for (int j = i; j <= n; ++j) cFile.write(records::setRecord(set, i, j, n), sets[s].C(i, j));
+records::MatrixSets pcbMatrixSets(const std::vector<PcbSet>& sets) {
+    records::MatrixSets out;
+    out.n = sets.empty() ? 0 : sets.front().L.rows;
+    for (const PcbSet& set : sets) {
+        out.L.push_back(set.L);
+        out.C.push_back(set.C);
     }
-    const bool lWritten = lFile.close();
-    const bool cWritten = cFile.close();
-    return lWritten && cWritten;
+    return out;
 }
 
 PcbLines pcbListLines(const std::vector<PcbSet>& sets) {

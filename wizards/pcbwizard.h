@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "matrixpair.h"
 #include "pcbmatrices.h"
 
 // The seven entry texts as typed (lengths in mm).
@@ -62,10 +63,8 @@ double sweepValue(double entered, int step);
 // All sets of one press of "计算"; on any failure no set is returned.
 PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep);
 
-// Writes set s of L and of C to record s·n(n+1)/2 + k of the L and C files, k counting
-// the upper triangle row by row; other records keep their contents. False when a file
-// could not be opened (then neither is written) or written.
-bool writePcbFiles(const std::vector<PcbSet>& sets, const std::string& lPath, const std::string& cPath);
+// L and C of every set, as the matrix-file pair takes them.
+records::MatrixSets pcbMatrixSets(const std::vector<PcbSet>& sets);
 
 // The lines the result lists gain: every element of L and of C, and the upper
 // triangle of C0, set after set.

@@ -331,21 +331,19 @@ Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets) {
     return Status::Ok;
 }
 
-Status writeMatrixFiles(const std::string& lPath, const std::string& cPath, const std::vector<Set>& sets) {
-    records::RecordFile lFile(lPath), cFile(cPath);
-    // The pair always holds the same sets: neither is touched unless both opened.
-    if (lFile.failed() || cFile.failed()) return Status::FileError;
-    for (size_t s = 0; s < sets.size(); ++s) {
-        const int n = sets[s].L.rows;
-        for (int r = 1; r <= n; ++r)
-            for (int c = r; c <= n; ++c) {
-                const int32_t record = records::setRecord(int32_t(s), r, c, n);
-                lFile.write(record, sets[s].L(r, c));
-                cFile.write(record, sets[s].C(r, c));
-            }
+records::MatrixSets matrixSets(const std::vector<Set>& sets) {
+    records::MatrixSets out;
+    out.n = sets.empty() ? 0 : sets.front().L.rows;
+    auto widened = [](const RealMatrix<float>& m) {
+        RealMatrix<double> d(m.rows, m.cols);
+        for (size_t k = 0; k < m.data.size(); ++k) d.data[k] = m.data[k];
+        return d;
+    };
+    for (const Set& set : sets) {
+        out.L.push_back(widened(set.L));
+        out.C.push_back(widened(set.C));
     }
-    const bool lOk = lFile.close(), cOk = cFile.close();
-    return lOk && cOk ? Status::Ok : Status::FileError;
+    return out;
 }
 
 namespace {

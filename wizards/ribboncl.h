@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "matrixpair.h"
 #include "realmatrix.h"
 
 namespace ribbon {
@@ -94,9 +95,8 @@ Status ribbonPass(const Geometry& g, Set& out);
 // sets is filled only when the whole run succeeded.
 Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets);
 
-// Writes set s of L and C to records s·n(n+1)/2 + 1 ... of the two files, n = N - 1,
-// leaving every other record as it was.
-Status writeMatrixFiles(const std::string& lPath, const std::string& cPath, const std::vector<Set>& sets);
+// L and C of every set widened to double, as the matrix-file pair takes them.
+records::MatrixSets matrixSets(const std::vector<Set>& sets);
 
 // The list lines of a run: the seven input lines, and for each set the upper triangle of
 // L and C and every element of C0.

@@ -1,18 +1,18 @@
 #include "wirerun.h"
 
 #include "numtext.h"
-#include "recordfile.h"
+#include "linetypes.h"
 
 WireMedium sweptMedium(const WireMedium& entered, int16_t dynKind, int step) {
     WireMedium m = entered;
-    if (dynKind == wiresweep::permittivity) m.ER = 0.6 * entered.ER + step * entered.ER / 10;
+    if (dynKind == wiresweep::permittivity) m.ER = linetypes::sweepStep(entered.ER, step, 10);
     return m;
 }
 
 WireTable sweptWires(const WireTable& entered, int n, int16_t dynKind, int step) {
     WireTable w = entered;
     if (dynKind == wiresweep::radius)
-        for (int i = 1; i <= n; ++i) w[i].R = 0.8 * entered[i].R + step * entered[i].R / 20;
+        for (int i = 1; i <= n; ++i) w[i].R = linetypes::sweepStep(entered[i].R, step, 20);
     return w;
 }
 
@@ -32,22 +32,6 @@ WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMediu
         passes.C.push_back(std::move(C));
     }
     return WireStatus::ok;
-}
-
-namespace {
-bool writeSets(const std::vector<RealMatrix<double>>& sets, int n, const std::string& path) {
-    records::RecordFile file(path);
-    for (int s = 0; s < static_cast<int>(sets.size()); ++s)
-        for (int i = 1; i <= n; ++i)
-            for (int j = i; j <= n; ++j) file.write(records::setRecord(s, i, j, n), sets[s](i, j));
-    return file.close();
-}
-}  // namespace
-
-bool writeWireFiles(const WirePasses& passes, const std::string& lPath, const std::string& cPath) {
-    const bool cWritten = writeSets(passes.C, passes.n, cPath);
-    const bool lWritten = writeSets(passes.L, passes.n, lPath);
-    return cWritten && lWritten;
 }
 
 std::vector<std::string> wireListLines(const WirePasses& passes, bool capacitance) {

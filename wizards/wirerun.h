@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "matrixpair.h"
 #include "wirelines.h"
 
 // What a computation sweeps (the wizard's dynKind).
@@ -16,11 +17,8 @@ constexpr int16_t radius = 3;        // every radius at 0.80, 0.85, ..., 1.20 ti
 constexpr int passes = 9;
 }  // namespace wiresweep
 
-struct WirePasses {
-    int n = 0;
-    std::vector<RealMatrix<double>> L;  // one per pass, pass s being set s of the files
-    std::vector<RealMatrix<double>> C;
-};
+// One L and one C per pass, pass s being set s of the files.
+using WirePasses = records::MatrixSets;
 
 // The medium and wires of pass `step` of a sweep.
 WireMedium sweptMedium(const WireMedium& entered, int16_t dynKind, int step);
@@ -29,10 +27,6 @@ WireTable sweptWires(const WireTable& entered, int n, int16_t dynKind, int step)
 // Every pass of one computation; on any status but ok, passes holds nothing usable.
 WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMedium& medium, int16_t dynKind,
                    WirePasses& passes);
-
-// Writes the upper triangles, set s from pass s, into the L and the C file. False when a
-// file could not be opened or written.
-bool writeWireFiles(const WirePasses& passes, const std::string& lPath, const std::string& cPath);
 
 // The result window's list lines, every element of every pass row by row:
 // "L(1,2)  5.991465E-07" and "c(1,2)  -1.234E-11", the value in single precision.

@@ -42,14 +42,17 @@ void runLineAnalysis(forminput& input) {
 
     // Without a wizard chosen there are no matrix files to read.
     if (input.str_L.isEmpty() || input.str_c.isEmpty()) return ui::showFileError(&input);
+    if (!input.elementsFrom()) return ui::showFileError(&input);
     const SweepFiles files{ui::dataFilePath(kResultFile), ui::dataFilePath(input.str_L),
-                           ui::dataFilePath(input.str_c)};
+                           ui::dataFilePath(input.str_c), *input.elementsFrom()};
     SweepOutcome run;
     {
         ui::BusyCursor busy;  // for the run only: a message after it shows the normal pointer
         run = responsesweep(task, input.dynamicSet, files);
     }
-    if (run.status == SweepStatus::FileError) return ui::showFileError(&input);
+    if (run.status == SweepStatus::Rewritten) return input.enterElementsAgain();
+    if (run.status == SweepStatus::FileError || run.status == SweepStatus::BadRecord)
+        return ui::showFileError(&input);
     box(input, "TextL")->setText(shown(run.currentL));
     box(input, "TextC")->setText(shown(run.currentC));
     if (run.status == SweepStatus::Unreasonable) {

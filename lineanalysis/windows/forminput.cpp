@@ -13,6 +13,7 @@
 #include "computation.h"
 #include "controls.h"
 #include "datafiles.h"
+#include "linetypes.h"
 #include "messagebox.h"
 #include "newtask.h"
 #include "periodictimer.h"
@@ -30,25 +31,13 @@ void placeBesideWindow(QWidget* wizard, const QWidget* input) {
     }
     wizard->move(x, input->y());
 }
-// The wizard that a line type opens and the matrix files it writes.
-struct Wizard {
-    const char* lineType;
-    const char* window;
-    const char* fileL;
-    const char* fileC;
-};
-constexpr Wizard kWizards[] = {
-    {"PCB线CL矩阵", "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det"},
-    {"扁平线CL矩阵", "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det"},
-    {"常规传输线CL矩阵", "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det"},
-};
-
 constexpr int kBlinkMs = 300;
 const QColor kMarkerGrey(192, 192, 192);  // a marker before its section is reached
 const QColor kMarkerDark(12, 12, 12);     // a marker whose section is not the active one
 const QColor kBlinkColors[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
 
 QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 std::string matrixFilePath(const QString& name) {
     return name.isEmpty() ? std::string() : ui::dataFilePath(name);
@@ -138,7 +127,7 @@ void forminput::buildGeneralSection() {
 
     ui::label(frame3_, "Label3", QStringLiteral("导线型号及CL矩阵向导..."), {7200, 360, 2400, 330});
     QStringList lineTypes;
-    for (const Wizard& w : kWizards) lineTypes << u(w.lineType);
+    for (const linetypes::LineType& t : linetypes::lineTypes()) lineTypes << u(t.combo);
     combo1_ = ui::comboBox(frame3_, "Combo1", lineTypes, {7200, 780, 2400, 360});
     // A typed line type stays what was typed; it never becomes a fourth entry.
     combo1_->setInsertPolicy(QComboBox::NoInsert);
@@ -273,12 +262,12 @@ void forminput::confirmGeneral() {
         showInputError(QStringLiteral("请输入参数"));
     } else {
         nn = task.NP1;
-        for (const Wizard& w : kWizards) {
-            if (combo1_->currentText() != u(w.lineType)) continue;
-            str_L = u(w.fileL);
-            str_c = u(w.fileC);
+        elementsFrom_.reset();
+        if (const linetypes::LineType* t = linetypes::byCombo(combo1_->currentText().toStdString())) {
+            str_L = u(t->fileL);
+            str_c = u(t->fileC);
             // Non-modal, beside this window; a wizard not in this build opens nothing.
-            if (QWidget* wizard = ui::window(u(w.window))) {
+            if (QWidget* wizard = ui::window(u(t->window))) {
                 wizard->show();  // first: its frame's size is known once it is shown
                 placeBesideWindow(wizard, this);
                 wizard->raise();
@@ -331,10 +320,13 @@ void forminput::endConductors() {
     const Element e{task.elementI, task.elementJ};
     const auto read = readMatrixFiles({&e, 1});
     if (!read) return;
+    // An entry that starts at (1, 1) reads every element afresh on its way to (N, N).
+    if (e == Element{1, 1}) elementsFrom_ = read->generation;
+    else if (!sameWrite(*read)) return;
     taskentry::storeConductor(task, task.conductor, texts);
     for (QPushButton* b : {commandlast2_, commandnext2_, commandenter2_}) b->setEnabled(true);
     enableAll(elementTexts_, true);
-    showElement(e, taskentry::elementPreset(e, (*read)[0]));
+    showElement(e, taskentry::elementPreset(e, read->values[0]));
     elementTexts_[4]->setEnabled(false);
     elementTexts_[5]->setEnabled(false);
     blinking_ = shape3_;
@@ -342,6 +334,27 @@ void forminput::endConductors() {
     shape3_->setFillColor(kMarkerDark);
     frame2_->setEnabled(true);
     enableAll(conductorTexts_, false);
+}
+
+bool forminput::sameWrite(const taskentry::MatrixRead& read) {
+    if (elementsFrom_ == read.generation) return true;
+    enterElementsAgain();
+    return false;
+}
+
+void forminput::enterElementsAgain() {
+    ui::showMessage(this, QStringLiteral("矩阵文件已被重新计算,请重新输入各元素!"), QStringLiteral("error"),
+                    ui::Icon::Exclamation);
+    // Nothing of the earlier write stays: every element is read again as it is entered.
+    for (int i = 0; i < 10; ++i) task.L[i].fill(0), task.C[i].fill(0);
+    const Element first{1, 1};
+    const auto read = readMatrixFiles({&first, 1});
+    if (!read) {
+        elementsFrom_.reset();
+        return;
+    }
+    elementsFrom_ = read->generation;
+    showElement(first, taskentry::elementPreset(first, read->values[0]));
 }
 
 void forminput::forwardElement() {
@@ -355,12 +368,13 @@ void forminput::forwardElement() {
     }
     const std::array<Element, 2> both{e, nextElement(e, task.N)};
     const auto read = readMatrixFiles(both);
-    if (!read) return;
+    if (!read || !sameWrite(*read)) return;
     taskentry::storeElement(task, e, texts, false);
-    taskentry::storeMatrixValues(task, e, (*read)[0]);
+    taskentry::storeMatrixValues(task, e, read->values[0]);
     const Element next = both[1];
-    showElement(next, taskentry::elementVisited(task, next) ? taskentry::elementTexts(task, next)
-                                                            : taskentry::elementPreset(next, (*read)[1]));
+    showElement(next, taskentry::elementVisited(task, next)
+                          ? taskentry::elementTexts(task, next)
+                          : taskentry::elementPreset(next, read->values[1]));
 }
 
 void forminput::backElement() {
@@ -406,7 +420,7 @@ void forminput::showElementButtons() {
     commandenter2_->setVisible(b.enter);
 }
 
-std::optional<std::vector<taskentry::MatrixValues>> forminput::readMatrixFiles(std::span<const Element> es) {
+std::optional<taskentry::MatrixRead> forminput::readMatrixFiles(std::span<const Element> es) {
     auto values = taskentry::readMatrixElements(matrixFilePath(str_L), matrixFilePath(str_c), es, task.N);
     if (!values) ui::showFileError(this);
     return values;

@@ -38,6 +38,13 @@ class forminput : public ui::Window {
 
     LineTask task;
 
+    // The write of the matrix-file pair the entered elements come from, once the
+    // element entry has started.
+    const std::optional<records::Generation>& elementsFrom() const { return elementsFrom_; }
+    // The pair was written anew under the entered elements: says so and starts the
+    // element entry again at (1, 1) from the new write.
+    void enterElementsAgain();
+
   private:
     void buildGeneralSection();
     void buildConductorSection();
@@ -61,7 +68,10 @@ class forminput : public ui::Window {
     void showElement(Element e, const taskentry::ElementTexts& texts);
     void showElementButtons();
     // L and C of the elements from the chosen wizard's files; reports a file fault.
-    std::optional<std::vector<taskentry::MatrixValues>> readMatrixFiles(std::span<const Element> es);
+    std::optional<taskentry::MatrixRead> readMatrixFiles(std::span<const Element> es);
+    // Whether what was read comes from the write the entry started with; starts the entry
+    // again (and false) when it does not.
+    bool sameWrite(const taskentry::MatrixRead& read);
     void showInputError(const QString& text);
 
     QGroupBox* frame3_;
@@ -83,6 +93,7 @@ class forminput : public ui::Window {
     ui::CircleShape* shape2_;
     ui::CircleShape* shape3_;
     std::array<QFrame*, 3> markerLines_{};  // joining Shape1..3 to their frames
+    std::optional<records::Generation> elementsFrom_;
     ui::CircleShape* blinking_ = nullptr;   // the active section's marker
     int16_t blinkPhase_ = 0;                // 0 red, 1 green, 2 blue
 };

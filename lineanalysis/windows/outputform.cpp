@@ -9,6 +9,7 @@
 #include "forminput.h"
 #include "messagebox.h"
 #include "newtask.h"
+#include "linetypes.h"
 #include "numtext.h"
 #include "registry.h"
 #include "responsesweep.h"
@@ -40,10 +41,6 @@ constexpr Panel kNearPhase{kRightX0, kUpperBottom, "近端电压幅角", 530, 90
 constexpr Panel kFarMag{kLeftX0, kLowerBottom, "远端电压幅值", 310, 190};
 constexpr Panel kFarPhase{kRightX0, kLowerBottom, "远端电压幅角", 530, 190};
 
-// The wire wizard sweeps the radii from 0.8 to 1.2 times the entered value; the other
-// wizard sweeps take 0.6 to 1.4 times it.
-const QString kRadiusSweep = QStringLiteral("(导线半径)");
-
 const QString kAppTitle = QStringLiteral("电磁兼容计算程序");
 
 forminput* inputWindow() {
@@ -53,13 +50,19 @@ forminput* inputWindow() {
 
 QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 
+QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The wizard whose matrix files the input window reads.
+const linetypes::LineType* chosenLineType(const forminput& input) {
+    return linetypes::byFileL(input.str_L.toStdString());
+}
+
 // The swept quantity, as the dynamic plot names it.
-QString sweptQuantity(int16_t dynamicSet, const QString& lfile) {
+QString sweptQuantity(const forminput& input) {
+    const int16_t dynamicSet = input.dynamicSet;
     if (dynamicSet < 0) {
-        if (lfile == QStringLiteral("c:\\bian_L.det")) return QStringLiteral("动态分析量:扁线参量");
-        if (lfile == QStringLiteral("c:\\chang_L.det")) return QStringLiteral("动态分析量:常规线参量");
-        if (lfile == QStringLiteral("c:\\pcb_L.det")) return QStringLiteral("动态分析量:PCB线参量");
-        return {};
+        const linetypes::LineType* t = chosenLineType(input);
+        return t ? u(t->plotQuantity) : QString();
     }
     if (dynamicSet == sweep::kLength) return QStringLiteral("动态分析量:导 线 长 度 L");
     if (dynamicSet == sweep::kFrequency) return QStringLiteral("动态分析量:传 输 线 频 率  F");
@@ -162,8 +165,10 @@ QString outputform::stepLabel() const {
     const int16_t dynamicSet = input ? input->dynamicSet : sweep::kLength;
     if (dynamicSet == sweep::kFrequency) return single(std::ldexp(1.0f, page_)) + QStringLiteral("倍");
     if (dynamicSet < 0) {
-        const bool radius = input && input->name11 == kRadiusSweep;
-        const double factor = radius ? (20.0 + page_) / 20.0 : (10.0 + page_) / 10.0;
+        // A wizard quantity takes (d + page) / d times its entered value at each page.
+        const linetypes::SweptQuantity* q = input ? linetypes::sweptQuantity(input->name11.toStdString()) : nullptr;
+        const double d = q ? q->divisor : 10;
+        const double factor = (d + page_) / d;
         return QString::fromStdString(numtext::formatDouble(factor)) + QStringLiteral("倍");
     }
     return QString::number(page_ + 20) + QStringLiteral("/20");
@@ -194,7 +199,7 @@ void outputform::moveMarker(int16_t oldPage) {
 
 void outputform::plotSeries() {
     const forminput* input = inputWindow();
-    const QString quantity = input ? sweptQuantity(input->dynamicSet, input->str_L) : QString();
+    const QString quantity = input ? sweptQuantity(*input) : QString();
     if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::None);
 
     struct Series {

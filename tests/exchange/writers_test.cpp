@@ -52,7 +52,7 @@ TEST(MatrixCsv, EqualsTheMatrixFilesBitForBitForEverySet) {
     const PcbSweepRun pcb;
     ASSERT_EQ(pcb.run.outcome, PcbOutcome::ok);
     ScratchFolder dir;
-    ASSERT_TRUE(writePcbFiles(pcb.run.sets, dir.path("pcb_L.det"), dir.path("pcb_c.det")));
+    ASSERT_TRUE(records::writeMatrixPair({dir.path("pcb_L.det"), dir.path("pcb_c.det")}, pcbMatrixSets(pcb.run.sets)));
     const std::string csvPath =
         dir.write("m.csv", [&](std::ostream& o) { exchange::writeMatrixCsv(o, pcb.exported); });
     const readback::MatrixCsv csv = readback::readMatrixCsv(csvPath);

@@ -150,8 +150,8 @@ TEST_F(MatrixFilesTest, ReadsSetZeroOfEachElementAndZeroBeyondTheEnd) {
     const double expectedL[] = {11, 13, 23, 33};
     const double expectedC[] = {-11, -13, 0, 0};
     for (size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ((*v)[k].L, expectedL[k]) << k;
-        EXPECT_EQ((*v)[k].C, expectedC[k]) << k;
+        EXPECT_EQ(v->values[k].L, expectedL[k]) << k;
+        EXPECT_EQ(v->values[k].C, expectedC[k]) << k;
     }
 }
 
@@ -159,8 +159,8 @@ TEST_F(MatrixFilesTest, MissingFilesReadAsZero) {
     const Element es[] = {{1, 1}};
     const auto v = taskentry::readMatrixElements(pathL, pathC, es, 1);
     ASSERT_TRUE(v);
-    EXPECT_EQ((*v)[0].L, 0.0);
-    EXPECT_EQ((*v)[0].C, 0.0);
+    EXPECT_EQ(v->values[0].L, 0.0);
+    EXPECT_EQ(v->values[0].C, 0.0);
 }
 
 TEST_F(MatrixFilesTest, UnreadableFilesAndNonNumbersGiveNoValues) {

@@ -356,7 +356,9 @@ class PcbFiles : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     double read(const std::string& path, int record) { return records::RecordFile(path).read(record); }
-    int records(const std::string& path) { return static_cast<int>(std::filesystem::file_size(path) / 8); }
+    int records(const std::string& path) {
+        return std::filesystem::exists(path) ? static_cast<int>(std::filesystem::file_size(path) / 8) : 0;
+    }
 
     std::filesystem::path dir_;
     std::string l_, c_;
@@ -365,7 +367,7 @@ class PcbFiles : public ::testing::Test {
 TEST_F(PcbFiles, SweepWritesNineSetsAndASingleRunOnlyTheFirst) {
     const PcbInputs in = checkPcbTexts({"4", "5", "2", "0.5", "0.3", "1.194", "4.7"}).inputs;
     const PcbRun sweep = pcbRun(in, PcbSweep::permittivity);
-    ASSERT_TRUE(writePcbFiles(sweep.sets, l_, c_));
+    ASSERT_TRUE(records::writeMatrixPair({l_, c_}, pcbMatrixSets(sweep.sets)));
     const int n = 3, perSet = 6;
     EXPECT_EQ(records(l_), 9 * perSet);
     EXPECT_EQ(records(c_), 9 * perSet);
@@ -380,7 +382,7 @@ TEST_F(PcbFiles, SweepWritesNineSetsAndASingleRunOnlyTheFirst) {
     PcbInputs wider = in;
     wider.w *= 2;
     const PcbRun single = pcbRun(wider, PcbSweep::none);
-    ASSERT_TRUE(writePcbFiles(single.sets, l_, c_));
+    ASSERT_TRUE(records::writeMatrixPair({l_, c_}, pcbMatrixSets(single.sets)));
     EXPECT_EQ(records(l_), 9 * perSet);
     EXPECT_EQ(read(l_, 1), single.sets[0].L(1, 1));
     EXPECT_EQ(read(c_, perSet), single.sets[0].C(3, 3));
@@ -391,7 +393,7 @@ TEST_F(PcbFiles, SweepWritesNineSetsAndASingleRunOnlyTheFirst) {
 TEST_F(PcbFiles, NeitherFileIsWrittenWhenOneCannotBeOpened) {
     const PcbRun run =
         pcbRun(checkPcbTexts({"2", "4", "1", "0.5", "0.5", "1.194", "4.7"}).inputs, PcbSweep::none);
-    EXPECT_FALSE(writePcbFiles(run.sets, l_, (dir_ / "missing" / "pcb_c.det").string()));
+    EXPECT_FALSE(records::writeMatrixPair({l_, (dir_ / "missing" / "pcb_c.det").string()}, pcbMatrixSets(run.sets)));
     EXPECT_EQ(records(l_), 0);
 }
 
@@ -400,7 +402,7 @@ TEST_F(PcbFiles, TwoLandsGiveOneRecordPerPass) {
     const PcbRun run = pcbRun(in, PcbSweep::thickness);
     ASSERT_EQ(run.sets.size(), 9u);
     EXPECT_EQ(run.sets[0].C.rows, 1);
-    ASSERT_TRUE(writePcbFiles(run.sets, l_, c_));
+    ASSERT_TRUE(records::writeMatrixPair({l_, c_}, pcbMatrixSets(run.sets)));
     EXPECT_EQ(records(l_), 9);
     for (int s = 0; s < 9; ++s) EXPECT_EQ(read(c_, s + 1), run.sets[s].C(1, 1));
 }
@@ -437,9 +439,7 @@ TEST(PcbLines, ListLineFormats) {
 // potential matrix is singular.
 const PcbTexts singularTexts = {"2", "1", "1", "0.0254", "0.11288346887352241", "1.194", "4.7"};
 
-TEST(PcbSingular, AbandonsTheRunAfterTheReport) {
-    int reports = 0;
-    setSingularMatrixReport([&] { ++reports; });
+TEST(PcbSingular, AbandonsTheRun) {
     const PcbChecked checked = checkPcbTexts(singularTexts);
     ASSERT_EQ(checked.outcome, PcbOutcome::ok);
     for (PcbSweep sweep : {PcbSweep::none, PcbSweep::permittivity}) {
@@ -447,8 +447,6 @@ TEST(PcbSingular, AbandonsTheRunAfterTheReport) {
         EXPECT_EQ(run.outcome, PcbOutcome::singular);
         EXPECT_TRUE(run.sets.empty());
     }
-    EXPECT_EQ(reports, 2);
-    setSingularMatrixReport({});
 }
 
 }  // namespace

@@ -411,7 +411,7 @@ TEST_F(RibbonFileTest, SetsLieOneAfterTheOtherAndAShorterRunKeepsTheRest) {
     const Input in = cable(3, 10, 0.5f, 0.254f, 3.5f, 3.0f);
     std::vector<Set> sweep, single;
     ASSERT_EQ(ribbon::ribboncl(in, Sweep::Thickness, sweep), Status::Ok);
-    ASSERT_EQ(ribbon::writeMatrixFiles(lPath, cPath, sweep), Status::Ok);
+    ASSERT_TRUE(records::writeMatrixPair({lPath, cPath}, ribbon::matrixSets(sweep)));
     EXPECT_EQ(std::filesystem::file_size(lPath), 27u * 8);
     EXPECT_EQ(std::filesystem::file_size(cPath), 27u * 8);
     {
@@ -427,7 +427,7 @@ TEST_F(RibbonFileTest, SetsLieOneAfterTheOtherAndAShorterRunKeepsTheRest) {
         }
     }
     ASSERT_EQ(ribbon::ribboncl(cable(3, 10, 0.5f, 0.254f, 3.5f, 4.0f), Sweep::None, single), Status::Ok);
-    ASSERT_EQ(ribbon::writeMatrixFiles(lPath, cPath, single), Status::Ok);
+    ASSERT_TRUE(records::writeMatrixPair({lPath, cPath}, ribbon::matrixSets(single)));
     records::RecordFile l(lPath), c(cPath);
     EXPECT_EQ(l.read(2), double(single[0].L(1, 2)));
     EXPECT_EQ(c.read(3), double(single[0].C(2, 2)));
@@ -439,7 +439,7 @@ TEST_F(RibbonFileTest, SetsLieOneAfterTheOtherAndAShorterRunKeepsTheRest) {
 TEST_F(RibbonFileTest, TwoWiresWriteOneRecordPerSet) {
     std::vector<Set> sets;
     ASSERT_EQ(ribbon::ribboncl(cable(2, 10, 0.5f, 0.254f, 3.5f, 3.0f), Sweep::Spacing, sets), Status::Ok);
-    ASSERT_EQ(ribbon::writeMatrixFiles(lPath, cPath, sets), Status::Ok);
+    ASSERT_TRUE(records::writeMatrixPair({lPath, cPath}, ribbon::matrixSets(sets)));
     EXPECT_EQ(std::filesystem::file_size(lPath), 9u * 8);
     records::RecordFile l(lPath);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(l.read(k + 1), double(sets[k].L(1, 1)));
@@ -447,8 +447,7 @@ TEST_F(RibbonFileTest, TwoWiresWriteOneRecordPerSet) {
 
 TEST_F(RibbonFileTest, UnwritableFileIsReported) {
     std::vector<Set> sets{runOnce(cable(2, 4, 0.5f, 0.254f, 3.5f, 3.0f))};
-    EXPECT_EQ(ribbon::writeMatrixFiles((dir / "no_such_dir" / "x.det").string(), cPath, sets),
-              Status::FileError);
+    EXPECT_FALSE(records::writeMatrixPair({(dir / "no_such_dir" / "x.det").string(), cPath}, ribbon::matrixSets(sets)));
 }
 
 TEST(RibbonListTest, LineFormats) {

@@ -109,7 +109,7 @@ TEST_F(WireFiles, NineSetsOfTheUpperTriangleRowByRow) {
     WirePasses nine;
     ASSERT_EQ(wireRun(WireKind::abovePlane, 3, threeWiresAbovePlane(), {2, 1, 0}, wiresweep::radius, nine),
               WireStatus::ok);
-    ASSERT_TRUE(writeWireFiles(nine, lPath, cPath));
+    ASSERT_TRUE(records::writeMatrixPair({lPath, cPath}, nine));
     EXPECT_EQ(records(lPath), 9 * 6);
     EXPECT_EQ(records(cPath), 9 * 6);
     // (1,1) (1,2) (1,3) (2,2) (2,3) (3,3) at records 1..6 of each set
@@ -126,9 +126,9 @@ TEST_F(WireFiles, ARunWithoutSweepLeavesTheLaterSetsAsTheyWere) {
     const WireTable w = threeWiresAbovePlane();
     WirePasses nine, single;
     ASSERT_EQ(wireRun(WireKind::abovePlane, 3, w, {2, 1, 0}, wiresweep::permittivity, nine), WireStatus::ok);
-    ASSERT_TRUE(writeWireFiles(nine, lPath, cPath));
+    ASSERT_TRUE(records::writeMatrixPair({lPath, cPath}, nine));
     ASSERT_EQ(wireRun(WireKind::abovePlane, 3, w, {5, 1, 0}, wiresweep::none, single), WireStatus::ok);
-    ASSERT_TRUE(writeWireFiles(single, lPath, cPath));
+    ASSERT_TRUE(records::writeMatrixPair({lPath, cPath}, single));
     EXPECT_EQ(records(cPath), 54);
     EXPECT_EQ(record(cPath, 2), single.C[0](1, 2));
     EXPECT_EQ(record(cPath, 6 + 2), nine.C[1](1, 2));
@@ -140,7 +140,7 @@ TEST_F(WireFiles, OneWireGivesOneRecordPerPass) {
     w[1] = {1, 0.01, 0};
     WirePasses nine;
     ASSERT_EQ(wireRun(WireKind::abovePlane, 1, w, {1, 1, 0}, wiresweep::permittivity, nine), WireStatus::ok);
-    ASSERT_TRUE(writeWireFiles(nine, lPath, cPath));
+    ASSERT_TRUE(records::writeMatrixPair({lPath, cPath}, nine));
     EXPECT_EQ(records(lPath), 9);
     for (int s = 0; s < 9; ++s) EXPECT_EQ(record(cPath, s + 1), nine.C[s](1, 1));
 }
@@ -150,7 +150,7 @@ TEST_F(WireFiles, AnUnwritableFileIsReported) {
     w[1] = {1, 0.01, 0};
     WirePasses one;
     ASSERT_EQ(wireRun(WireKind::abovePlane, 1, w, {1, 1, 0}, wiresweep::none, one), WireStatus::ok);
-    EXPECT_FALSE(writeWireFiles(one, (dir / "missing" / "chang_L.det").string(), cPath));
+    EXPECT_FALSE(records::writeMatrixPair({(dir / "missing" / "chang_L.det").string(), cPath}, one));
 }
 
 TEST(WireListLines, ElementByElementRowByRowInSinglePrecision) {

@@ -4,7 +4,7 @@
 #include "busy.h"
 #include "canvas.h"
 #include "controls.h"
-#include "datafiles.h"
+#include "handover.h"
 #include "forminput.h"
 #include "messagebox.h"
 #include "pcbwizard.h"
@@ -113,20 +113,14 @@ void Form1::compute() {
     }
 
     PcbRun run;
-    bool written = false;
     {
         ui::BusyCursor busy;
         run = pcbRun(checked.inputs, dynIndex);
-        if (run.outcome == PcbOutcome::ok)
-            written = writePcbFiles(run.sets, ui::dataFilePath(QStringLiteral("c:\\pcb_L.det")),
-                                    ui::dataFilePath(QStringLiteral("c:\\pcb_c.det")));
     }
-    if (run.outcome == PcbOutcome::singular)
-        return ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"),
-                               ui::Icon::Critical);
+    if (run.outcome == PcbOutcome::singular) return reportSingularMatrix(this);
     if (run.outcome != PcbOutcome::ok)
         return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
-    if (!written) return ui::showFileError(this);
+    if (!writeWizardPair(this, linetypes::Wizard::pcb, pcbMatrixSets(run.sets))) return;
 
     auto* results = ui::windowAs<Form2>(QStringLiteral("Form2"));
     results->append(pcbListLines(run.sets));
@@ -136,9 +130,6 @@ void Form1::compute() {
 void Form1::frameClosed() { cancel(); }
 
 void Form1::cancel() {
-    if (forminput* in = analysisWindow()) {
-        in->boolen = 0;
-        in->name11 = in->dynamicSet == 0 ? QStringLiteral("( L )") : QStringLiteral("( f )");
-    }
+    giveUpWizardSweep();
     ui::discardWindow(QStringLiteral("Form1"));
 }

@@ -6,7 +6,7 @@
 #include "Form2_chang.h"
 #include "busy.h"
 #include "controls.h"
-#include "datafiles.h"
+#include "handover.h"
 #include "forminput.h"
 #include "messagebox.h"
 #include "numtext.h"
@@ -15,9 +15,6 @@
 #include "wirerun.h"
 
 namespace {
-const QString kLFile = QStringLiteral("c:\\chang_L.det");
-const QString kCFile = QStringLiteral("c:\\chang_c.det");
-
 const QString kHeading = QStringLiteral(" 各 向 同 性 媒 质，  各 线 距 离 较 远 的") +
                          QString(24, QLatin1Char(' ')) +
                          QStringLiteral("情 况 下 计 算 电 感 矩 阵 和 电 容 矩 阵");
@@ -282,25 +279,19 @@ void Form1_chang::compute(int k) {
 
     WirePasses passes;
     WireStatus status;
-    bool written = false;
     {
         ui::BusyCursor busy;
         status = wireRun(kind_, n_, wires_, medium_, dynKind_, passes);
-        if (status == WireStatus::ok)
-            written = writeWireFiles(passes, ui::dataFilePath(kLFile), ui::dataFilePath(kCFile));
     }
     if (status == WireStatus::singular) {
-        ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
+        reportSingularMatrix(this);
         return;
     }
     if (status == WireStatus::unreasonable) {
         unreasonable(this);
         return;
     }
-    if (!written) {
-        ui::showFileError(this);
-        return;
-    }
+    if (!writeWizardPair(this, linetypes::Wizard::wire, passes)) return;
     auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));
     result->append(passes);
     result->show();
@@ -329,9 +320,6 @@ void Form1_chang::sweepRadius(int k) {
 void Form1_chang::frameClosed() { cancelWireWizard(); }
 
 void cancelWireWizard() {
-    if (forminput* input = analysisWindow()) {
-        input->boolen = 0;
-        input->name11 = input->dynamicSet == 0 ? QStringLiteral("( L )") : QStringLiteral("( f )");
-    }
+    giveUpWizardSweep();
     finishWireWizard();
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "window.h"
+#include "wirerun.h"
 
 class QListWidget;
-struct WirePasses;
 
 // The wire wizard's result window: every computed L and C element, appended run by run.
 class Form2_chang : public ui::Window {

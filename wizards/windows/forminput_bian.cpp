@@ -5,7 +5,7 @@
 
 #include "busy.h"
 #include "controls.h"
-#include "datafiles.h"
+#include "handover.h"
 #include "forminput.h"
 #include "formoutput_bian.h"
 #include "messagebox.h"
@@ -37,11 +37,8 @@ constexpr int kRowTop = 1440, kRowStep = 540, kTdRow = 4, kSRow = 6;
 
 forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
 
-// "取消": no wizard sweep after all; the plot titles name the analysis' own quantity.
 void cancelWizard() {
-    forminput* input = analysisWindow();
-    input->boolen = 0;
-    input->name11 = input->dynamicSet == 1 ? QStringLiteral("( f )") : QStringLiteral("( L )");
+    giveUpWizardSweep();
     unloadRibbonWizard();
 }
 
@@ -103,15 +100,13 @@ void forminput_bian::ribboncl() {
     if (status == ribbon::Status::Ok) {
         ui::BusyCursor busy;
         status = ribbon::ribboncl(in, sweepchoice_, sets);
-        // Nothing is written unless every set of the run was computed.
-        if (status == ribbon::Status::Ok)
-            status = ribbon::writeMatrixFiles(ui::dataFilePath(QStringLiteral("c:\\bian_L.det")),
-                                              ui::dataFilePath(QStringLiteral("c:\\bian_c.det")), sets);
     }
     if (status != ribbon::Status::Ok) {
         report(status);
         return;
     }
+    // Nothing is written unless every set of the run was computed.
+    if (!writeWizardPair(this, linetypes::Wizard::ribbon, ribbon::matrixSets(sets))) return;
     auto* results = ui::windowAs<formoutput_bian>(kResults);
     results->append({}, {}, {}, ribbon::inputLines(in));
     for (const ribbon::Set& set : sets)
@@ -139,7 +134,7 @@ void forminput_bian::report(ribbon::Status status) {
             ui::showMessage(this, QStringLiteral("参数不合理,无法计算!"), error, ui::Icon::Exclamation);
             return;
         case Status::Singular:
-            ui::showMessage(this, QStringLiteral("SINGULAR MATRIX"), error, ui::Icon::Critical);
+            reportSingularMatrix(this);
             return;
         case Status::FileError:
             ui::showFileError(this);

@@ -4,7 +4,6 @@
 #include "Form1_chang.h"
 #include "Form2.h"
 #include "Form2_chang.h"
-#include "Module1_pcb.h"
 #include "forminput_bian.h"
 #include "formoutput_bian.h"
 #include "registry.h"
@@ -16,10 +15,4 @@ void registerWizardWindows() {
     ui::registerWindow(QStringLiteral("formoutput_bian"), [] { return new formoutput_bian; });
     ui::registerWindow(QStringLiteral("Form1_chang"), [] { return new Form1_chang; });
     ui::registerWindow(QStringLiteral("Form2_chang"), [] { return new Form2_chang; });
-    // Whichever wizard's inversion meets a singular matrix, the printed-circuit-board
-    // wizard's window tells of it (it is created for that, unseen, when it is not there).
-    setSingularMatrixReport([] {
-        if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
-            pcb->print(QStringLiteral("SINGULAR MATRIX"));
-    });
 }

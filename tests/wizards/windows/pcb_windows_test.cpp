@@ -343,16 +343,16 @@ TEST_F(PcbWizard, UnwritableMatrixFileIsReportedAndNothingShown) {
     EXPECT_EQ(messages()[0].text, "文件读写错误");
     EXPECT_EQ(messages()[0].icon, ui::Icon::Critical);
     EXPECT_FALSE(ui::windowExists("Form2"));
-    EXPECT_EQ(std::filesystem::file_size(lPath_), 0u);
+    EXPECT_FALSE(std::filesystem::exists(lPath_));  // the pair is written together or not at all
 }
 
-TEST_F(PcbWizard, AnotherWizardsSingularMatrixIsPrintedOnAnUnseenWizardWindow) {
+// The singular matrix travels back as the inversion's answer: only the wizard that met
+// it reports it (another wizard's report, printed on an unseen Form1, is in its own tests).
+TEST_F(PcbWizard, AnInversionAloneTouchesNoWindow) {
     EXPECT_FALSE(ui::windowExists("Form1"));
     RealMatrix<float> a(2, 2), b(2, 2);  // all zero
     EXPECT_FALSE(gjinvert(a, 2, b, 2));
-    ASSERT_TRUE(ui::windowExists("Form1"));
-    EXPECT_FALSE(uitest::visible("Form1"));
-    EXPECT_GT(uitest::win("Form1")->findChild<ui::Canvas*>()->printPosition().y(), 0);
+    EXPECT_FALSE(ui::windowExists("Form1"));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "linetypes.h"
+
+#include <array>
+
+namespace linetypes {
+namespace {
+
+constexpr SweptQuantity kPcbSweeps[] = {{"(导体间距)", 10}, {"(板厚度)", 10}, {"(相对介电数)", 10}};
+constexpr SweptQuantity kRibbonSweeps[] = {{"(邻线距离)", 10}, {"(绝缘层厚)", 10}};
+constexpr SweptQuantity kWireSweeps[] = {{"( ER )", 10}, {"(导线半径)", 20}};
+
+constexpr std::array<LineType, 3> kTypes{{
+    {Wizard::pcb, "PCB线CL矩阵", "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det", "动态分析量:PCB线参量",
+     kPcbSweeps},
+    {Wizard::ribbon, "扁平线CL矩阵", "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det",
+     "动态分析量:扁线参量", kRibbonSweeps},
+    {Wizard::wire, "常规传输线CL矩阵", "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det",
+     "动态分析量:常规线参量", kWireSweeps},
+}};
+
+}  // namespace
+
+std::span<const LineType> lineTypes() { return kTypes; }
+
+const LineType& lineType(Wizard wizard) {
+    for (const LineType& t : kTypes)
+        if (t.wizard == wizard) return t;
+    return kTypes[0];
+}
+
+const LineType* byCombo(std::string_view combo) {
+    for (const LineType& t : kTypes)
+        if (t.combo == combo) return &t;
+    return nullptr;
+}
+
+const LineType* byFileL(std::string_view fileL) {
+    for (const LineType& t : kTypes)
+        if (t.fileL == fileL) return &t;
+    return nullptr;
+}
+
+const SweptQuantity* sweptQuantity(std::string_view name11) {
+    for (const LineType& t : kTypes)
+        for (const SweptQuantity& q : t.sweeps)
+            if (q.titleSuffix == name11) return &q;
+    return nullptr;
+}
+
+double sweepStep(double entered, int step, int divisor) {
+    return (divisor - 4.0) / divisor * entered + step * entered / divisor;
+}
+
+std::string_view analysisTitleSuffix(int16_t dynamicSet) { return dynamicSet == 1 ? "( f )" : "( L )"; }
+
+}  // namespace linetypes

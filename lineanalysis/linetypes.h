@@ -1,0 +1,49 @@
+#pragma once
+// The hand-over between the analysis and its three wizards, in one table: the line type
+// as the input window lists it, the wizard window it opens, the pair of matrix files the
+// wizard writes and the analysis reads, and the quantities the wizard can sweep with the
+// suffix the plot titles carry. The input window, the wizards and the results window all
+// take these from here.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace linetypes {
+
+enum class Wizard { pcb, ribbon, wire };
+
+// A wizard quantity swept over nine steps: step k (0..8) takes (d - 4 + k) / d times the
+// entered value, d the divisor, so step 4 is the entered value.
+struct SweptQuantity {
+    std::string_view titleSuffix;  // name11 while it is swept
+    int divisor;                   // 10: 0.6 to 1.4 times; 20: 0.8 to 1.2 times
+};
+
+struct LineType {
+    Wizard wizard;
+    std::string_view combo;      // the Combo1 entry
+    std::string_view window;     // the wizard's window
+    std::string_view fileL;      // the pair, as the windows name it
+    std::string_view fileC;
+    std::string_view plotQuantity;  // what the dynamic plot says is swept
+    std::span<const SweptQuantity> sweeps;
+};
+
+std::span<const LineType> lineTypes();
+const LineType& lineType(Wizard wizard);
+// The line type of a Combo1 text, or of the L file the input window recorded; none for
+// any other text.
+const LineType* byCombo(std::string_view combo);
+const LineType* byFileL(std::string_view fileL);
+// The wizard quantity whose title suffix is name11 (each suffix names one quantity of
+// one wizard); none for another text.
+const SweptQuantity* sweptQuantity(std::string_view name11);
+
+// The value of step k (0..8) of a swept quantity entered as x: (d - 4)/d · x + k · x / d.
+double sweepStep(double entered, int step, int divisor);
+
+// The analysis' own swept quantities: what dynamicSet selects, and the plot-title suffix
+// that names it. A wizard given up names the length unless the frequency is swept.
+std::string_view analysisTitleSuffix(int16_t dynamicSet);
+
+}  // namespace linetypes

@@ -1,0 +1,83 @@
+#include "matrixpair.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <random>
+
+#include "recordfile.h"
+#include "stagedfile.h"
+
+namespace records {
+namespace {
+
+constexpr size_t kStampBytes = 16;
+
+int openLockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    return fd >= 0 ? fd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// A stamp no other write has: random bits mixed with the time.
+Generation newGeneration() {
+    std::random_device device;
+    std::mt19937_64 mix(device() ^ static_cast<uint64_t>(
+                                       std::chrono::steady_clock::now().time_since_epoch().count()));
+    Generation stamp(kStampBytes, '\0');
+    for (char& c : stamp) c = static_cast<char>(mix() & 0xFF);
+    return stamp;
+}
+
+// File content with the sets' upper triangles applied over what the file holds.
+bool applySets(const std::string& path, const std::vector<RealMatrix<double>>& sets, int n,
+               RecordImage& image) {
+    if (!image.load(path)) return false;
+    for (size_t s = 0; s < sets.size(); ++s)
+        for (int i = 1; i <= n; ++i)
+            for (int j = i; j <= n; ++j) image.set(setRecord(static_cast<int32_t>(s), i, j, n), sets[s](i, j));
+    return true;
+}
+
+}  // namespace
+
+PairLock::PairLock(const PairPaths& paths, Mode mode) {
+    fd_ = openLockFile(paths.lockFile());
+    if (fd_ < 0) return;
+    const int op = mode == Mode::exclusive ? LOCK_EX : LOCK_SH;
+    int r;
+    do r = ::flock(fd_, op);
+    while (r != 0 && errno == EINTR);
+    held_ = r == 0;
+}
+
+PairLock::~PairLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+}
+
+bool readGeneration(const PairPaths& paths, Generation& generation) {
+    RecordImage stamp;
+    if (!stamp.load(paths.stampFile())) return false;
+    generation = stamp.bytes();
+    return true;
+}
+
+bool writeMatrixPair(const PairPaths& paths, const MatrixSets& sets) {
+    if (sets.n < 1 || sets.L.size() != sets.C.size()) return false;
+    PairLock lock(paths, PairLock::Mode::exclusive);
+    if (!lock.held() || !mayReplace(paths.L) || !mayReplace(paths.C)) return false;
+    RecordImage l, c;
+    if (!applySets(paths.L, sets.L, sets.n, l) || !applySets(paths.C, sets.C, sets.n, c)) return false;
+
+    fileio::StagedFile stamp(paths.stampFile()), lFile(paths.L), cFile(paths.C);
+    const bool staged = stamp.write(newGeneration()) && stamp.sync() && lFile.write(l.bytes()) &&
+                        lFile.sync() && cFile.write(c.bytes()) && cFile.sync();
+    if (!staged) return false;
+    // The stamp goes first: whoever read the old pair sees a new write even when a kill
+    // comes between the two renames.
+    return stamp.commit() && lFile.commit() && cFile.commit();
+}
+
+}  // namespace records

@@ -1,0 +1,32 @@
+#include "handover.h"
+
+#include "Form1.h"
+#include "datafiles.h"
+#include "forminput.h"
+#include "messagebox.h"
+#include "registry.h"
+
+namespace {
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+}  // namespace
+
+bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::MatrixSets& sets) {
+    const linetypes::LineType& t = linetypes::lineType(type);
+    const records::PairPaths paths{ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))};
+    if (records::writeMatrixPair(paths, sets)) return true;
+    ui::showFileError(wizard);
+    return false;
+}
+
+void reportSingularMatrix(QWidget* wizard) {
+    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1"))) pcb->print(QStringLiteral("SINGULAR MATRIX"));
+    ui::showMessage(wizard, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
+}
+
+void giveUpWizardSweep() {
+    const QString name = QStringLiteral("forminput");
+    if (!ui::windowExists(name)) return;
+    auto* input = ui::windowAs<forminput>(name);
+    input->boolen = 0;
+    input->name11 = q(linetypes::analysisTitleSuffix(input->dynamicSet));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the three wizard windows share in handing their results to the analysis: the
+// pair of matrix files they write, the report of a singular matrix, and what giving up
+// a sweep tells the input window.
+#include "linetypes.h"
+#include "matrixpair.h"
+
+class QWidget;
+
+// Writes the sets into the wizard's pair in the data folder; false after the file-error
+// message.
+bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::MatrixSets& sets);
+
+// An inversion met a singular matrix: the wizard that met it says so in its own box, and
+// the printed-circuit-board wizard's window prints it, as every inversion's report does
+// (that window is created for it, unseen, when it is not there).
+void reportSingularMatrix(QWidget* wizard);
+
+// "取消": the analysis sweeps no wizard quantity, and its plot titles name its own.
+void giveUpWizardSweep();
