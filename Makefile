@@ -1,11 +1,12 @@
 # make run   - install what is missing, build, start the program
 # make test  - the same set-up, then build and run every test headless
 # make bench - build and run the benchmarks
+# make package - build the Debian package emcalc_<version>_<arch>.deb into the build folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench sanitize setup build clean install
+.PHONY: run test bench sanitize setup build clean install package
 
 setup:
 	@bash tools/setup.sh
@@ -29,6 +30,9 @@ bench:
 
 install: build
 	cmake --install $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf build build-sanitize build-bench

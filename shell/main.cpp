@@ -1,12 +1,28 @@
 #include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
 
 #include "application.h"
+#include "commandline.h"
+#include "identity.h"
 #include "registry.h"
 #include "windows.h"
 
 int main(int argc, char* argv[]) {
+    shell::setIdentity();
+    // Answered before the application object exists, so help and version need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const shell::CommandLineAnswer answer = shell::answerCommandLine(arguments);
+    if (!answer.start) {
+        std::fputs(answer.out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer.err.toLocal8Bit().constData(), stderr);
+        return answer.status;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("emcalc"));
+    QApplication::setWindowIcon(shell::programIcon());
     ui::setupApplication(app);
     registerAllWindows();
     ui::window(QStringLiteral("frmstart"))->show();

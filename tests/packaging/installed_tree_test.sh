@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks what a desktop and a software
+# centre read from it: installed_tree_test.sh BUILD_DIR VERSION CHECK
+# CHECK is one of: desktop, appstream, man, icons.
+set -u
+build=$1 version=$2 check=$3
+fail() { echo "FAIL: $*"; exit 1; }
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
+share=$root/usr/share
+id=io.github.emcalc.emcalc
+
+case $check in
+desktop)
+  file=$share/applications/$id.desktop
+  desktop-file-validate "$file" || fail "desktop-file-validate"
+  grep -qx 'Name=EMC Calculator' "$file" || fail "English Name"
+  grep -qx 'Name\[zh_CN\]=电磁兼容计算程序' "$file" || fail "Chinese Name"
+  grep -qx 'Categories=Science;Engineering;' "$file" || fail "Categories"
+  grep -q '^Keywords=' "$file" && grep -q '^Keywords\[zh_CN\]=' "$file" || fail "Keywords"
+  ;;
+appstream)
+  file=$share/metainfo/$id.metainfo.xml
+  appstreamcli validate --no-net --pedantic "$file" || fail "appstreamcli validate"
+  grep -q "<release version=\"$version\"" "$file" || fail "release $version"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$file" || fail "launchable"
+  grep -q 'xml:lang="zh-CN"' "$file" || fail "Chinese summary"
+  ;;
+man)
+  page=$share/man/man1/emcalc.1.gz
+  head=$(gzip -dc "$page" | head -3) || fail "$page"
+  [[ $head == ".TH EMCALC 1 \""*"\" \"emcalc $version\" \"User Commands\""$'\n'".SH NAME"$'\n'"emcalc \\- "* ]] \
+    || fail "first lines: $head"
+  out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
+  [[ $out == *"--version"* ]] || fail "rendered page lacks --version"
+  ;;
+icons)
+  [ -f "$share/icons/hicolor/scalable/apps/emcalc.svg" ] || fail "SVG icon"
+  for size in 16 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/apps/emcalc.png
+    file -b "$png" | grep -q "PNG image data, $size x $size" || fail "$png: $(file -b "$png")"
+  done
+  ;;
+*) fail "unknown check $check" ;;
+esac
+echo ok

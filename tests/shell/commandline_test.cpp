@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <cstring>
+
+#include "commandline.h"
+#include "identity.h"
+
+namespace {
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override { shell::setIdentity(); }
+};
+
+struct Case {
+    QStringList arguments;
+    bool start;
+    int status;
+    const char* outStart;  // what standard output begins with
+    const char* err;       // standard error, whole
+};
+
+TEST_F(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
+    const Case cases[] = {
+        {{"emcalc"}, true, 0, "", ""},
+        {{"emcalc", "--help"}, false, 0, "Usage: emcalc [options]\n", ""},
+        {{"emcalc", "-h"}, false, 0, "Usage: emcalc [options]\n", ""},
+        {{"emcalc", "--version"}, false, 0, "emcalc 1.", ""},
+        {{"emcalc", "-v"}, false, 0, "emcalc 1.", ""},
+        {{"emcalc", "--help-all"}, false, 2, "", "emcalc: Unknown option 'help-all'. Try 'emcalc --help'.\n"},
+        {{"emcalc", "--frobnicate"}, false, 2, "", "emcalc: Unknown option 'frobnicate'. Try 'emcalc --help'.\n"},
+        {{"emcalc", "-x"}, false, 2, "", "emcalc: Unknown option 'x'. Try 'emcalc --help'.\n"},
+        {{"emcalc", "pcb_L.det"}, false, 2, "", "emcalc: Unexpected argument 'pcb_L.det'. Try 'emcalc --help'.\n"},
+        {{"emcalc", "--version", "--bogus"}, false, 2, "", "emcalc: Unknown option 'bogus'. Try 'emcalc --help'.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const shell::CommandLineAnswer a = shell::answerCommandLine(c.arguments);
+        EXPECT_EQ(a.start, c.start);
+        EXPECT_EQ(a.status, c.status);
+        EXPECT_EQ(a.out.left(int(std::strlen(c.outStart))), QString::fromUtf8(c.outStart)) << a.out.toStdString();
+        EXPECT_EQ(a.err, QString::fromUtf8(c.err));
+    }
+}
+
+TEST_F(CommandLine, HelpNamesBothOptionsAndTheDataFolder) {
+    const QString help = shell::answerCommandLine({"emcalc", "--help"}).out;
+    EXPECT_TRUE(help.contains("--help")) << help.toStdString();
+    EXPECT_TRUE(help.contains("--version"));
+    EXPECT_TRUE(help.contains("~/.local/share/emcalc/"));
+    EXPECT_FALSE(help.contains("<executable_name>"));
+}
+
+TEST_F(CommandLine, VersionIsTheProjectsOne) {
+    EXPECT_EQ(shell::answerCommandLine({"emcalc", "--version"}).out, "emcalc " EMCALC_TEST_VERSION "\n");
+    EXPECT_EQ(QCoreApplication::applicationVersion(), EMCALC_TEST_VERSION);
+}
+
+TEST_F(CommandLine, IdentityLeavesTheDataFolderWhereUsersFilesAre) {
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+              QDir::homePath() + "/.local/share/emcalc");
+    EXPECT_TRUE(QCoreApplication::organizationName().isEmpty());
+    EXPECT_EQ(QCoreApplication::applicationName(), "emcalc");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(shell::kAppId));
+}
+
+TEST_F(CommandLine, IconIsDrawnAtEverySize) {
+    for (int size : shell::kIconSizes) {
+        const QImage image = shell::iconImage(size);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;  // the badge is opaque inside
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;                  // and the corners clear
+    }
+}
+
+}  // namespace
