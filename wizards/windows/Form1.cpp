@@ -61,11 +61,12 @@ Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) 
     connect(go, &QPushButton::clicked, this, &Form1::compute);
     connect(back, &QPushButton::clicked, this, &Form1::cancel);
 
-    entry(4)->setText(QStringLiteral("0"));  // until the analysis tells its conductor count
+    entry(4)->setText(QStringLiteral("0"));
     entry(4)->setEnabled(false);
     entry(0)->setText(QStringLiteral("10"));
     entry(5)->setText(QStringLiteral("1.194"));
     entry(6)->setText(QStringLiteral("4.7"));
+    if (forminput* input = existingAnalysis()) serve(input);
 }
 
 void Form1::serve(forminput* input) {

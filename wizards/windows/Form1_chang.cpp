@@ -69,11 +69,12 @@ Form1_chang::Form1_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵�
     for (int k = 0; k < kKinds; ++k) {
         frame1_[k]->hide();
         frame2_[k]->hide();
-        textN_[k]->setText(QStringLiteral("0"));  // until the analysis tells its conductor count
+        textN_[k]->setText(QStringLiteral("0"));
         textN_[k]->setEnabled(false);
         command2_[k]->hide();
     }
     dynKind_ = wiresweep::none;
+    if (forminput* input = existingAnalysis()) serve(input);
 }
 
 void Form1_chang::serve(forminput* input) {

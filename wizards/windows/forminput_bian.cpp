@@ -53,7 +53,8 @@ forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵�
         texts_[r] =
             ui::textBox(this, kRows[r].textName, QString::fromUtf8(kRows[r].initial), {3960, y, 1695, 315});
     }
-    texts_[0]->setEnabled(false);  // the analysis tells its conductor count
+    texts_[0]->setEnabled(false);
+    if (forminput* input = existingAnalysis()) serve(input);
 
     // Only their circles show: each stands beside the quantity it sweeps.
     auto* option2 = ui::option(this, "Option2", QString(), {5820, kRowTop + kTdRow * kRowStep, 300, 315});

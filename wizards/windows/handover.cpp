@@ -10,6 +10,11 @@ namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 }  // namespace
 
+forminput* existingAnalysis() {
+    const QString name = QStringLiteral("forminput");
+    return ui::windowExists(name) ? ui::windowAs<forminput>(name) : nullptr;
+}
+
 bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::MatrixSets& sets) {
     const linetypes::LineType& t = linetypes::lineType(type);
     const records::PairPaths paths{ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))};

@@ -9,6 +9,10 @@ class QString;
 class QWidget;
 class forminput;
 
+// The analysis window there is, if any: the task a wizard serves until the analysis
+// window that opens it says otherwise.
+forminput* existingAnalysis();
+
 // Writes the sets into the wizard's pair in the data folder; false after the file-error
 // message.
 bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::MatrixSets& sets);
