@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <regex>
 
 #include "numtext.h"
