@@ -45,3 +45,28 @@ Eigen::MatrixXcd chainMatrix(const PerUnitLength& pul, double len) {
     phi.bottomLeftCorner(n, n) /= zref;
     return phi;
 }
+
+Eigen::MatrixXcd sparameters(const Eigen::MatrixXcd& phi, double z0) {
+    const Eigen::Index n = phi.rows() / 2;
+    const Eigen::MatrixXcd A = phi.topLeftCorner(n, n), B = phi.topRightCorner(n, n) / z0,
+                           C = phi.bottomLeftCorner(n, n) * z0, D = phi.bottomRightCorner(n, n);
+    const Eigen::MatrixXcd I = Eigen::MatrixXcd::Identity(n, n);
+    // With V = √z0·(a + b) and the port current (a − b)/√z0 at every port, the chain
+    // relation of the far end to the near end becomes left·b = right·a.
+    Eigen::MatrixXcd left(2 * n, 2 * n), right(2 * n, 2 * n);
+    left << B - A, I, D - C, I;
+    right << A + B, -I, C + D, I;
+    return left.partialPivLu().solve(right);
+}
+
+std::vector<double> bandFrequencies(double start, double stop, int points, bool logarithmic) {
+    std::vector<double> f;
+    if (points < 1) return f;
+    f.push_back(start);
+    for (int k = 1; k < points; ++k) {
+        const double t = double(k) / (points - 1);
+        f.push_back(logarithmic ? start * std::pow(stop / start, t) : start + (stop - start) * t);
+    }
+    if (points > 1) f.back() = stop;
+    return f;
+}

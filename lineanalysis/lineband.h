@@ -2,6 +2,7 @@
 // The line over a frequency band, in double precision: its per-unit-length impedance and
 // admittance at any frequency and the chain matrix of a length of it.
 #include <Eigen/Dense>
+#include <vector>
 
 #include "linetask.h"
 
@@ -20,3 +21,12 @@ PerUnitLength perUnitLength(const LineTask& task, double f);
 // the currents flowing towards the far end. It is exp([[0, −Z], [−Y, 0]]·len), which holds
 // for lossy coupled lines whatever their modes, degenerate ones included.
 Eigen::MatrixXcd chainMatrix(const PerUnitLength& pul, double len);
+
+// The 2N-port scattering matrix of a line with chain matrix phi, every port referred to
+// the real impedance z0 (ohm): ports 1..N the conductors' near ends, N+1..2N their far
+// ends, each port's current flowing into the line.
+Eigen::MatrixXcd sparameters(const Eigen::MatrixXcd& phi, double z0);
+
+// K frequencies from start to stop (Hz), evenly spaced, or evenly spaced on a logarithmic
+// scale; start alone when K is 1.
+std::vector<double> bandFrequencies(double start, double stop, int points, bool logarithmic);
