@@ -6,6 +6,7 @@
 #include "lineresponse.h"
 #include "recordfile.h"
 #include "resultfile.h"
+#include "sweptvalues.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ void polar(const LineTask& task, const SingleComplex& v, float& mag, float& phas
     mag = static_cast<float>(cabs(v));
     phase = static_cast<float>(cphase(v[1], v[0]) * 180 / task.PI);
 }
-
-// The length of step k of a length sweep: LEN × (15 + k) / 20.
-float stepLength(const LineTask& task, int k) { return static_cast<float>(double(task.LEN) * (15 + k) / 20); }
 
 bool finite(float a, float b, float c, float d) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);

@@ -3,16 +3,22 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+
+class QPainter;
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace ui {
 
 // A drawing surface with its own coordinate system (units of unitX × unitY pixels,
 // origin at the top left). What is drawn goes into a persistent image, which is
-// shown again whenever the surface is uncovered; nothing is redrawn from code.
+// shown again whenever the surface is uncovered; nothing is redrawn from code. The
+// drawing is also kept as a list of drawing steps: the image is made again from it at
+// the screen's device pixel ratio, and it can be replayed into any paint device.
 class Canvas : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Style { Solid, Dotted };
 
     Canvas(QWidget* parent, double unitX, double unitY);
@@ -28,18 +34,28 @@ public:
     void print(const QString& text, const QColor& color = Qt::black);
     void clear();
 
+    // The persistent image, at the device pixel ratio the surface was last shown at.
     const QImage& image() const { return image_; }
+    // Replays everything drawn since the last clear, in the surface's pixels at ratio 1.
+    void render(QPainter& painter) const;
     QPoint toPixels(double x, double y) const;
     QPointF printPosition() const { return printPos_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
+    using Step = std::function<void(QPainter&)>;
+    // Paints the step into the image and keeps it.
+    void draw(Step step);
+    // The image afresh from the steps, at least the surface's size, at ratio dpr.
+    void remake(QSize size, qreal dpr);
+
     double unitX_;
     double unitY_;
     QImage image_;
+    std::vector<Step> steps_;
     QPointF printPos_{0, 0};
 };
 

@@ -1,8 +1,12 @@
 #include "outputform.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <cmath>
+#include <sstream>
 
 #include "canvas.h"
 #include "controls.h"
@@ -11,9 +15,13 @@
 #include "newtask.h"
 #include "linetypes.h"
 #include "numtext.h"
+#include "plotexport.h"
 #include "registry.h"
 #include "responsesweep.h"
+#include "resultactions.h"
 #include "resultfile.h"
+#include "savefile.h"
+#include "sweptvalues.h"
 
 namespace {
 
@@ -81,7 +89,7 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     canvas_->setObjectName(QStringLiteral("canvas"));
     canvas_->setFont(ui::font(QStringLiteral("宋体"), 9));
 
-    ui::label(this, QStringLiteral("Label5"), QStringLiteral("节点数据:"), {480, 240, 1200, 300});
+    label5_ = ui::label(this, QStringLiteral("Label5"), QStringLiteral("节点数据:"), {480, 240, 1200, 300});
     auto* back = ui::button(this, QStringLiteral("Command1"), QStringLiteral("<<"), {1680, 720, 480, 375});
     text5_ = ui::textBox(this, QStringLiteral("Text5"), QStringLiteral("0"), {2160, 720, 1080, 375});
     auto* forward = ui::button(this, QStringLiteral("Command4"), QStringLiteral(">>"), {3240, 720, 480, 375});
@@ -95,8 +103,8 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
                              {"Label4", "远端电压幅值", "Text3", 3240, 3120},
                              {"Label3", "远端电压幅角", "Text4", 4200, 4080}};
     for (int r = 0; r < 4; ++r) {
-        ui::label(this, QString::fromUtf8(rows[r].label), QString::fromUtf8(rows[r].caption),
-                  {360, rows[r].labelY, 1320, 300});
+        labels_[r] = ui::label(this, QString::fromUtf8(rows[r].label), QString::fromUtf8(rows[r].caption),
+                               {360, rows[r].labelY, 1320, 300});
         values_[r] =
             ui::textBox(this, QString::fromUtf8(rows[r].text), QString(), {1680, rows[r].textY, 2040, 375});
     }
@@ -109,6 +117,15 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     connect(forward, &QPushButton::clicked, this, [this] { movePage(1); });
     connect(plot, &QPushButton::clicked, this, [this] { plotSeries(); });
     connect(newTask, &QPushButton::clicked, this, [] { startNewTask(); });
+
+    ui::makeValuesCopyable(this, [this] { return shownValues(); });
+    connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
+            &QAction::triggered, this, &outputform::exportData);
+    connect(ui::windowAction(this, QStringLiteral("actionSavePlot"), QStringLiteral("保存图像…")),
+            &QAction::triggered, this, &outputform::savePlot);
+    connect(
+        ui::windowAction(this, QStringLiteral("actionPrint"), QStringLiteral("打印…"), QKeySequence::Print),
+        &QAction::triggered, this, &outputform::printPlot);
 
     drawFrame();
 }
@@ -229,4 +246,49 @@ void outputform::plotSeries() {
             canvas_->circle(x(k + 1), y(k + 1), 2, kRed, 1);
         }
     }
+}
+
+QString outputform::shownValues() const {
+    QString text = label5_->text() + QLatin1Char('\t') + text5_->text() + QLatin1Char('\n');
+    for (int r = 0; r < 4; ++r)
+        text += labels_[r]->text() + QLatin1Char('\t') + values_[r]->text() + QLatin1Char('\n');
+    return text;
+}
+
+QRect outputform::plotArea() const {
+    // The plot rectangle with its border.
+    return QRect(canvas_->toPixels(258, 1), canvas_->toPixels(699, 198)).adjusted(0, 0, 1, 1);
+}
+
+void outputform::exportData() {
+    const ui::SaveChoice choice =
+        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")});
+    if (choice.path.isEmpty()) return;
+    const forminput* input = inputWindow();
+    std::ostringstream text;
+    exchange::writeLineCsv(
+        text, lineRun(input ? input->task : LineTask{}, input ? input->dynamicSet : sweep::kLength,
+                      input ? input->name11.toStdString() : std::string(), steps_));
+    const std::string s = text.str();
+    if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))
+        ui::showFileError(this);
+}
+
+void outputform::savePlot() {
+    const ui::SaveChoice choice =
+        ui::askSaveFile(this, QStringLiteral("保存图像"),
+                        {QStringLiteral("PNG 图像 (*.png)"), QStringLiteral("SVG 矢量图 (*.svg)"),
+                         QStringLiteral("PDF 文档 (*.pdf)")});
+    if (choice.path.isEmpty()) return;
+    constexpr ui::PlotFormat formats[] = {ui::PlotFormat::png, ui::PlotFormat::svg, ui::PlotFormat::pdf};
+    if (!ui::saveWhole(choice.path, ui::renderPlot(*canvas_, plotArea(), formats[choice.filter])))
+        ui::showFileError(this);
+}
+
+void outputform::printPlot() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    ui::printPlot(*canvas_, plotArea(), printer);
 }

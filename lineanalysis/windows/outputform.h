@@ -1,10 +1,12 @@
 #pragma once
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
 #include "linetask.h"
 #include "window.h"
 
+class QLabel;
 class QLineEdit;
 namespace ui {
 class Canvas;
@@ -23,6 +25,8 @@ class outputform : public ui::Window {
 
     const SweepResult& steps() const { return steps_; }
     const ui::Canvas* canvas() const { return canvas_; }
+    // The four plots' part of the drawing, in the drawing surface's pixels.
+    QRect plotArea() const;
 
   protected:
     void frameClosed() override;
@@ -33,10 +37,17 @@ class outputform : public ui::Window {
     void moveMarker(int16_t oldPage);
     void plotSeries();
     QString stepLabel() const;
+    // The step and the four values with their labels, as shown.
+    QString shownValues() const;
+    void exportData();
+    void savePlot();
+    void printPlot();
 
     SweepResult steps_;
     int16_t page_ = 0;  // shown step minus 5
     ui::Canvas* canvas_ = nullptr;
     QLineEdit* text5_ = nullptr;
     QLineEdit* values_[4] = {};
+    QLabel* labels_[4] = {};
+    QLabel* label5_ = nullptr;
 };

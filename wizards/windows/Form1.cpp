@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "handover.h"
 #include "forminput.h"
+#include "matrixexport.h"
 #include "messagebox.h"
 #include "pcbwizard.h"
 #include "registry.h"
@@ -124,6 +125,7 @@ void Form1::compute() {
 
     auto* results = ui::windowAs<Form2>(QStringLiteral("Form2"));
     results->append(pcbListLines(run.sets));
+    results->setLastRun(pcbMatrixRun(texts, checked.inputs, dynIndex, run.sets));
     results->show();
 }
 

@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "handover.h"
 #include "forminput.h"
+#include "matrixexport.h"
 #include "messagebox.h"
 #include "numtext.h"
 #include "registry.h"
@@ -294,6 +295,7 @@ void Form1_chang::compute(int k) {
     if (!writeWizardPair(this, linetypes::Wizard::wire, passes)) return;
     auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));
     result->append(passes);
+    result->setLastRun(wireMatrixRun(kind_, wires_, medium_, dynKind_, passes));
     result->show();
 }
 

@@ -1,8 +1,10 @@
 #include "Form2.h"
 
 #include "controls.h"
+#include "matrixexporter.h"
 #include "pcbwizard.h"
 #include "registry.h"
+#include "resultactions.h"
 
 Form2::Form2() : ui::Window(QStringLiteral("PCB线CL矩阵向导_结果表单"), 10800, 6600) {
     const QFont heading = ui::font(QStringLiteral("宋体"), 12, true);
@@ -10,9 +12,10 @@ Form2::Form2() : ui::Window(QStringLiteral("PCB线CL矩阵向导_结果表单"),
     ui::label(this, "Label2", QStringLiteral("单位长度电感矩阵"), {360, 840, 3240, 300});
     ui::label(this, "Label3", QStringLiteral("单位长度电容矩阵"), {3780, 840, 3240, 300});
     ui::label(this, "Label4", QStringLiteral("通用电容矩阵"), {7200, 840, 3240, 300});
-    ui::listBox(this, "LIST1", {360, 1200, 3240, 3960});
-    ui::listBox(this, "List2", {3780, 1200, 3240, 3960});
-    ui::listBox(this, "List3", {7200, 1200, 3240, 3960});
+    ui::makeListsCopyable(this, {ui::listBox(this, "LIST1", {360, 1200, 3240, 3960}),
+                                 ui::listBox(this, "List2", {3780, 1200, 3240, 3960}),
+                                 ui::listBox(this, "List3", {7200, 1200, 3240, 3960})});
+    exporter_ = new MatrixExporter(this);
     auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4800, 5460, 1215, 495});
     connect(done, &QPushButton::clicked, this, &Form2::finish);
 }
@@ -26,6 +29,8 @@ void Form2::append(const PcbLines& lines) {
     add("List2", lines.capacitance);
     add("List3", lines.freeSpace);
 }
+
+void Form2::setLastRun(exchange::MatrixRun run) { exporter_->setRun(std::move(run)); }
 
 void Form2::frameClosed() { finish(); }
 

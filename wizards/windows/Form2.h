@@ -1,5 +1,8 @@
 #pragma once
+#include "matrixrun.h"
 #include "window.h"
+
+class MatrixExporter;
 
 struct PcbLines;
 
@@ -11,10 +14,14 @@ class Form2 : public ui::Window {
     Form2();
 
     void append(const PcbLines& lines);
+    // The last run, every set of it, for the export.
+    void setLastRun(exchange::MatrixRun run);
 
   protected:
     void frameClosed() override;  // as "完成"
 
   private:
     void finish();
+
+    MatrixExporter* exporter_;
 };

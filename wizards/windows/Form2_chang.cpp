@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 #include "controls.h"
+#include "matrixexporter.h"
 #include "registry.h"
+#include "resultactions.h"
 #include "wirerun.h"
 
 Form2_chang::Form2_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵向导_结果表单"), 9240, 6900) {
@@ -17,6 +19,8 @@ Form2_chang::Form2_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵�
     ui::label(this, "Label3", QStringLiteral("C矩阵"), {4740, 660, 4260, 330})->setFont(font);
     listL_ = ui::listBox(this, "Listl", {240, 1020, 4260, 4920});
     listC_ = ui::listBox(this, "Listc", {4740, 1020, 4260, 4920});
+    ui::makeListsCopyable(this, {listL_, listC_});
+    exporter_ = new MatrixExporter(this);
     auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4020, 6180, 1200, 495});
     done->setFont(font);
     connect(done, &QPushButton::clicked, this, [] { finishWireWizard(); });
@@ -27,6 +31,8 @@ void Form2_chang::append(const WirePasses& passes) {
         listL_->addItem(QString::fromStdString(line));
     for (const std::string& line : wireListLines(passes, true)) listC_->addItem(QString::fromStdString(line));
 }
+
+void Form2_chang::setLastRun(exchange::MatrixRun run) { exporter_->setRun(std::move(run)); }
 
 void Form2_chang::frameClosed() { finishWireWizard(); }
 

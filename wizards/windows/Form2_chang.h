@@ -1,6 +1,9 @@
 #pragma once
+#include "matrixrun.h"
 #include "window.h"
 #include "wirerun.h"
+
+class MatrixExporter;
 
 class QListWidget;
 
@@ -10,6 +13,8 @@ class Form2_chang : public ui::Window {
   public:
     Form2_chang();
     void append(const WirePasses& passes);
+    // The last run, every set of it, for the export.
+    void setLastRun(exchange::MatrixRun run);
 
   protected:
     void frameClosed() override;
@@ -17,6 +22,7 @@ class Form2_chang : public ui::Window {
   private:
     QListWidget* listL_;
     QListWidget* listC_;
+    MatrixExporter* exporter_;
 };
 
 // "完成": the wizard and its result window close.

@@ -8,6 +8,7 @@
 #include "handover.h"
 #include "forminput.h"
 #include "formoutput_bian.h"
+#include "matrixexport.h"
 #include "messagebox.h"
 #include "registry.h"
 
@@ -111,6 +112,7 @@ void forminput_bian::ribboncl() {
     results->append({}, {}, {}, ribbon::inputLines(in));
     for (const ribbon::Set& set : sets)
         results->append(ribbon::lLines(set), ribbon::cLines(set), ribbon::c0Lines(set), {});
+    results->setLastRun(ribbonMatrixRun(in, sweepchoice_, sets));
     results->show();
 }
 

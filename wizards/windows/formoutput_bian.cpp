@@ -4,6 +4,8 @@
 
 #include "controls.h"
 #include "forminput_bian.h"
+#include "matrixexporter.h"
+#include "resultactions.h"
 
 namespace {
 void appendLines(QListWidget* list, const std::vector<std::string>& lines) {
@@ -28,6 +30,8 @@ formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩�
     listc_ = ui::listBox(this, "Listc", {4680, 1800, 2520, 1320});
     listc0_ = ui::listBox(this, "Listc0", {1110, 4200, 2520, 1320});
     listinput_ = ui::listBox(this, "Listinput", {4680, 4200, 2520, 1320});
+    ui::makeListsCopyable(this, {listl_, listc_, listc0_, listinput_});
+    exporter_ = new MatrixExporter(this);
 
     auto* done = ui::button(this, "Command2", QStringLiteral("完成"), {3240, 5760, 1455, 495});
     // The matrix files already hold the results; forminput keeps the sweep choice.
@@ -44,5 +48,7 @@ void formoutput_bian::append(const std::vector<std::string>& l, const std::vecto
     appendLines(listc0_, c0);
     appendLines(listinput_, input);
 }
+
+void formoutput_bian::setLastRun(exchange::MatrixRun run) { exporter_->setRun(std::move(run)); }
 
 void formoutput_bian::frameClosed() { unloadRibbonWizard(); }

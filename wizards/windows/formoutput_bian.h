@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "matrixrun.h"
 #include "window.h"
+
+class MatrixExporter;
 
 // The ribbon-cable wizard's result window: the L and C upper triangles, every element of
 // C0 and the input values, appended run after run.
@@ -14,6 +17,8 @@ class formoutput_bian : public ui::Window {
 
     void append(const std::vector<std::string>& l, const std::vector<std::string>& c,
                 const std::vector<std::string>& c0, const std::vector<std::string>& input);
+    // The last run, every set of it, for the export.
+    void setLastRun(exchange::MatrixRun run);
 
   protected:
     void frameClosed() override;
@@ -23,4 +28,5 @@ class formoutput_bian : public ui::Window {
     QListWidget* listc_;
     QListWidget* listc0_;
     QListWidget* listinput_;
+    MatrixExporter* exporter_;
 };

@@ -1,7 +1,9 @@
 // Each calculator from the start window to the result window, and the inputs it refuses.
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "exporttest.h"
 #include "shieldflow.h"
 
 namespace {
@@ -248,6 +250,17 @@ TEST_F(WindowTest, AgainFromAResultGivesTheSameText) {
     uitest::click("Frmsub2", "Comm2");
     EXPECT_EQ(onlyVisible(), "Frmsub3");
     EXPECT_EQ(uitest::text("Frmsub3", "Text1"), " 121.09");
+}
+
+TEST_F(WindowTest, ResultIsCopiedWithItsLabelsAndStaysReadOnly) {
+    walk(results[0].pass);
+    ASSERT_EQ(onlyVisible(), "Frmsub3");
+    EXPECT_EQ(uitest::win("Frmsub3")->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(exporttest::action("Frmsub3", "actionCopy")->text(), "复制");
+    exporttest::press("Frmsub3", QKeySequence::Copy);
+    EXPECT_EQ(exporttest::clipboardText(),
+              uitest::win("Frmsub3")->windowTitle() + "\n根据以上输入参数，屏效为： 121.09 dB\n");
+    EXPECT_FALSE(uitest::enabled("Frmsub3", "Text1"));
 }
 
 TEST_F(WindowTest, CompletingLeadsToTheMenuWithNothingChosen) {

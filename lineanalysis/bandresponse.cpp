@@ -1,0 +1,103 @@
+#include "bandresponse.h"
+
+#include <Eigen/Dense>
+#include <cmath>
+#include <numbers>
+
+#include "lineband.h"
+
+namespace band {
+
+namespace {
+
+using Eigen::MatrixXcd;
+
+std::complex<double> complexOf(const SingleComplex& z) { return {z[0], z[1]}; }
+
+// The matrices as the input window stores them: the upper triangle holds the values.
+MatrixXcd upperTriangle(const ElementMatrix<SingleComplex>& m, int n) {
+    MatrixXcd r(n, n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) r(i - 1, j - 1) = complexOf(i <= j ? m[i][j] : m[j][i]);
+    return r;
+}
+
+bool finite(std::complex<double> z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+
+}  // namespace
+
+Range defaultRange(double F) { return {F / 100, F * 100, 401, true}; }
+
+bool valid(const Range& r) {
+    if (!std::isfinite(r.start) || !std::isfinite(r.stop) || r.start <= 0) return false;
+    if (r.points == 1) return r.start == r.stop;
+    return r.stop > r.start && r.points >= 2 && r.points <= kMaxPoints;
+}
+
+std::vector<double> frequencies(const Range& r) {
+    std::vector<double> f;
+    if (!valid(r)) return f;
+    if (r.points == 1) return {r.start};
+    const int last = r.points - 1;
+    for (int k = 0; k <= last; ++k) {
+        const double t = double(k) / last;
+        f.push_back(r.log ? r.start * std::pow(r.stop / r.start, t) : r.start + (r.stop - r.start) * t);
+    }
+    f.back() = r.stop;  // the end the user typed, not one rounded on the way
+    return f;
+}
+
+bool voltagesAt(const LineTask& task, double f, Point& out) {
+    const int n = task.N;
+    if (n < 1 || n > 9 || task.NOUT < 1 || task.NOUT > n || !std::isfinite(f) || !std::isfinite(task.LEN))
+        return false;
+    const MatrixXcd phi = chainMatrix(perUnitLength(task, f), task.LEN);
+    if (!phi.allFinite()) return false;
+    const MatrixXcd ZS = upperTriangle(task.ZS, n), ZL = upperTriangle(task.ZL, n);
+    // Unknowns V(0), I(0): V(0) + ZS·I(0) = VS and V(LEN) − ZL·I(LEN) = VL.
+    MatrixXcd A(2 * n, 2 * n);
+    Eigen::VectorXcd b(2 * n);
+    A.topLeftCorner(n, n) = MatrixXcd::Identity(n, n);
+    A.topRightCorner(n, n) = ZS;
+    A.bottomLeftCorner(n, n) = phi.topLeftCorner(n, n) - ZL * phi.bottomLeftCorner(n, n);
+    A.bottomRightCorner(n, n) = phi.topRightCorner(n, n) - ZL * phi.bottomRightCorner(n, n);
+    for (int i = 0; i < n; ++i) {
+        b(i) = complexOf(task.VS[i + 1]);
+        b(n + i) = complexOf(task.VL[i + 1]);
+    }
+    // Each row scaled to a largest element of 1: on a long lossy line the far-end rows
+    // grow as e^(αℓ) and would otherwise hide the near-end rows from the rank test.
+    for (Eigen::Index r = 0; r < A.rows(); ++r) {
+        const double largest = A.row(r).cwiseAbs().maxCoeff();
+        if (!(largest > 0) || !std::isfinite(largest)) return false;
+        A.row(r) /= largest;
+        b(r) /= largest;
+    }
+    const Eigen::FullPivLU<MatrixXcd> lu(A);
+    if (!lu.isInvertible()) return false;
+    const Eigen::VectorXcd x = lu.solve(b);
+    const Eigen::VectorXcd far = phi.topRows(n) * x;
+    out = {f, x(task.NOUT - 1), far(task.NOUT - 1)};
+    return finite(out.nearEnd) && finite(out.farEnd);
+}
+
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points) {
+    if (!valid(r)) return Status::badRange;
+    std::vector<Point> result;
+    for (double f : frequencies(r)) {
+        Point p;
+        if (!voltagesAt(task, f, p)) return Status::unreasonable;
+        result.push_back(p);
+    }
+    points = std::move(result);
+    return Status::ok;
+}
+
+double decibels(std::complex<double> v) {
+    const double m = std::abs(v);
+    return m > 0 ? std::max(20 * std::log10(m), kFloorDb) : kFloorDb;
+}
+
+double degrees(std::complex<double> v) { return std::arg(v) * 180 / std::numbers::pi; }
+
+}  // namespace band

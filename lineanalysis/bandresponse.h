@@ -1,0 +1,60 @@
+#pragma once
+// The terminated line over a frequency band: the near-end and far-end voltage of
+// conductor NOUT at each frequency, in double precision, with every conductor's
+// resistance evaluated at that frequency (the nine-step analysis keeps those of the
+// entered F at every step of its frequency sweep).
+#include <complex>
+#include <vector>
+
+#include "linetask.h"
+
+namespace band {
+
+// The frequencies of a band: `points` from start to stop (Hz), evenly spaced on a
+// logarithmic or a linear scale, both ends included.
+struct Range {
+    double start = 0;
+    double stop = 0;
+    int points = 0;
+    bool log = true;
+};
+
+// Most points one band holds.
+constexpr int kMaxPoints = 100001;
+
+// The window's band for a task at frequency F: F/100 to 100·F, 401 points, logarithmic.
+Range defaultRange(double F);
+
+// False unless 0 < start < stop, both finite, and 2 <= points <= kMaxPoints (a single
+// point, start = stop, is also a band).
+bool valid(const Range& r);
+std::vector<double> frequencies(const Range& r);
+
+struct Point {
+    double f = 0;                // Hz
+    std::complex<double> nearEnd;  // V, conductor NOUT at z = 0
+    std::complex<double> farEnd;   // V, at z = LEN
+};
+
+enum class Status {
+    ok,
+    badRange,      // the range is not a band
+    unreasonable,  // counts out of range, or the line gives no finite solution at some frequency
+};
+
+// The terminal voltages of conductor NOUT at frequency f (Hz), from the task's length,
+// sources VS, VL and terminations ZS, ZL (V(0) = VS − ZS·I(0), V(LEN) = VL + ZL·I(LEN)).
+// The matrices of the task are read from their upper triangles. False when the task is
+// not one a solution exists for, or a voltage is not finite.
+bool voltagesAt(const LineTask& task, double f, Point& out);
+
+// Every frequency of the range; on a status other than ok, points holds nothing.
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points);
+
+// 20·log10(|v| / 1 V), at least kFloorDb: a voltage of 0 lies on the floor.
+constexpr double kFloorDb = -400;
+double decibels(std::complex<double> v);
+// The phase in degrees, −180 to 180.
+double degrees(std::complex<double> v);
+
+}  // namespace band

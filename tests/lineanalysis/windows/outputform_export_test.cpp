@@ -1,0 +1,156 @@
+// The results window hands its results on: the shown values copied with their labels,
+// the nine steps exported as CSV, the plots saved as PNG, SVG and PDF and printed.
+#include <QAction>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "canvas.h"
+#include "datafiles.h"
+#include "exportreadback.h"
+#include "exporttest.h"
+#include "forminput.h"
+#include "numtext.h"
+#include "outputform.h"
+#include "plotexport.h"
+#include "recordfile.h"
+#include "uitest.h"
+
+namespace {
+
+const QString kOut = QStringLiteral("outputform");
+
+class OutputExport : public uitest::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        const std::string path = ui::dataFilePath("c:\\dynamic.det");
+        {
+            records::RecordFile f(path);
+            for (int k = 1; k <= 9; ++k) {
+                steps_.nearMag[k] = 0.1f * k;
+                steps_.nearPhase[k] = -10.5f * k;
+                steps_.farMag[k] = 1.0f / (k + 2);
+                steps_.farPhase[k] = 170.25f - k;
+                f.write(k, steps_.nearMag[k]);
+                f.write(9 + k, steps_.nearPhase[k]);
+                f.write(18 + k, steps_.farMag[k]);
+                f.write(27 + k, steps_.farPhase[k]);
+            }
+            ASSERT_TRUE(f.close());
+        }
+        auto* in = ui::windowAs<forminput>("forminput");
+        in->task.LEN = 1.3f;
+        in->task.F = 3e7f;
+        in->dynamicSet = 0;
+        ASSERT_TRUE(output().loadResults(path));
+        output().show();
+    }
+
+    static outputform& output() { return *ui::windowAs<outputform>(kOut); }
+
+    static QString saveThroughDialog(const char* action, const QString& name, const QString& suffix) {
+        const QString path = exporttest::exportFolder() + QLatin1Char('/') + name;
+        exporttest::answerSaveDialog(path, suffix);
+        exporttest::action(kOut, action)->trigger();
+        return path;
+    }
+
+    SweepResult steps_;
+};
+
+QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
+
+TEST_F(OutputExport, CopyTakesTheStepAndTheFourValuesWithTheirLabels) {
+    uitest::click(kOut, "Command1");  // step 4
+    std::vector<bool> enabled;
+    for (const char* t : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        enabled.push_back(uitest::enabled(kOut, t));
+    exporttest::press(kOut, QKeySequence::Copy);
+    EXPECT_EQ(exporttest::clipboardText(), "节点数据:\t19/20\n近端电压幅值\t" + single(steps_.nearMag[4]) +
+                                               "\n近端电压幅角\t" + single(steps_.nearPhase[4]) +
+                                               "\n远端电压幅值\t" + single(steps_.farMag[4]) +
+                                               "\n远端电压幅角\t" + single(steps_.farPhase[4]) + "\n");
+    std::vector<bool> after;
+    for (const char* t : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        after.push_back(uitest::enabled(kOut, t));
+    EXPECT_EQ(after, enabled);
+    QStringList menu;
+    for (QAction* a : uitest::win(kOut)->actions()) menu << a->text();
+    EXPECT_EQ(menu, (QStringList{"复制", "导出数据…", "保存图像…", "打印…"}));
+    EXPECT_EQ(uitest::win(kOut)->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+TEST_F(OutputExport, DataCsvHoldsEveryStepAsTheResultFileHoldsIt) {
+    const QString path = saveThroughDialog("actionExportData", "line", "*.csv");
+    std::istringstream in(readback::readText((path + ".csv").toStdString()));
+    std::string line;
+    std::vector<std::string> rows;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') rows.push_back(line);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0], "step,swept,near_mag_V,near_phase_deg,far_mag_V,far_phase_deg");
+    for (int k = 1; k <= 9; ++k) {
+        std::istringstream row(rows[k]);
+        std::string f[6];
+        for (std::string& field : f) std::getline(row, field, ',');
+        EXPECT_EQ(f[0], std::to_string(k));
+        double length = 0;
+        std::from_chars(f[1].data(), f[1].data() + f[1].size(), length);
+        EXPECT_EQ(length, double(float(1.3f * double(15 + k) / 20)));  // the length the step was run with
+        const float expected[4] = {steps_.nearMag[k], steps_.nearPhase[k], steps_.farMag[k],
+                                   steps_.farPhase[k]};
+        for (int v = 0; v < 4; ++v) {
+            float back = 0;
+            std::from_chars(f[2 + v].data(), f[2 + v].data() + f[2 + v].size(), back);
+            EXPECT_EQ(back, expected[v]) << k << " " << v;
+        }
+    }
+    EXPECT_NE(readback::readText((path + ".csv").toStdString()).find("# swept: 导线长度 L (m)\n"),
+              std::string::npos);
+}
+
+TEST_F(OutputExport, PlotsAreSavedAsVectorSvgAndAOnePagePdf) {
+    uitest::click(kOut, "Command2");  // plot the four series
+    const QString svg = saveThroughDialog("actionSavePlot", "plots.svg", "*.svg");
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), output().plotArea().size()));
+    const std::string svgText = readback::readText(svg.toStdString());
+    EXPECT_EQ(svgText.find("<image"), std::string::npos) << svgText;  // drawn, not a bitmap
+    EXPECT_NE(svgText.find("<polyline"), std::string::npos) << svgText;
+    EXPECT_NE(svgText.find("近端电压幅值"), std::string::npos);  // the titles as text
+
+    const QString pdf = saveThroughDialog("actionSavePlot", "plots.pdf", "*.pdf");
+    const std::string pdfText = readback::readText(pdf.toStdString());
+    ASSERT_EQ(pdfText.rfind("%PDF-", 0), 0u);
+    size_t pages = 0;
+    for (size_t at = pdfText.find("/Type /Page"); at != std::string::npos;
+         at = pdfText.find("/Type /Page", at + 1))
+        if (pdfText.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 1u);
+    EXPECT_NE(pdfText.find("/Count 1"), std::string::npos);
+
+    const QString png = saveThroughDialog("actionSavePlot", "plots.png", "*.png");
+    const QImage image(png);
+    EXPECT_EQ(image.size(), output().plotArea().size() * 2);
+}
+
+TEST_F(OutputExport, PrintingPutsThePlotsOnOnePage) {
+    uitest::click(kOut, "Command2");
+    const QString path = exporttest::exportFolder() + "/printed.pdf";
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ui::printPlot(*output().canvas(), output().plotArea(), printer);
+    const std::string pdf = readback::readText(path.toStdString());
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+}  // namespace

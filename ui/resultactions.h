@@ -1,0 +1,28 @@
+#pragma once
+// The actions by which results leave a window: named QActions of the window, their
+// shortcuts active anywhere in it, all offered in the window's context menu.
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QAction;
+class QListWidget;
+class QWidget;
+
+namespace ui {
+
+// An action of the window, in its context menu.
+QAction* windowAction(QWidget* window, const QString& name, const QString& text,
+                      const QKeySequence& keys = QKeySequence());
+
+// The window's result lists take extended selection; "复制" (actionCopy, Ctrl+C) copies
+// the selected lines of the list last used, as shown, one per line, and "全选"
+// (actionSelectAll, Ctrl+A) selects all its lines.
+void makeListsCopyable(QWidget* window, std::initializer_list<QListWidget*> lists);
+
+// "复制" (actionCopy, Ctrl+C) copies the text that `shown` gives: the window's values with
+// their labels.
+void makeValuesCopyable(QWidget* window, std::function<QString()> shown);
+
+}  // namespace ui

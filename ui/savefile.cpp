@@ -1,0 +1,38 @@
+#include "savefile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "stagedfile.h"
+
+namespace ui {
+
+SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringList& filters) {
+    QFileDialog dialog(parent, caption);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    // Qt's own dialog, the same on every desktop (and one a test can drive).
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    SaveChoice choice{dialog.selectedFiles().front(),
+                      static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+    if (choice.filter < 0) choice.filter = 0;
+    if (QFileInfo(choice.path).suffix().isEmpty()) {
+        const QRegularExpressionMatch suffix =
+            QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filters.value(choice.filter));
+        if (suffix.hasMatch()) choice.path += QLatin1Char('.') + suffix.captured(1);
+    }
+    return choice;
+}
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool saveWhole(const QString& path, const QByteArray& content) {
+    return fileio::replaceFile(localPath(path), std::string_view(content.constData(), content.size()));
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+// Saving what the user exports: Qt's own file dialog, and files written whole or not at all.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+class QWidget;
+
+namespace ui {
+
+struct SaveChoice {
+    QString path;     // empty when the user cancelled
+    int filter = -1;  // index of the chosen name filter
+};
+
+// Asks for a file to save to, of one of the types named by the filters ("CSV (*.csv)").
+// A name typed without a suffix gets the chosen type's.
+SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringList& filters);
+
+// The path as the file functions take it.
+std::string localPath(const QString& path);
+
+// Replaces the file with content, whole or not at all; false when it could not.
+bool saveWhole(const QString& path, const QByteArray& content);
+
+}  // namespace ui

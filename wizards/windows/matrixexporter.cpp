@@ -1,0 +1,62 @@
+#include "matrixexporter.h"
+
+#include <QAction>
+#include <QWidget>
+#include <sstream>
+
+#include "matrixcsv.h"
+#include "messagebox.h"
+#include "ngspicecpl.h"
+#include "resultactions.h"
+#include "rlgc.h"
+#include "savefile.h"
+
+namespace {
+
+enum Format { csv, ngspice, rlgc };
+
+bool save(const QString& path, const std::ostringstream& text) {
+    const std::string s = text.str();
+    return ui::saveWhole(path, QByteArray(s.data(), static_cast<qsizetype>(s.size())));
+}
+
+}  // namespace
+
+MatrixExporter::MatrixExporter(QWidget* window) : QObject(window), window_(window) {
+    action_ =
+        ui::windowAction(window, QStringLiteral("actionExport"), QStringLiteral("导出…"), QKeySequence::Save);
+    action_->setEnabled(false);
+    connect(action_, &QAction::triggered, this, &MatrixExporter::exportRun);
+}
+
+void MatrixExporter::setRun(exchange::MatrixRun run) {
+    run_ = std::move(run);
+    action_->setEnabled(!run_.sets.empty());
+}
+
+void MatrixExporter::exportRun() {
+    if (run_.sets.empty()) return;
+    const ui::SaveChoice choice =
+        ui::askSaveFile(window_, QStringLiteral("导出矩阵"),
+                        {QStringLiteral("CSV 矩阵表 (*.csv)"), QStringLiteral("ngspice 子电路 (*.cir)"),
+                         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)")});
+    if (choice.path.isEmpty()) return;
+    bool saved = true;
+    if (choice.filter == rlgc) {
+        // One file per set, each whole or not at all.
+        const std::string path = choice.path.toStdString();
+        for (size_t s = 0; s < run_.sets.size() && saved; ++s) {
+            std::ostringstream text;
+            exchange::writeRlgc(text, run_, s);
+            saved = save(QString::fromStdString(exchange::rlgcSetPath(path, s, run_.sets.size())), text);
+        }
+    } else {
+        std::ostringstream text;
+        if (choice.filter == ngspice)
+            exchange::writeNgspiceCpl(text, run_);
+        else
+            exchange::writeMatrixCsv(text, run_);
+        saved = save(choice.path, text);
+    }
+    if (!saved) ui::showFileError(window_);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// "导出…" (actionExport, Ctrl+S) of a wizard's result window: every set of the wizard's
+// last run as a matrix CSV, ngspice subcircuits or W-element RLGC files.
+#include <QObject>
+
+#include "matrixrun.h"
+
+class QAction;
+class QWidget;
+
+class MatrixExporter : public QObject {
+    Q_OBJECT
+  public:
+    explicit MatrixExporter(QWidget* window);
+
+    // The run the export writes; until one is handed over there is nothing to export.
+    void setRun(exchange::MatrixRun run);
+    const exchange::MatrixRun& run() const { return run_; }
+
+  private:
+    void exportRun();
+
+    QWidget* window_;
+    QAction* action_;
+    exchange::MatrixRun run_;
+};
