@@ -8,7 +8,8 @@ namespace cli {
 
 Outcome refused(const std::string& message) { return {kRefused, {}, message + "\n"}; }
 
-Subcommand::Subcommand(QString n, QString s, const QString& positional, bool shortHelp)
+Subcommand::Subcommand(QString n, QString s, const QString& positional, bool shortHelp,
+                       const QString& positionalMeaning)
     : name(std::move(n)),
       summary(std::move(s)),
       help(shortHelp ? QStringList{QStringLiteral("h"), QStringLiteral("help")} : QStringList{QStringLiteral("help")},
@@ -16,7 +17,7 @@ Subcommand::Subcommand(QString n, QString s, const QString& positional, bool sho
     parser.setApplicationDescription(summary);
     parser.addOption(output);
     parser.addOption(help);
-    if (!positional.isEmpty()) parser.addPositionalArgument(positional, QStringLiteral("The task file."));
+    if (!positional.isEmpty()) parser.addPositionalArgument(positional, positionalMeaning);
 }
 
 bool Subcommand::parse(const QStringList& arguments, Outcome& early) {

@@ -28,7 +28,8 @@ struct Subcommand {
                               QStringLiteral("FILE")};
     QCommandLineOption help;
     // shortHelp: -h asks for help too; a subcommand with a quantity h does without.
-    Subcommand(QString name, QString summary, const QString& positional = {}, bool shortHelp = true);
+    Subcommand(QString name, QString summary, const QString& positional = {}, bool shortHelp = true,
+               const QString& positionalMeaning = QStringLiteral("The task file."));
     // Parses the arguments after the subcommand's name; an outcome when the parse ends
     // the command (help, or a usage error with status 2).
     bool parse(const QStringList& arguments, Outcome& early);

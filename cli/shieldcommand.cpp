@@ -50,10 +50,11 @@ int shieldCommand(const QStringList& arguments) {
         "CALCULATOR is one of ") + QString::fromStdString(calculatorNames()) +
         QStringLiteral("; 'emcalc-cli shield CALCULATOR --help' lists its quantities.\n"
                        "Lengths are in cm; the frequency in MHz for solid, in kHz for the others.");
-    Subcommand c(QStringLiteral("shield"), summary, QStringLiteral("CALCULATOR"), false);
+    Subcommand c(QStringLiteral("shield"), summary, QStringLiteral("CALCULATOR"), false,
+                 QStringLiteral("solid, rect-holes, round-holes, double or enclosure."));
     const QCommandLineOption source(QStringLiteral("source"),
-                                    QStringLiteral("The field source: plane, magnetic or electric (enclosure: magnetic\n"
-                                                   "or electric)."),
+                                    QStringLiteral("The field source: plane, magnetic or electric (enclosure: magnetic or "
+                                                   "electric)."),
                                     QStringLiteral("SOURCE"));
     const QCommandLineOption material(
         QStringLiteral("material"),
