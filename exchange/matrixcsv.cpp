@@ -17,6 +17,7 @@ void writeMatrix(std::ostream& out, int set, const char* quantity, const std::ve
 void writeMatrixCsv(std::ostream& out, const MatrixRun& run) {
     out << "# emcalc per-unit-length matrices\n";
     for (const std::string& line : runDescription(run)) out << "# " << line << '\n';
+    for (const std::string& line : run.figures) out << "# " << line << '\n';
     out << "set,quantity,i,j,value\n";
     for (size_t s = 0; s < run.sets.size(); ++s) {
         const MatrixSet& set = run.sets[s];

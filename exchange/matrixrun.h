@@ -27,6 +27,7 @@ struct MatrixRun {
     std::string sweptUnit;
     int n = 0;                    // order of every matrix
     std::vector<MatrixSet> sets;  // one, or nine for a sweep (the fifth the entered values)
+    std::vector<std::string> figures;  // the sets' characteristic figures, one text line each
 
     bool hasC0() const { return !sets.empty() && !sets.front().C0.empty(); }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numtext.h"
+#include "runcomments.h"
 
 namespace characteristic {
 
@@ -164,5 +165,29 @@ std::vector<std::string> summaryLines(const Figures& f) {
 }
 
 std::string unreasonableLine() { return "L 或 C 不是对称正定矩阵, 无特性参数"; }
+
+std::vector<std::string> runFigures(const exchange::MatrixRun& run) {
+    std::vector<std::string> lines;
+    const int n = run.n;
+    for (size_t s = 0; s < run.sets.size(); ++s) {
+        const exchange::MatrixSet& set = run.sets[s];
+        if (run.sets.size() > 1) {
+            const std::string swept = exchange::setDescription(run, s);
+            lines.push_back("第" + std::to_string(s + 1) + "组" + (swept.empty() ? "" : ": " + swept));
+        }
+        Figures f;
+        const bool complete = n > 0 && set.L.size() == size_t(n) * n && set.C.size() == size_t(n) * n;
+        const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> L(
+            set.L.data(), complete ? n : 0, complete ? n : 0),
+            C(set.C.data(), complete ? n : 0, complete ? n : 0);
+        if (complete && figures(L, C, f) == Status::ok) {
+            const std::vector<std::string> more = summaryLines(f);
+            lines.insert(lines.end(), more.begin(), more.end());
+        } else {
+            lines.push_back(unreasonableLine());
+        }
+    }
+    return lines;
+}
 
 }  // namespace characteristic

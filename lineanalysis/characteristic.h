@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "matrixrun.h"
 #include "realmatrix.h"
 
 namespace characteristic {
@@ -65,5 +66,9 @@ Eigen::MatrixXd toEigen(const RealMatrix<float>& m);
 std::vector<std::string> summaryLines(const Figures& f);
 // When the matrices have no figures.
 std::string unreasonableLine();
+
+// The figures of every set of a wizard's run, each set headed by its number and swept
+// value when there are several.
+std::vector<std::string> runFigures(const exchange::MatrixRun& run);
 
 }  // namespace characteristic

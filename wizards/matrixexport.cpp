@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "characteristic.h"
 #include "numtext.h"
 
 namespace {
@@ -17,6 +18,12 @@ std::vector<double> widened(const RealMatrix<T>& m) {
         for (int j = 1; j <= n; ++j)
             full[static_cast<size_t>(i - 1) * n + (j - 1)] = m(std::min(i, j), std::max(i, j));
     return full;
+}
+
+// The run with its sets' characteristic figures.
+exchange::MatrixRun withFigures(exchange::MatrixRun run) {
+    run.figures = characteristic::runFigures(run);
+    return run;
 }
 
 // The nine values of a quantity swept from 0.6 to 1.4 times the entered one.
@@ -53,7 +60,7 @@ exchange::MatrixRun pcbMatrixRun(const PcbTexts& texts, const PcbInputs& inputs,
     for (size_t k = 0; k < sets.size(); ++k)
         run.sets.push_back({run.swept.empty() ? 0 : sweepValue(entered, static_cast<int>(k)),
                             widened(sets[k].L), widened(sets[k].C), widened(sets[k].C0)});
-    return run;
+    return withFigures(std::move(run));
 }
 
 exchange::MatrixRun ribbonMatrixRun(const ribbon::Input& in, ribbon::Sweep sweep,
@@ -74,7 +81,7 @@ exchange::MatrixRun ribbonMatrixRun(const ribbon::Input& in, ribbon::Sweep sweep
     for (size_t k = 0; k < sets.size(); ++k)
         run.sets.push_back({run.swept.empty() ? 0 : tenthsSweep(entered, k), widened(sets[k].L),
                             widened(sets[k].C), widened(sets[k].C0)});
-    return run;
+    return withFigures(std::move(run));
 }
 
 exchange::MatrixRun wireMatrixRun(WireKind kind, const WireTable& wires, const WireMedium& medium,
@@ -110,5 +117,5 @@ exchange::MatrixRun wireMatrixRun(WireKind kind, const WireTable& wires, const W
         if (dynKind == wiresweep::radius) value = 0.8 + step / 20.0;
         run.sets.push_back({value, widened(passes.L[s]), widened(passes.C[s]), {}});
     }
-    return run;
+    return withFigures(std::move(run));
 }

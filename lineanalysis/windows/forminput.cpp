@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "circleshape.h"
 #include "computation.h"
@@ -20,18 +19,10 @@
 #include "periodictimer.h"
 #include "placement.h"
 #include "registry.h"
+#include "wizardopening.h"
 
 namespace {
 
-// Right of the input window, top edges level, moved left as far as needed to stay on screen.
-void placeBesideWindow(QWidget* wizard, const QWidget* input) {
-    int x = input->frameGeometry().right() + 1;
-    if (const QScreen* screen = input->screen()) {
-        const QRect free = screen->availableGeometry();
-        x = qMax(free.left(), qMin(x, free.right() + 1 - wizard->frameGeometry().width()));
-    }
-    wizard->move(x, input->y());
-}
 constexpr int kBlinkMs = 300;
 const QColor kMarkerGrey(192, 192, 192);  // a marker before its section is reached
 const QColor kMarkerDark(12, 12, 12);     // a marker whose section is not the active one
@@ -267,12 +258,7 @@ void forminput::confirmGeneral() {
         if (const linetypes::LineType* t = linetypes::byCombo(combo1_->currentText().toStdString())) {
             str_L = u(t->fileL);
             str_c = u(t->fileC);
-            // Non-modal, beside this window; a wizard not in this build opens nothing.
-            if (QWidget* wizard = ui::window(u(t->window))) {
-                wizard->show();  // first: its frame's size is known once it is shown
-                placeBesideWindow(wizard, this);
-                wizard->raise();
-            }
+            openWizard(this, *t);
         }
         frame1_->setEnabled(true);
         frame3_->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <regex>
 
 #include "numtext.h"
@@ -85,7 +86,8 @@ class WireFiles : public ::testing::Test {
     void SetUp() override {
         dir =
             std::filesystem::temp_directory_path() /
-            ("wirerun_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("wirerun_test_" + std::to_string(::getpid()) + "_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         lPath = (dir / "chang_L.det").string();

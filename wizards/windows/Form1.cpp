@@ -24,8 +24,6 @@ constexpr Row rows[] = {{"导体数目", 4},       {"导体分段数目", 0},   
 constexpr int rowTop = 360;  // twips inside the frame
 constexpr int rowPitch = 480;
 
-forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
-
 }  // namespace
 
 Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) {
@@ -63,12 +61,17 @@ Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) 
     connect(go, &QPushButton::clicked, this, &Form1::compute);
     connect(back, &QPushButton::clicked, this, &Form1::cancel);
 
-    const forminput* in = analysisWindow();
-    entry(4)->setText(QString::number(in ? in->nn : 0));
+    entry(4)->setText(QStringLiteral("0"));
     entry(4)->setEnabled(false);
     entry(0)->setText(QStringLiteral("10"));
     entry(5)->setText(QStringLiteral("1.194"));
     entry(6)->setText(QStringLiteral("4.7"));
+    if (forminput* input = existingAnalysis()) serve(input);
+}
+
+void Form1::serve(forminput* input) {
+    input_ = input;
+    entry(4)->setText(QString::number(input->nn));
 }
 
 QLineEdit* Form1::entry(int index) const {
@@ -81,10 +84,7 @@ void Form1::chooseSweep(PcbSweep sweep, const QString& quantity, const QString& 
     dynIndex = sweep;
     ui::showMessage(this, QStringLiteral("对 '%1' 进行动态分析").arg(quantity), QStringLiteral("程序信息"),
                     ui::Icon::Information);
-    if (forminput* in = analysisWindow()) {
-        in->boolen = 1;
-        in->name11 = titleSuffix;
-    }
+    chooseWizardSweep(input_, titleSuffix);
 }
 
 void Form1::compute() {
@@ -132,6 +132,6 @@ void Form1::compute() {
 void Form1::frameClosed() { cancel(); }
 
 void Form1::cancel() {
-    giveUpWizardSweep();
+    giveUpWizardSweep(input_);
     ui::discardWindow(QStringLiteral("Form1"));
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 
 #include "pcbwizard.h"
 #include "window.h"
+#include "wizardopening.h"
 
 class QLineEdit;
 namespace ui {
@@ -12,10 +14,13 @@ class Canvas;
 // The printed-circuit-board lines wizard: the lands and the board are entered, "计算"
 // computes L, C and C0 (or nine sets of them for a dynamic analysis), writes the matrix
 // files and shows them in the result window.
-class Form1 : public ui::Window {
+class Form1 : public ui::Window, public AnalysisWizard {
     Q_OBJECT
   public:
     Form1();
+
+    // Shows the task's conductor count; the sweep is reported to that task.
+    void serve(forminput* input) override;
 
     // Prints a line of text on the window at its current print position.
     void print(const QString& text);
@@ -30,5 +35,6 @@ class Form1 : public ui::Window {
     QLineEdit* entry(int index) const;
 
     ui::Canvas* canvas_;
+    QPointer<forminput> input_;
     PcbSweep dynIndex = PcbSweep::none;  // the swept entry box, once an option was pressed
 };

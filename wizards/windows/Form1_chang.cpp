@@ -47,8 +47,6 @@ QString named(const char* base, int k) { return ui::arrayName(QString::fromLatin
 std::optional<double> number(const QLineEdit* box) { return numtext::parseDouble(ui::utf8(box)); }
 QString plain(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 
-forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
-
 void askForParameters(QWidget* parent, const QString& title) {
     ui::showMessage(parent, QStringLiteral("请输入参数"), title, ui::Icon::Exclamation);
 }
@@ -66,18 +64,22 @@ Form1_chang::Form1_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵�
     heading->setFont(ui::font(QStringLiteral("宋体"), 10.5, true));
     for (int k = 0; k < kKinds; ++k) build(k);
     auto* cancel = ui::button(this, "Command5", QStringLiteral("取消"), {7800, 6360, 1200, 450});
-    connect(cancel, &QPushButton::clicked, this, [] { cancelWireWizard(); });
+    connect(cancel, &QPushButton::clicked, this, &Form1_chang::cancel);
 
-    const forminput* input = analysisWindow();
-    const QString n = QString::number(input ? input->nn - 1 : 0);
     for (int k = 0; k < kKinds; ++k) {
         frame1_[k]->hide();
         frame2_[k]->hide();
-        textN_[k]->setText(n);
+        textN_[k]->setText(QStringLiteral("0"));
         textN_[k]->setEnabled(false);
         command2_[k]->hide();
     }
     dynKind_ = wiresweep::none;
+    if (forminput* input = existingAnalysis()) serve(input);
+}
+
+void Form1_chang::serve(forminput* input) {
+    input_ = input;
+    for (QLineEdit* n : textN_) n->setText(QString::number(input->nn - 1));
 }
 
 void Form1_chang::build(int k) {
@@ -303,25 +305,21 @@ void Form1_chang::sweepPermittivity(int k) {
     dynKind_ = wiresweep::permittivity;
     ui::showMessage(this, QStringLiteral("对 '介电常数 ER '进行动态分析"), QStringLiteral("程序信息"),
                     ui::Icon::Information);
-    if (forminput* input = analysisWindow()) {
-        input->boolen = 1;
-        input->name11 = QStringLiteral("( ER )");
-    }
+    chooseWizardSweep(input_, QStringLiteral("( ER )"));
     ui::clearOptions({optionRadius_[k]});
 }
 
 void Form1_chang::sweepRadius(int k) {
     dynKind_ = wiresweep::radius;
-    if (forminput* input = analysisWindow()) input->name11 = QStringLiteral("(导线半径)");
     ui::showMessage(this, QStringLiteral("对'半径R '进行动态分析"), QStringLiteral("程序信息"),
                     ui::Icon::Information);
-    if (forminput* input = analysisWindow()) input->boolen = 1;
+    chooseWizardSweep(input_, QStringLiteral("(导线半径)"));
     ui::clearOptions({optionER_[k]});
 }
 
-void Form1_chang::frameClosed() { cancelWireWizard(); }
+void Form1_chang::frameClosed() { cancel(); }
 
-void cancelWireWizard() {
-    giveUpWizardSweep();
+void Form1_chang::cancel() {
+    giveUpWizardSweep(input_);
     finishWireWizard();
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 
 #include "window.h"
 #include "wirelines.h"
+#include "wizardopening.h"
 
 class QGroupBox;
 class QLabel;
@@ -15,10 +17,13 @@ class QRadioButton;
 // The conventional wire lines wizard: a configuration, its medium, then the wires one by
 // one; computes L and C (or nine sets of them for a sweep), writes the matrix files and
 // lists them in its result window.
-class Form1_chang : public ui::Window {
+class Form1_chang : public ui::Window, public AnalysisWizard {
     Q_OBJECT
   public:
     Form1_chang();
+
+    // Shows the task's signal-conductor count; the sweep is reported to that task.
+    void serve(forminput* input) override;
 
   protected:
     void frameClosed() override;
@@ -36,6 +41,9 @@ class Form1_chang : public ui::Window {
     void compute(int k);
     void sweepPermittivity(int k);
     void sweepRadius(int k);
+    // "取消": the wizard and its result window close, and the analysis is told that no
+    // wizard quantity is swept.
+    void cancel();
 
     bool anyWireBoxEmpty(int k) const;
     // The wire boxes as numbers into entry cur; false (and nothing stored) when one is not a number.
@@ -56,8 +64,5 @@ class Form1_chang : public ui::Window {
     WireMedium medium_;
     WireTable wires_{};
     int16_t cur_ = 1;
+    QPointer<forminput> input_;
 };
-
-// "取消": the wizard and its result window close, and the analysis is told that no
-// wizard quantity is swept.
-void cancelWireWizard();

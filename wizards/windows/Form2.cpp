@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "characteristicdialog.h"
 #include "controls.h"
 #include "matrixexporter.h"
 #include "pcbwizard.h"
@@ -16,6 +17,7 @@ Form2::Form2() : ui::Window(QStringLiteral("PCB线CL矩阵向导_结果表单"),
                                  ui::listBox(this, "List2", {3780, 1200, 3240, 3960}),
                                  ui::listBox(this, "List3", {7200, 1200, 3240, 3960})});
     exporter_ = new MatrixExporter(this);
+    addCharacteristicAction(this, exporter_);
     auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4800, 5460, 1215, 495});
     connect(done, &QPushButton::clicked, this, &Form2::finish);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "characteristicdialog.h"
 #include "controls.h"
 #include "matrixexporter.h"
 #include "registry.h"
@@ -21,6 +22,7 @@ Form2_chang::Form2_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵�
     listC_ = ui::listBox(this, "Listc", {4740, 1020, 4260, 4920});
     ui::makeListsCopyable(this, {listL_, listC_});
     exporter_ = new MatrixExporter(this);
+    addCharacteristicAction(this, exporter_);
     auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4020, 6180, 1200, 495});
     done->setFont(font);
     connect(done, &QPushButton::clicked, this, [] { finishWireWizard(); });

@@ -36,13 +36,6 @@ constexpr Row kRows[7] = {
 };
 constexpr int kRowTop = 1440, kRowStep = 540, kTdRow = 4, kSRow = 6;
 
-forminput* analysisWindow() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
-
-void cancelWizard() {
-    giveUpWizardSweep();
-    unloadRibbonWizard();
-}
-
 }  // namespace
 
 forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵向导"), 7935, 6660) {
@@ -60,8 +53,8 @@ forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵�
         texts_[r] =
             ui::textBox(this, kRows[r].textName, QString::fromUtf8(kRows[r].initial), {3960, y, 1695, 315});
     }
-    texts_[0]->setText(QString::number(analysisWindow()->nn));
     texts_[0]->setEnabled(false);
+    if (forminput* input = existingAnalysis()) serve(input);
 
     // Only their circles show: each stands beside the quantity it sweeps.
     auto* option2 = ui::option(this, "Option2", QString(), {5820, kRowTop + kTdRow * kRowStep, 300, 315});
@@ -72,13 +65,23 @@ forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵�
     auto* enter = ui::button(this, "commandenter", QStringLiteral("计算"), {1800, 5520, 1455, 495});
     auto* cancel = ui::button(this, "commandreturn", QStringLiteral("取消"), {4440, 5520, 1455, 495});
     connect(enter, &QPushButton::clicked, this, &forminput_bian::ribboncl);
-    connect(cancel, &QPushButton::clicked, this, [] { cancelWizard(); });
+    connect(cancel, &QPushButton::clicked, this, &forminput_bian::cancel);
 
     auto* picture = ui::label(this, "Picture1", QString(), {6480, 1440, 720, 720});
     picture->setPixmap(style()->standardPixmap(QStyle::SP_ComputerIcon));
 }
 
-void forminput_bian::frameClosed() { cancelWizard(); }
+void forminput_bian::serve(forminput* input) {
+    input_ = input;
+    texts_[0]->setText(QString::number(input->nn));
+}
+
+void forminput_bian::frameClosed() { cancel(); }
+
+void forminput_bian::cancel() {
+    giveUpWizardSweep(input_);
+    unloadRibbonWizard();
+}
 
 void forminput_bian::chooseSweep(ribbon::Sweep sweep) {
     sweepchoice_ = sweep;
@@ -87,9 +90,7 @@ void forminput_bian::chooseSweep(ribbon::Sweep sweep) {
                     spacing ? QStringLiteral("对 '相邻线的距离' 进行动态分析")
                             : QStringLiteral("对 '绝缘层厚度' 进行动态分析"),
                     QStringLiteral("程序信息"), ui::Icon::Information);
-    forminput* input = analysisWindow();
-    input->boolen = 1;
-    input->name11 = spacing ? QStringLiteral("(邻线距离)") : QStringLiteral("(绝缘层厚)");
+    chooseWizardSweep(input_, spacing ? QStringLiteral("(邻线距离)") : QStringLiteral("(绝缘层厚)"));
 }
 
 void forminput_bian::ribboncl() {

@@ -1,17 +1,22 @@
 #pragma once
 #include <QLineEdit>
+#include <QPointer>
 #include <cstdint>
 
 #include "ribboncl.h"
 #include "window.h"
+#include "wizardopening.h"
 
 // The ribbon-cable wizard: reads the cable's geometry, computes L, C and C0 for the
 // entered values or for a nine-step sweep, writes the ribbon-cable matrix files and lists
 // the matrices in its result window.
-class forminput_bian : public ui::Window {
+class forminput_bian : public ui::Window, public AnalysisWizard {
     Q_OBJECT
   public:
     forminput_bian();
+
+    // Shows the task's conductor count; the sweep is reported to that task.
+    void serve(forminput* input) override;
 
   protected:
     void frameClosed() override;
@@ -20,9 +25,11 @@ class forminput_bian : public ui::Window {
     void chooseSweep(ribbon::Sweep sweep);
     void ribboncl();
     void report(ribbon::Status status);
+    void cancel();
 
     ribbon::Sweep sweepchoice_ = ribbon::Sweep::None;
     QLineEdit* texts_[7] = {};  // N, NF, IREF, RW, TD, ER, S
+    QPointer<forminput> input_;
 };
 
 // Unloads the ribbon-cable wizard and its result window.

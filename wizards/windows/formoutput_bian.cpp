@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "characteristicdialog.h"
 #include "controls.h"
 #include "forminput_bian.h"
 #include "matrixexporter.h"
@@ -32,6 +33,7 @@ formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩�
     listinput_ = ui::listBox(this, "Listinput", {4680, 4200, 2520, 1320});
     ui::makeListsCopyable(this, {listl_, listc_, listc0_, listinput_});
     exporter_ = new MatrixExporter(this);
+    addCharacteristicAction(this, exporter_);
 
     auto* done = ui::button(this, "Command2", QStringLiteral("完成"), {3240, 5760, 1455, 495});
     // The matrix files already hold the results; forminput keeps the sweep choice.

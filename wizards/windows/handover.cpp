@@ -10,6 +10,11 @@ namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 }  // namespace
 
+forminput* existingAnalysis() {
+    const QString name = QStringLiteral("forminput");
+    return ui::windowExists(name) ? ui::windowAs<forminput>(name) : nullptr;
+}
+
 bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::MatrixSets& sets) {
     const linetypes::LineType& t = linetypes::lineType(type);
     const records::PairPaths paths{ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))};
@@ -23,10 +28,14 @@ void reportSingularMatrix(QWidget* wizard) {
     ui::showMessage(wizard, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
 }
 
-void giveUpWizardSweep() {
-    const QString name = QStringLiteral("forminput");
-    if (!ui::windowExists(name)) return;
-    auto* input = ui::windowAs<forminput>(name);
+void giveUpWizardSweep(forminput* input) {
+    if (!input) return;
     input->boolen = 0;
     input->name11 = q(linetypes::analysisTitleSuffix(input->dynamicSet));
+}
+
+void chooseWizardSweep(forminput* input, const QString& titleSuffix) {
+    if (!input) return;
+    input->boolen = 1;
+    input->name11 = titleSuffix;
 }

@@ -5,7 +5,13 @@
 #include "linetypes.h"
 #include "matrixpair.h"
 
+class QString;
 class QWidget;
+class forminput;
+
+// The analysis window there is, if any: the task a wizard serves until the analysis
+// window that opens it says otherwise.
+forminput* existingAnalysis();
 
 // Writes the sets into the wizard's pair in the data folder; false after the file-error
 // message.
@@ -16,5 +22,10 @@ bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::Mat
 // (that window is created for it, unseen, when it is not there).
 void reportSingularMatrix(QWidget* wizard);
 
-// "取消": the analysis sweeps no wizard quantity, and its plot titles name its own.
-void giveUpWizardSweep();
+// "取消": the analysis the wizard serves (if it still exists) sweeps no wizard quantity,
+// and its plot titles name its own.
+void giveUpWizardSweep(forminput* input);
+
+// A sweep option picked: the analysis the wizard serves runs on the wizard's nine sets,
+// its plot titles naming the quantity.
+void chooseWizardSweep(forminput* input, const QString& titleSuffix);

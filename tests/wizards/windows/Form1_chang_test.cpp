@@ -7,6 +7,7 @@
 
 #include "datafiles.h"
 #include "forminput.h"
+#include "wizardopening.h"
 #include "numtext.h"
 #include "recordfile.h"
 #include "uitest.h"
@@ -48,7 +49,7 @@ class WireWizard : public uitest::WindowTest {
     // The wizard as the analysis window opens it, with NP1 conductors.
     static void open(int np1) {
         input()->nn = static_cast<int16_t>(np1);
-        uitest::win(W)->show();
+        openWizard(input(), linetypes::lineType(linetypes::Wizard::wire));
     }
 
     static void medium(int k, const QString& er, const QString& mur, const QString& r0 = "") {

@@ -10,6 +10,7 @@
 #include "canvas.h"
 #include "datafiles.h"
 #include "forminput.h"
+#include "wizardopening.h"
 #include "numtext.h"
 #include "pcbwizard.h"
 #include "recordfile.h"
@@ -34,7 +35,7 @@ class PcbWizard : public uitest::WindowTest {
     forminput* openWizard(int16_t nn) {
         auto* in = ui::windowAs<forminput>("forminput");
         in->nn = nn;
-        ui::window("Form1")->show();
+        ::openWizard(in, linetypes::lineType(linetypes::Wizard::pcb));
         return in;
     }
     void fill(const PcbTexts& t) {
@@ -292,7 +293,7 @@ TEST_F(PcbWizard, CancelAndFrameCloseDropTheSweepChoice) {
         EXPECT_EQ(in->boolen, 0);
         EXPECT_EQ(in->name11, c.name11);
         // Opened again, the wizard starts from its defaults.
-        in->nn = 6;
+        openWizard(6);
         EXPECT_EQ(text("Form1", "Text1(4)"), "6");
         EXPECT_EQ(text("Form1", "Text1(6)"), "4.7");
     }

@@ -122,7 +122,7 @@ TEST_F(ResultExport, EveryListCopiesAllItsLinesAfterSelectAll) {
         EXPECT_EQ(w->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList menu;
         for (QAction* a : w->actions()) menu << a->text();
-        EXPECT_EQ(menu, (QStringList{"复制", "全选", "导出…"})) << c.r.window;
+        EXPECT_EQ(menu, (QStringList{"复制", "全选", "导出…", "特性参数…"})) << c.r.window;
         for (const char* name : c.r.lists) {
             auto* list = w->findChild<QListWidget*>(name);
             ASSERT_TRUE(list && list->count() > 0) << name;

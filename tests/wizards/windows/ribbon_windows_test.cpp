@@ -6,6 +6,7 @@
 #include "canvas.h"
 #include "datafiles.h"
 #include "forminput.h"
+#include "wizardopening.h"
 #include "numtext.h"
 #include "recordfile.h"
 #include "uitest.h"
@@ -28,7 +29,7 @@ class RibbonWizardTest : public uitest::WindowTest {
     static forminput* input() { return ui::windowAs<forminput>(QStringLiteral("forminput")); }
 
     // The wizard as forminput opens it.
-    static void open() { uitest::win(kWizard)->show(); }
+    static void open() { openWizard(input(), linetypes::lineType(linetypes::Wizard::ribbon)); }
 
     static void fill(const QString& rw, const QString& s) {
         uitest::type(kWizard, "Textrw", rw);

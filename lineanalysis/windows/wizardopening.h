@@ -1,0 +1,21 @@
+#pragma once
+// How the analysis window opens the wizard of its line type: the wizard is told which
+// task it serves, takes its conductor count from it and reports its sweep to it.
+#include "linetypes.h"
+
+class QWidget;
+class forminput;
+
+// What a wizard window offers the analysis window that opens it.
+class AnalysisWizard {
+  public:
+    // The wizard serves the task of input from now on.
+    virtual void serve(forminput* input) = 0;
+
+  protected:
+    ~AnalysisWizard() = default;
+};
+
+// Opens the wizard of the line type for the task of input: non-modal, beside input,
+// told which task it serves. A wizard not in this build opens nothing (no window).
+QWidget* openWizard(forminput* input, const linetypes::LineType& type);

@@ -1,0 +1,45 @@
+#include "characteristicdialog.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "matrixexporter.h"
+#include "resultactions.h"
+
+CharacteristicDialog::CharacteristicDialog(QWidget* window) : QDialog(window) {
+    setObjectName(QStringLiteral("characteristicDialog"));
+    setWindowTitle(QStringLiteral("特性参数"));
+    resize(560, 420);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("ListFigures"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CommandClose"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    ui::makeListsCopyable(this, {list_});
+}
+
+void CharacteristicDialog::showLines(const std::vector<std::string>& lines) {
+    list_->clear();
+    for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));
+}
+
+void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
+    QAction* action = ui::windowAction(window, QStringLiteral("actionCharacteristic"), QStringLiteral("特性参数…"));
+    QObject::connect(action, &QAction::triggered, window, [window, exporter] {
+        const exchange::MatrixRun& run = exporter->run();
+        if (run.sets.empty()) return;
+        // One dialog per window, showing the run of the moment it is asked for.
+        auto* dialog = window->findChild<CharacteristicDialog*>(QStringLiteral("characteristicDialog"));
+        if (!dialog) dialog = new CharacteristicDialog(window);
+        dialog->showLines(run.figures);
+        dialog->show();
+        dialog->raise();
+    });
+}
