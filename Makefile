@@ -1,12 +1,13 @@
 # make run   - install what is missing, build, start the program
 # make test  - the same set-up, then build and run every test headless
 # make bench - build and run the benchmarks
+# make tsan  - the tests of the threaded code (numerics, wizards, their windows) under ThreadSanitizer
 # make package - build the Debian package emcalc_<version>_<arch>.deb into the build folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench sanitize setup build clean install package
+.PHONY: run test bench sanitize tsan setup build clean install package
 
 setup:
 	@bash tools/setup.sh
@@ -24,6 +25,23 @@ test: build
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DEMCALC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 
+# Qt's own libraries are not instrumented: what they synchronise is named in the suppressions.
+TSAN_TESTS = tests/numerics/define_test tests/numerics/submodule_test tests/numerics/gjinvert_test \
+  tests/wizards/reducecg_test tests/wizards/pcb_test tests/wizards/wirelines_test tests/wizards/ribboncl_test \
+  tests/wizards/windows/pcb_windows_test tests/wizards/windows/ribbon_windows_test \
+  tests/wizards/windows/Form1_chang_test tests/wizards/windows/handover_test \
+  tests/wizards/windows/result_export_test tests/wizards/windows/calculation_run_test
+# A test that forks a child which starts threads: ThreadSanitizer cannot follow threads started
+# after a fork of a process that has threads, so that case runs in the other passes only.
+TSAN_SKIP = Handover.AWizardWriteFailingPartWayShowsTheBoxAndLeavesThePairAlone
+tsan: setup
+	cmake -S . -B build-tsan -DEMCALC_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	@for t in $(TSAN_TESTS); do echo "== $$t"; \
+	  (cd build-tsan && QT_QPA_PLATFORM=offscreen \
+	   TSAN_OPTIONS="halt_on_error=1 exitcode=66 suppressions=$(CURDIR)/tools/tsan.supp" ./$$t --gtest_brief=1 --gtest_filter=-$(TSAN_SKIP)) || exit 1; \
+	done
+
 bench:
 	$(MAKE) build BUILD=build-bench CMAKE_FLAGS="-DEMCALC_BENCH=ON -DCMAKE_BUILD_TYPE=Release"
 	@for b in build-bench/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
@@ -35,4 +53,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf build build-sanitize build-bench
+	rm -rf build build-sanitize build-bench build-tsan

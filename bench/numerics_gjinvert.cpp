@@ -104,9 +104,14 @@ BENCHMARK(BM_lapack<double>)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMi
 BENCHMARK(BM_gjinvert<float>)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_lapack<float>)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_inverse<double>)
+    ->Args({300, 1})
+    ->Args({300, 4})
+    ->Args({300, 0})
     ->Args({1000, 1})
+    ->Args({1000, 4})
     ->Args({1000, 0})
     ->Args({2000, 1})
+    ->Args({2000, 4})
     ->Args({2000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -81,8 +81,12 @@ RowPivot<T> eliminateAndSearch(T* __restrict row, const T* __restrict pivotRow, 
 
 namespace {
 
+// Every step waits for the slowest of the threads sharing its rows; on a machine that other
+// jobs load as well, that wait costs as much as the sharing gains up to about this order.
+constexpr int defaultParallelOrder = 1000;
+
 int& parallelOrder() {
-    static int order = 300;  // below it a step's rows take less time than waking the threads
+    static int order = defaultParallelOrder;
     return order;
 }
 
@@ -107,7 +111,7 @@ void forRows(const std::vector<int>& rows, int n, int threads, F&& rowTask) {
 
 }  // namespace
 
-void setGjParallelOrder(int order) { parallelOrder() = order > 0 ? order : 300; }
+void setGjParallelOrder(int order) { parallelOrder() = order > 0 ? order : defaultParallelOrder; }
 
 // Rows that have been pivot rows take no part in later searches, and b takes part in none:
 // their updates are deferred and applied deferSteps steps at a time, each row staying in

@@ -1,5 +1,6 @@
 #include "threadpool.h"
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -24,9 +26,29 @@ int defaultThreads() {
 
 thread_local bool insidePart = false;
 
+class Pool;
+Pool& pool();
+
 class Pool {
   public:
+    Pool() {
+        pthread_atfork(nullptr, nullptr, [] { pool().forget(); });
+    }
     ~Pool() { stopWorkers(); }
+
+    // In the child of a fork only the forking thread lives on: the workers, and whatever state
+    // they left their locks in, are forgotten (never destroyed) and started afresh when needed.
+    void forget() {
+        new std::vector<std::thread>(std::move(workers_));
+        new (&use_) std::mutex;
+        new (&m_) std::mutex;
+        new (&start_) std::condition_variable;
+        new (&done_) std::condition_variable;
+        task_ = nullptr;
+        parts_ = sharing_ = pending_ = 0;
+        stop_ = false;
+        insidePart = false;
+    }
 
     int threads() const {
         const int wanted = wanted_.load();

@@ -87,40 +87,54 @@ bool allFinite(const RealMatrix<double>& m) {
     return true;
 }
 
-bool allFinite(const PcbSet& set) { return allFinite(set.L) && allFinite(set.C) && allFinite(set.C0); }
+}  // namespace
+
+namespace {
+
+// Only the inverses are used: the eliminations carry no right-hand sides.
+PcbStatus invert(RealMatrix<double>& a, int size, Progress* progress) {
+    if (gjinvert(a, size, progress)) return PcbStatus::ok;
+    return stopRequested(progress) ? PcbStatus::stopped : PcbStatus::singular;
+}
 
 }  // namespace
+
+PcbStatus freeSpaceMatrices(int n, int ns, int ref, double w, double s, PcbSet& out, Progress* progress) {
+    const double delta = w / ns;
+    const int order = ns * n;
+    RealMatrix<double> p(order, order);
+    fillPotential([&](double x) { return stripPotFree(x, delta, pcbconst::k); }, n, ns, w, s, delta, p);
+    if (!allFinite(p)) return PcbStatus::notFinite;
+    if (PcbStatus st = invert(p, order, progress); st != PcbStatus::ok) return st;
+    reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C0);
+
+    RealMatrix<double> inverse = out.C0;
+    if (PcbStatus st = invert(inverse, n - 1, progress); st != PcbStatus::ok) return st;
+    out.L = RealMatrix<double>(n - 1, n - 1);
+    for (int i = 1; i < n; ++i)
+        for (int j = 1; j < n; ++j) out.L(i, j) = inverse(i, j) / pcbconst::c2;
+    return PcbStatus::ok;
+}
+
+PcbStatus boardMatrices(int n, int ns, int ref, double w, double s, double t, double er, PcbSet& out,
+                        Progress* progress) {
+    const double delta = w / ns;
+    const int order = ns * n;
+    RealMatrix<double> p(order, order);
+    fillPotential([&](double x) { return stripPotBoard(x, delta, pcbconst::k, t, er); }, n, ns, w, s, delta,
+                  p);
+    if (!allFinite(p)) return PcbStatus::notFinite;
+    if (PcbStatus st = invert(p, order, progress); st != PcbStatus::ok) return st;
+    reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C);
+    return PcbStatus::ok;
+}
+
+bool allFinite(const PcbSet& set) { return allFinite(set.L) && allFinite(set.C) && allFinite(set.C0); }
 
 PcbStatus pcbMatrices(int n, int ns, int ref, double w, double s, double t, double er, PcbSet& out,
                       Progress* progress) {
     out = PcbSet{};
-    const double delta = w / ns;
-    const int order = ns * n;
-    RealMatrix<double> p(order, order);
-    // Only the inverses are used: the eliminations carry no right-hand sides.
-    auto invert = [&](RealMatrix<double>& a, int size) {
-        if (gjinvert(a, size, progress)) return PcbStatus::ok;
-        return stopRequested(progress) ? PcbStatus::stopped : PcbStatus::singular;
-    };
-
-    // Free space: C0, and from it L = C0^-1 / c².
-    fillPotential([&](double x) { return stripPotFree(x, delta, pcbconst::k); }, n, ns, w, s, delta, p);
-    if (!allFinite(p)) return PcbStatus::notFinite;
-    if (PcbStatus st = invert(p, order); st != PcbStatus::ok) return st;
-    reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C0);
-
-    RealMatrix<double> inverse = out.C0;
-    if (PcbStatus st = invert(inverse, n - 1); st != PcbStatus::ok) return st;
-    out.L = RealMatrix<double>(n - 1, n - 1);
-    for (int i = 1; i < n; ++i)
-        for (int j = 1; j < n; ++j) out.L(i, j) = inverse(i, j) / pcbconst::c2;
-
-    // On the board: C.
-    fillPotential([&](double x) { return stripPotBoard(x, delta, pcbconst::k, t, er); }, n, ns, w, s, delta,
-                  p);
-    if (!allFinite(p)) return PcbStatus::notFinite;
-    if (PcbStatus st = invert(p, order); st != PcbStatus::ok) return st;
-    reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C);
-
+    if (PcbStatus st = freeSpaceMatrices(n, ns, ref, w, s, out, progress); st != PcbStatus::ok) return st;
+    if (PcbStatus st = boardMatrices(n, ns, ref, w, s, t, er, out, progress); st != PcbStatus::ok) return st;
     return allFinite(out) ? PcbStatus::ok : PcbStatus::notFinite;
 }

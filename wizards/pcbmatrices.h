@@ -41,3 +41,11 @@ bool boardSeriesEnd(int n, int ns, double w, double s, double t, double er);
 // progress (2·n·ns + n - 1 of them), which may stop the computation.
 PcbStatus pcbMatrices(int n, int ns, int ref, double w, double s, double t, double er, PcbSet& out,
                       Progress* progress = nullptr);
+
+// Its two halves. Board removed, C0 and L = C0^-1/c² into out: they depend on the lands alone.
+PcbStatus freeSpaceMatrices(int n, int ns, int ref, double w, double s, PcbSet& out, Progress* progress);
+// On the board, C into out.
+PcbStatus boardMatrices(int n, int ns, int ref, double w, double s, double t, double er, PcbSet& out,
+                        Progress* progress);
+// Whether every element of L, C and C0 is finite.
+bool allFinite(const PcbSet& set);

@@ -1,5 +1,6 @@
 #include "pcbwizard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -58,7 +59,9 @@ PcbChecked checkPcbTexts(const PcbTexts& texts) {
     return r;
 }
 
-double sweepValue(double entered, int step) { return linetypes::sweepStep(entered, step, linetypes::swept::pcbSpacing); }
+double sweepValue(double entered, int step) {
+    return linetypes::sweepStep(entered, step, linetypes::swept::pcbSpacing);
+}
 
 const linetypes::SweptQuantity& sweptQuantity(PcbSweep sweep) {
     if (sweep == PcbSweep::thickness) return linetypes::swept::pcbThickness;
@@ -102,23 +105,40 @@ PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep, Progress* progress) {
             return run;
         }
     }
-    const int order = inputs.n * inputs.ns;
-    if (progress) progress->begin(passes, 2 * int64_t(order) + inputs.n - 1);
-    // The passes are independent: they run side by side, each on one thread.
+    // The free-space half of a pass depends on the lands alone: one serves every pass unless
+    // the spacing is swept. The halves are independent and run side by side, one thread each.
+    const int freeHalves = sweep == PcbSweep::spacing ? passes : 1;
+    const int64_t order = inputs.n * inputs.ns;
+    if (progress) progress->begin(passes, freeHalves * (order + inputs.n - 1) + passes * order);
     std::vector<PcbSet> sets(passes);
-    std::vector<PcbStatus> status(passes, PcbStatus::ok);
-    workers::forEachPart(passes, [&](int step) {
+    std::vector<PcbStatus> freeStatus(freeHalves, PcbStatus::ok), boardStatus(passes, PcbStatus::ok);
+    workers::forEachPart(freeHalves + passes, [&](int job) {
+        if (job < freeHalves) {
+            const PcbInputs in = passInputs(inputs, sweep, job);
+            freeStatus[job] = freeSpaceMatrices(in.n, in.ns, in.ref, in.w, in.s, sets[job], progress);
+            return;
+        }
+        const int step = job - freeHalves;
         const PcbInputs in = passInputs(inputs, sweep, step);
-        status[step] = pcbMatrices(in.n, in.ns, in.ref, in.w, in.s, in.t, in.er, sets[step], progress);
+        boardStatus[step] = boardMatrices(in.n, in.ns, in.ref, in.w, in.s, in.t, in.er, sets[step], progress);
         if (progress) progress->passDone();
     });
-    // The run comes to what its first failing pass came to.
-    for (int step = 0; step < passes; ++step)
-        if (status[step] != PcbStatus::ok) {
-            if (stopRequested(progress)) status[step] = PcbStatus::stopped;
-            run.outcome = outcomeOf(status[step]);
+    // The run comes to what its first failing pass came to, as passes one after another would.
+    for (int step = 0; step < passes; ++step) {
+        PcbSet& set = sets[step];
+        if (freeHalves == 1) {
+            set.C0 = sets[0].C0;
+            set.L = sets[0].L;
+        }
+        PcbStatus status = freeStatus[std::min(step, freeHalves - 1)];
+        if (status == PcbStatus::ok) status = boardStatus[step];
+        if (status == PcbStatus::ok && !allFinite(set)) status = PcbStatus::notFinite;
+        if (status != PcbStatus::ok) {
+            if (stopRequested(progress)) status = PcbStatus::stopped;
+            run.outcome = outcomeOf(status);
             return run;
         }
+    }
     run.sets = std::move(sets);
     return run;
 }

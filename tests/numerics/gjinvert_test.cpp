@@ -321,9 +321,10 @@ TEST_P(GjInvertThreads, InfiniteEntryAgreesBitForBit) {
     }
 }
 
-// At the default order from which rows are shared, on matrices larger than it: the same
+// A larger matrix, many search blocks and deferred blocks wide, its rows shared: the same
 // bits whatever the number of threads, with and without right-hand sides.
-TEST_F(GjInvert, SharedRowsAtLargeOrderAgreeBitForBit) {
+TEST_F(GjInvert, SharedRowsOfALargerMatrixAgreeBitForBit) {
+    setGjParallelOrder(300);
     std::mt19937 rng(51);
     std::uniform_real_distribution<double> uni(-1, 1);
     const int n = 420;
@@ -337,6 +338,7 @@ TEST_F(GjInvert, SharedRowsAtLargeOrderAgreeBitForBit) {
         expectSameWithoutRightHandSides(f, n, "single, threads " + std::to_string(threads));
     }
     workers::setThreadCount(0);
+    setGjParallelOrder(0);
 }
 
 // Asked to stop, the elimination ends between two steps, before the first when asked before.
