@@ -41,7 +41,7 @@ class BandSweepTest : public ::testing::Test {
   protected:
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("emcalc_band_" + std::to_string(::getpid()));
-    SweepFiles files{(dir / "dynamic.det").string(), (dir / "L.det").string(), (dir / "c.det").string()};
+    SweepFiles files{(dir / "dynamic.det").string(), (dir / "L.det").string(), (dir / "c.det").string(), {}};
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     static double unit(int) { return 1; }
