@@ -7,6 +7,8 @@ namespace exchange {
 
 namespace {
 
+constexpr int kCplMaxLines = 8;
+
 // A symmetric matrix as the CPL model reads it: the upper triangle row by row, one
 // continuation line per row.
 void writeTriangle(std::ostream& out, const char* name, const std::vector<double>* m, int n) {
@@ -32,6 +34,9 @@ void writeNgspiceCpl(std::ostream& out, const MatrixRun& run) {
     out << "* L in H/m, C in F/m, len in m. R and G are zero: the line is lossless here,\n"
            "* losses are left to the user (R in ohm/m, G in S/m, same triangle order).\n"
            "* Nodes: n1 ... nN and nref at the near end, f1 ... fN and fref at the far end.\n";
+    if (run.n > kCplMaxLines)
+        out << "* ngspice's CPL model takes at most " << kCplMaxLines << " lines; this one has " << run.n
+            << ".\n";
     const std::string ports = nodes("n", run.n, "nref") + " " + nodes("f", run.n, "fref");
     for (size_t s = 0; s < run.sets.size(); ++s) {
         const std::string k = std::to_string(s + 1);

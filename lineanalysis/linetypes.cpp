@@ -5,9 +5,9 @@
 namespace linetypes {
 namespace {
 
-constexpr SweptQuantity kPcbSweeps[] = {{"(导体间距)", 10}, {"(板厚度)", 10}, {"(相对介电数)", 10}};
-constexpr SweptQuantity kRibbonSweeps[] = {{"(邻线距离)", 10}, {"(绝缘层厚)", 10}};
-constexpr SweptQuantity kWireSweeps[] = {{"( ER )", 10}, {"(导线半径)", 20}};
+constexpr SweptQuantity kPcbSweeps[] = {swept::pcbSpacing, swept::pcbThickness, swept::pcbPermittivity};
+constexpr SweptQuantity kRibbonSweeps[] = {swept::ribbonSpacing, swept::ribbonInsulation};
+constexpr SweptQuantity kWireSweeps[] = {swept::wirePermittivity, swept::wireRadius};
 
 constexpr std::array<LineType, 3> kTypes{{
     {Wizard::pcb, "PCB线CL矩阵", "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det", "动态分析量:PCB线参量",
@@ -47,8 +47,15 @@ const SweptQuantity* sweptQuantity(std::string_view name11) {
     return nullptr;
 }
 
-double sweepStep(double entered, int step, int divisor) {
-    return (divisor - 4.0) / divisor * entered + step * entered / divisor;
+double sweepStep(double entered, int step, const SweptQuantity& quantity) {
+    const int d = quantity.divisor;
+    return (d - 4.0) / d * entered + step * entered / d;
+}
+
+double sweepFactor(std::string_view name11, int step) {
+    const SweptQuantity* q = sweptQuantity(name11);
+    const int d = q ? q->divisor : 10;
+    return (d - 4.0 + step) / d;
 }
 
 std::string_view analysisTitleSuffix(int16_t dynamicSet) { return dynamicSet == 1 ? "( f )" : "( L )"; }

@@ -19,6 +19,17 @@ struct SweptQuantity {
     int divisor;                   // 10: 0.6 to 1.4 times; 20: 0.8 to 1.2 times
 };
 
+// Every quantity a wizard can sweep, each one suffix and one step rule.
+namespace swept {
+inline constexpr SweptQuantity pcbSpacing{"(导体间距)", 10};
+inline constexpr SweptQuantity pcbThickness{"(板厚度)", 10};
+inline constexpr SweptQuantity pcbPermittivity{"(相对介电数)", 10};
+inline constexpr SweptQuantity ribbonSpacing{"(邻线距离)", 10};
+inline constexpr SweptQuantity ribbonInsulation{"(绝缘层厚)", 10};
+inline constexpr SweptQuantity wirePermittivity{"( ER )", 10};
+inline constexpr SweptQuantity wireRadius{"(导线半径)", 20};
+}  // namespace swept
+
 struct LineType {
     Wizard wizard;
     std::string_view combo;      // the Combo1 entry
@@ -40,7 +51,11 @@ const LineType* byFileL(std::string_view fileL);
 const SweptQuantity* sweptQuantity(std::string_view name11);
 
 // The value of step k (0..8) of a swept quantity entered as x: (d - 4)/d · x + k · x / d.
-double sweepStep(double entered, int step, int divisor);
+double sweepStep(double entered, int step, const SweptQuantity& quantity);
+
+// The factor on the entered value at step k (0..8) of the wizard quantity that name11
+// names: (d - 4 + k) / d; a text naming none takes d = 10.
+double sweepFactor(std::string_view name11, int step);
 
 // The analysis' own swept quantities: what dynamicSet selects, and the plot-title suffix
 // that names it. A wizard given up names the length unless the frequency is swept.

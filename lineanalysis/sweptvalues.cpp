@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "linetypes.h"
 #include "responsesweep.h"
 #include "resultfile.h"
 
@@ -19,7 +20,6 @@ exchange::LineRun lineRun(const LineTask& task, int16_t dynamicSet, const std::s
     } else {
         run.swept = "向导参量" + titleSuffix + "与输入值之比";
     }
-    const bool radius = titleSuffix == "(导线半径)";
     for (int k = 1; k <= results::kSteps; ++k) {
         double value = 0;
         if (dynamicSet == sweep::kLength)
@@ -27,7 +27,7 @@ exchange::LineRun lineRun(const LineTask& task, int16_t dynamicSet, const std::s
         else if (dynamicSet == sweep::kFrequency)
             value = double(task.F) * std::ldexp(1.0, k - 5);
         else
-            value = radius ? (15 + k) / 20.0 : (5 + k) / 10.0;
+            value = linetypes::sweepFactor(titleSuffix, k - 1);
         run.steps.push_back(
             {value, result.nearMag[k], result.nearPhase[k], result.farMag[k], result.farPhase[k]});
     }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace ui {
@@ -45,6 +47,26 @@ class LastList : public QObject {
 
 void toClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
 
+// A text box takes Ctrl+C for itself; with nothing selected in it, the key copies the
+// window's values instead.
+class CopyWithoutSelection : public QObject {
+  public:
+    explicit CopyWithoutSelection(QAction* copy) : QObject(copy), copy_(copy) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || edit->hasSelectedText() || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return false;
+        copy_->trigger();
+        return true;
+    }
+
+  private:
+    QAction* copy_;
+};
+
 }  // namespace
 
 QAction* windowAction(QWidget* window, const QString& name, const QString& text, const QKeySequence& keys) {
@@ -78,6 +100,8 @@ void makeValuesCopyable(QWidget* window, std::function<QString()> shown) {
     QAction* copy =
         windowAction(window, QStringLiteral("actionCopy"), QStringLiteral("复制"), QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, window, [shown = std::move(shown)] { toClipboard(shown()); });
+    auto* filter = new CopyWithoutSelection(copy);
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) edit->installEventFilter(filter);
 }
 
 }  // namespace ui

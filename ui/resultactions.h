@@ -22,7 +22,8 @@ QAction* windowAction(QWidget* window, const QString& name, const QString& text,
 void makeListsCopyable(QWidget* window, std::initializer_list<QListWidget*> lists);
 
 // "复制" (actionCopy, Ctrl+C) copies the text that `shown` gives: the window's values with
-// their labels.
+// their labels. Call it once the window's text boxes exist: in a box with nothing
+// selected Ctrl+C copies the values too.
 void makeValuesCopyable(QWidget* window, std::function<QString()> shown);
 
 }  // namespace ui

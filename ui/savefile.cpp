@@ -4,13 +4,23 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "stagedfile.h"
 
 namespace ui {
 
+namespace {
+// The folder saved to last in this session; the user's documents folder at first.
+QString& lastFolder() {
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder;
+}
+}  // namespace
+
 SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringList& filters) {
     QFileDialog dialog(parent, caption);
+    if (QFileInfo(lastFolder()).isDir()) dialog.setDirectory(lastFolder());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     // Qt's own dialog, the same on every desktop (and one a test can drive).
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -21,6 +31,7 @@ SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringLis
     SaveChoice choice{dialog.selectedFiles().front(),
                       static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
     if (choice.filter < 0) choice.filter = 0;
+    lastFolder() = QFileInfo(choice.path).absolutePath();
     if (QFileInfo(choice.path).suffix().isEmpty()) {
         const QRegularExpressionMatch suffix =
             QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filters.value(choice.filter));

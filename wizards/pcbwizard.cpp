@@ -57,7 +57,13 @@ PcbChecked checkPcbTexts(const PcbTexts& texts) {
     return r;
 }
 
-double sweepValue(double entered, int step) { return linetypes::sweepStep(entered, step, 10); }
+double sweepValue(double entered, int step) { return linetypes::sweepStep(entered, step, linetypes::swept::pcbSpacing); }
+
+const linetypes::SweptQuantity& sweptQuantity(PcbSweep sweep) {
+    if (sweep == PcbSweep::thickness) return linetypes::swept::pcbThickness;
+    if (sweep == PcbSweep::permittivity) return linetypes::swept::pcbPermittivity;
+    return linetypes::swept::pcbSpacing;
+}
 
 PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep) {
     PcbRun run;

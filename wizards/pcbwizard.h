@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "linetypes.h"
 #include "matrixpair.h"
 #include "pcbmatrices.h"
 
@@ -59,6 +60,9 @@ struct PcbRun {
 
 // The nine values of a swept quantity are 0.6, 0.7, ..., 1.4 times the entered one.
 double sweepValue(double entered, int step);
+
+// The swept quantity as the analysis names it in its plot titles.
+const linetypes::SweptQuantity& sweptQuantity(PcbSweep sweep);
 
 // All sets of one press of "计算"; on any failure no set is returned.
 PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep);

@@ -5,14 +5,14 @@
 
 WireMedium sweptMedium(const WireMedium& entered, int16_t dynKind, int step) {
     WireMedium m = entered;
-    if (dynKind == wiresweep::permittivity) m.ER = linetypes::sweepStep(entered.ER, step, 10);
+    if (dynKind == wiresweep::permittivity) m.ER = linetypes::sweepStep(entered.ER, step, linetypes::swept::wirePermittivity);
     return m;
 }
 
 WireTable sweptWires(const WireTable& entered, int n, int16_t dynKind, int step) {
     WireTable w = entered;
     if (dynKind == wiresweep::radius)
-        for (int i = 1; i <= n; ++i) w[i].R = linetypes::sweepStep(entered[i].R, step, 20);
+        for (int i = 1; i <= n; ++i) w[i].R = linetypes::sweepStep(entered[i].R, step, linetypes::swept::wireRadius);
     return w;
 }
 

@@ -179,10 +179,7 @@ QString outputform::stepLabel() const {
     const int16_t dynamicSet = input ? input->dynamicSet : sweep::kLength;
     if (dynamicSet == sweep::kFrequency) return single(std::ldexp(1.0f, page_)) + QStringLiteral("倍");
     if (dynamicSet < 0) {
-        // A wizard quantity takes (d + page) / d times its entered value at each page.
-        const linetypes::SweptQuantity* q = input ? linetypes::sweptQuantity(input->name11.toStdString()) : nullptr;
-        const double d = q ? q->divisor : 10;
-        const double factor = (d + page_) / d;
+        const double factor = linetypes::sweepFactor(input->name11.toStdString(), page_ + 4);  // input exists
         return QString::fromStdString(numtext::formatDouble(factor)) + QStringLiteral("倍");
     }
     return QString::number(page_ + 20) + QStringLiteral("/20");

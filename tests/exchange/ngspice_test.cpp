@@ -77,26 +77,36 @@ TEST(NgspiceRun, AStepReachesTheFarEndOfAMatchedPairAfterTheLineDelay) {
     EXPECT_NEAR(measured(run.output, "vfar"), 0.5, 0.01) << run.output;
 }
 
-TEST(NgspiceRun, AcceptsTheSubcircuitOfThreeLands) {
+TEST(NgspiceRun, AcceptsTheSubcircuitsOfSeveralLands) {
     if (!std::filesystem::exists(kNgspice)) GTEST_SKIP() << "ngspice is not installed";
-    const exchange::MatrixRun three = pcbExport("3");
-    ASSERT_EQ(three.n, 2);
-    ScratchFolder dir;
-    dir.write("line.cir", [&](std::ostream& o) { exchange::writeNgspiceCpl(o, three); });
-    const std::string netlist = dir.write("three.cir", [&](std::ostream& o) {
-        o << "three lands\n"
-          << ".include " << dir.path("line.cir") << "\n"
-          << "V1 src 0 PULSE(0 1 0 50p 50p 1 2)\n"
-          << "RS src n1 50\nRN n2 0 50\nRF1 f1 0 50\nRF2 f2 0 50\n"
-          << "X1 n1 n2 0 f1 f2 0 emcalc_set1\n"
-          << ".tran 10p 20n\n"
-          << ".meas tran vfar FIND v(f1) AT=19n\n"
-          << ".end\n";
-    });
-    const Ngspice run = runNgspice(dir, netlist);
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
-    EXPECT_TRUE(std::isfinite(measured(run.output, "vfar"))) << run.output;
+    // Three lands, and nine: eight coupled lines, as many as the CPL model takes.
+    for (int lands : {3, 9}) {
+        SCOPED_TRACE(lands);
+        const exchange::MatrixRun run = pcbExport(std::to_string(lands).c_str());
+        const int n = lands - 1;
+        ASSERT_EQ(run.n, n);
+        ScratchFolder dir;
+        dir.write("line.cir", [&](std::ostream& o) { exchange::writeNgspiceCpl(o, run); });
+        const std::string netlist = dir.write("lands.cir", [&](std::ostream& o) {
+            o << "coupled lands\n"
+              << ".include " << dir.path("line.cir") << "\n"
+              << "V1 src 0 PULSE(0 1 0 50p 50p 1 2)\nRS src n1 50\n";
+            for (int i = 2; i <= n; ++i) o << "RN" << i << " n" << i << " 0 50\n";
+            for (int i = 1; i <= n; ++i) o << "RF" << i << " f" << i << " 0 50\n";
+            o << "X1";
+            for (int i = 1; i <= n; ++i) o << " n" << i;
+            o << " 0";
+            for (int i = 1; i <= n; ++i) o << " f" << i;
+            o << " 0 emcalc_set1\n"
+              << ".tran 10p 20n\n"
+              << ".meas tran vfar FIND v(f1) AT=19n\n"
+              << ".end\n";
+        });
+        const Ngspice ran = runNgspice(dir, netlist);
+        EXPECT_EQ(ran.status, 0) << ran.output;
+        EXPECT_EQ(ran.output.find("rror"), std::string::npos) << ran.output;
+        EXPECT_TRUE(std::isfinite(measured(ran.output, "vfar"))) << ran.output;
+    }
 }
 
 }  // namespace

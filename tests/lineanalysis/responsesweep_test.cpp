@@ -2,10 +2,17 @@
 #include "responsesweep.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
 
 #include "linereference.h"
 #include "lineresponse.h"
@@ -22,7 +29,7 @@ class SweepTest : public ::testing::Test {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("emcalc_sweep_" + std::to_string(::getpid()));
     SweepFiles files{(dir / "dynamic.det").string(), (dir / "pcb_L.det").string(),
-                     (dir / "pcb_c.det").string()};
+                     (dir / "pcb_c.det").string(), {}};
 
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -197,6 +204,101 @@ TEST_F(SweepTest, NineConductorsTakeAFewMilliseconds) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("milliseconds", std::to_string(ms));
     EXPECT_LT(ms, 500.0);  // a loose bound that holds in sanitizer builds too
+}
+
+}  // namespace
+
+namespace {
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The result file is replaced whole: a disk that refuses the new content leaves the old
+// one byte for byte, records beyond the 36 included.
+TEST_F(SweepTest, AResultFileThatCannotBeWrittenWholeStaysAsItWas) {
+    testlines::Line line = testlines::coupled(2, 1.0f, 30e6f);
+    writeSets(line, 1, unit);
+    fillResultFile();
+    const std::string before = bytesOf(files.result);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{100, 100};  // less than the 37 records
+        setrlimit(RLIMIT_FSIZE, &small);
+        _exit(responsesweep(line.task, sweep::kLength, files).status == SweepStatus::FileError ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(bytesOf(files.result), before);
+}
+
+// The run takes the pair only from the write its elements were entered from, and only
+// numbers single precision can hold.
+TEST_F(SweepTest, APairRewrittenOrSpoiltUnderTheElementsIsRefused) {
+    testlines::Line line = testlines::coupled(2, 1.0f, 30e6f);
+    const records::PairPaths pair{files.L, files.C};
+    records::MatrixSets sets{2, {RealMatrix<double>(2, 2)}, {RealMatrix<double>(2, 2)}};
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            sets.L[0](i, j) = line.L[i][j];
+            sets.C[0](i, j) = line.C[i][j];
+        }
+    ASSERT_TRUE(records::writeMatrixPair(pair, sets));
+    writeSets(line, 0, unit);
+    fillResultFile();
+    SweepFiles entered = files;
+    ASSERT_TRUE(records::readGeneration(pair, entered.generation));
+    ASSERT_TRUE(records::writeMatrixPair(pair, sets));  // the same numbers, but another write
+    const LineTask untouched = line.task;
+    EXPECT_EQ(responsesweep(line.task, sweep::kLength, entered).status, SweepStatus::Rewritten);
+    EXPECT_EQ(line.task.L, untouched.L);
+    EXPECT_EQ(line.task.ZS, untouched.ZS);
+    ASSERT_TRUE(records::readGeneration(pair, entered.generation));
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+        {
+            records::RecordFile l(files.L);
+            l.write(records::detrecord(2, 2, 2), bad);
+        }
+        EXPECT_EQ(responsesweep(line.task, sweep::kLength, entered).status, SweepStatus::BadRecord) << bad;
+        EXPECT_EQ(bytesOf(files.result).size(), 37u * 8);
+        EXPECT_EQ(records::RecordFile(files.result).read(1), kSentinel);
+    }
+}
+
+// Matrix files the user may only read, in a folder the user may only read, serve a run
+// (as nobody when the tests run as root, who may write anything).
+TEST_F(SweepTest, MatrixFilesThatMayOnlyBeReadAreRead) {
+    testlines::Line line = testlines::coupled(2, 1.0f, 30e6f);
+    writeSets(line, 1, unit);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    for (const std::string& f : {files.L, files.C}) std::filesystem::permissions(f, readOnly);
+    std::filesystem::permissions(dir, readOnly | std::filesystem::perms::owner_exec |
+                                          std::filesystem::perms::group_exec | std::filesystem::perms::others_exec);
+    std::string results = (std::filesystem::temp_directory_path() / "emcalc_sweep_results-XXXXXX").string();
+    ASSERT_NE(mkdtemp(results.data()), nullptr);
+    std::filesystem::permissions(results, std::filesystem::perms::all);
+    SweepFiles elsewhere = files;
+    elsewhere.result = results + "/dynamic.det";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
+        }
+        _exit(responsesweep(line.task, sweep::kLength, elsewhere).status == SweepStatus::Done ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(std::filesystem::file_size(elsewhere.result), 36u * 8);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(results);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // L·C0 = mu0·eps0), the filling and its cost, the entry checks in their order, the
 // sweep, the matrix files and the list lines.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <Eigen/Dense>
 #include <cmath>
@@ -348,7 +349,7 @@ class PcbFiles : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("pcbfiles_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("pcbfiles_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         l_ = (dir_ / "pcb_L.det").string();

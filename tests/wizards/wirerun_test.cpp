@@ -3,6 +3,7 @@
 #include "wirerun.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <unistd.h>

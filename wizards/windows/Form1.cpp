@@ -45,15 +45,14 @@ Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) 
         int row;
         PcbSweep sweep;
         const char* quantity;
-        const char* suffix;
     };
     for (const SweepOption o :
-         {SweepOption{"Option2", 4, PcbSweep::spacing, "导体间距", "(导体间距)"},
-          SweepOption{"Option1", 5, PcbSweep::thickness, "板厚度", "(板厚度)"},
-          SweepOption{"Option3", 6, PcbSweep::permittivity, "板相对介电常数", "(相对介电数)"}}) {
+         {SweepOption{"Option2", 4, PcbSweep::spacing, "导体间距"},
+          SweepOption{"Option1", 5, PcbSweep::thickness, "板厚度"},
+          SweepOption{"Option3", 6, PcbSweep::permittivity, "板相对介电常数"}}) {
         auto* opt = ui::option(frame, o.name, QString(), {4440, rowTop + o.row * rowPitch, 330, 300});
         connect(opt, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (on) chooseSweep(o.sweep, QString::fromUtf8(o.quantity), QString::fromUtf8(o.suffix));
+            if (on) chooseSweep(o.sweep, QString::fromUtf8(o.quantity));
         });
     }
     auto* go = ui::button(this, "Command1", QStringLiteral("计算"), {5760, 1800, 1215, 495});
@@ -80,11 +79,11 @@ QLineEdit* Form1::entry(int index) const {
 
 void Form1::print(const QString& text) { canvas_->print(text); }
 
-void Form1::chooseSweep(PcbSweep sweep, const QString& quantity, const QString& titleSuffix) {
+void Form1::chooseSweep(PcbSweep sweep, const QString& quantity) {
     dynIndex = sweep;
     ui::showMessage(this, QStringLiteral("对 '%1' 进行动态分析").arg(quantity), QStringLiteral("程序信息"),
                     ui::Icon::Information);
-    chooseWizardSweep(input_, titleSuffix);
+    chooseWizardSweep(input_, sweptQuantity(sweep));
 }
 
 void Form1::compute() {

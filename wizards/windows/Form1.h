@@ -30,7 +30,7 @@ class Form1 : public ui::Window, public AnalysisWizard {
 
   private:
     void compute();
-    void chooseSweep(PcbSweep sweep, const QString& quantity, const QString& titleSuffix);
+    void chooseSweep(PcbSweep sweep, const QString& quantity);
     void cancel();
     QLineEdit* entry(int index) const;
 

@@ -305,7 +305,7 @@ void Form1_chang::sweepPermittivity(int k) {
     dynKind_ = wiresweep::permittivity;
     ui::showMessage(this, QStringLiteral("对 '介电常数 ER '进行动态分析"), QStringLiteral("程序信息"),
                     ui::Icon::Information);
-    chooseWizardSweep(input_, QStringLiteral("( ER )"));
+    chooseWizardSweep(input_, linetypes::swept::wirePermittivity);
     ui::clearOptions({optionRadius_[k]});
 }
 
@@ -313,7 +313,7 @@ void Form1_chang::sweepRadius(int k) {
     dynKind_ = wiresweep::radius;
     ui::showMessage(this, QStringLiteral("对'半径R '进行动态分析"), QStringLiteral("程序信息"),
                     ui::Icon::Information);
-    chooseWizardSweep(input_, QStringLiteral("(导线半径)"));
+    chooseWizardSweep(input_, linetypes::swept::wireRadius);
     ui::clearOptions({optionER_[k]});
 }
 

@@ -90,7 +90,7 @@ void forminput_bian::chooseSweep(ribbon::Sweep sweep) {
                     spacing ? QStringLiteral("对 '相邻线的距离' 进行动态分析")
                             : QStringLiteral("对 '绝缘层厚度' 进行动态分析"),
                     QStringLiteral("程序信息"), ui::Icon::Information);
-    chooseWizardSweep(input_, spacing ? QStringLiteral("(邻线距离)") : QStringLiteral("(绝缘层厚)"));
+    chooseWizardSweep(input_, spacing ? linetypes::swept::ribbonSpacing : linetypes::swept::ribbonInsulation);
 }
 
 void forminput_bian::ribboncl() {

@@ -34,8 +34,8 @@ void giveUpWizardSweep(forminput* input) {
     input->name11 = q(linetypes::analysisTitleSuffix(input->dynamicSet));
 }
 
-void chooseWizardSweep(forminput* input, const QString& titleSuffix) {
+void chooseWizardSweep(forminput* input, const linetypes::SweptQuantity& quantity) {
     if (!input) return;
     input->boolen = 1;
-    input->name11 = titleSuffix;
+    input->name11 = q(quantity.titleSuffix);
 }

@@ -5,7 +5,6 @@
 #include "linetypes.h"
 #include "matrixpair.h"
 
-class QString;
 class QWidget;
 class forminput;
 
@@ -28,4 +27,4 @@ void giveUpWizardSweep(forminput* input);
 
 // A sweep option picked: the analysis the wizard serves runs on the wizard's nine sets,
 // its plot titles naming the quantity.
-void chooseWizardSweep(forminput* input, const QString& titleSuffix);
+void chooseWizardSweep(forminput* input, const linetypes::SweptQuantity& quantity);

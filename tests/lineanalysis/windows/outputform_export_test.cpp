@@ -86,6 +86,17 @@ TEST_F(OutputExport, CopyTakesTheStepAndTheFourValuesWithTheirLabels) {
     EXPECT_EQ(uitest::win(kOut)->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
+TEST_F(OutputExport, CtrlCInATextBoxCopiesTheValuesUnlessTextIsSelected) {
+    auto* box = uitest::win(kOut)->findChild<QLineEdit*>("Text3");
+    exporttest::press(kOut, QKeySequence::Copy, box);
+    EXPECT_TRUE(exporttest::clipboardText().startsWith("节点数据:\t0\n"))
+        << exporttest::clipboardText().toStdString();
+    box->setText("0.25");
+    box->setSelection(0, 3);
+    exporttest::press(kOut, QKeySequence::Copy, box);
+    EXPECT_EQ(exporttest::clipboardText(), "0.2");
+}
+
 TEST_F(OutputExport, DataCsvHoldsEveryStepAsTheResultFileHoldsIt) {
     const QString path = saveThroughDialog("actionExportData", "line", "*.csv");
     std::istringstream in(readback::readText((path + ".csv").toStdString()));
