@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "recordfile.h"
@@ -13,6 +14,8 @@
 
 namespace records {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr size_t kStampBytes = 16;
 
@@ -39,6 +42,16 @@ bool applySets(const std::string& path, const std::vector<RealMatrix<double>>& s
         for (int i = 1; i <= n; ++i)
             for (int j = i; j <= n; ++j) image.set(setRecord(static_cast<int32_t>(s), i, j, n), sets[s](i, j));
     return true;
+}
+
+// A writer killed while staging leaves its temporary files beside the targets; with the
+// pair locked no other writer is staging, so whatever is left there is such a leftover.
+void removeLeftovers(const std::string& target) {
+    const fs::path path(target);
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(path.parent_path(), ec))
+        if (e.path().filename().string().starts_with(prefix)) fs::remove(e.path(), ec);
 }
 
 }  // namespace
@@ -68,6 +81,7 @@ bool writeMatrixPair(const PairPaths& paths, const MatrixSets& sets) {
     if (sets.n < 1 || sets.L.size() != sets.C.size()) return false;
     PairLock lock(paths, PairLock::Mode::exclusive);
     if (!lock.held() || !mayReplace(paths.L) || !mayReplace(paths.C)) return false;
+    for (const std::string& target : {paths.stampFile(), paths.L, paths.C}) removeLeftovers(target);
     RecordImage l, c;
     if (!applySets(paths.L, sets.L, sets.n, l) || !applySets(paths.C, sets.C, sets.n, c)) return false;
 
