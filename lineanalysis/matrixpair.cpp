@@ -27,8 +27,8 @@ int openLockFile(const std::string& path) {
 // A stamp no other write has: random bits mixed with the time.
 Generation newGeneration() {
     std::random_device device;
-    std::mt19937_64 mix(device() ^ static_cast<uint64_t>(
-                                       std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::mt19937_64 mix(device() ^
+                        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Generation stamp(kStampBytes, '\0');
     for (char& c : stamp) c = static_cast<char>(mix() & 0xFF);
     return stamp;
@@ -40,7 +40,8 @@ bool applySets(const std::string& path, const std::vector<RealMatrix<double>>& s
     if (!image.load(path)) return false;
     for (size_t s = 0; s < sets.size(); ++s)
         for (int i = 1; i <= n; ++i)
-            for (int j = i; j <= n; ++j) image.set(setRecord(static_cast<int32_t>(s), i, j, n), sets[s](i, j));
+            for (int j = i; j <= n; ++j)
+                image.set(setRecord(static_cast<int32_t>(s), i, j, n), sets[s](i, j));
     return true;
 }
 

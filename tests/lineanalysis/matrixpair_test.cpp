@@ -70,7 +70,7 @@ int inChild(Body body) {
 }
 
 class MatrixPairTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "matrixpair-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
