@@ -6,14 +6,12 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-#include "emcalc_version.h"
+#include "programname.h"
 
 namespace shell {
 
 void setIdentity() {
-    QCoreApplication::setApplicationName(QStringLiteral("emcalc"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(EMCALC_VERSION));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("emcalc.github.io"));
+    appdata::setProgramName();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
 }
 

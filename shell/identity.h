@@ -10,8 +10,7 @@ inline constexpr const char* kAppId = "io.github.emcalc.emcalc";
 // The sizes of the icon theme's PNGs and of the windows' icon.
 inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
-// Name, version, organisation domain and desktop file name. No organisation
-// name: it would move the data folder away from ~/.local/share/emcalc.
+// Name, version and organisation domain, and the desktop file name.
 void setIdentity();
 
 // The program's icon drawn from its SVG at size × size pixels.

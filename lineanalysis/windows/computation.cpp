@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "datafiles.h"
 #include "forminput.h"
+#include "linemessages.h"
 #include "messagebox.h"
 #include "numtext.h"
 #include "outputform.h"
@@ -24,6 +25,7 @@ QLineEdit* box(forminput& input, const char* name) {
     return ui::control<QLineEdit>(&input, QString::fromLatin1(name));
 }
 
+QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 QString shown(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 QString shown(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 
@@ -33,7 +35,7 @@ void runLineAnalysis(forminput& input) {
     taskentry::ElementTexts texts;
     for (size_t k = 0; k < texts.size(); ++k) texts[k] = ui::utf8(box(input, kElementTexts[k]));
     if (!taskentry::elementComplete(texts)) {
-        ui::showMessage(&input, QStringLiteral("请输入数据"), kError, ui::Icon::Exclamation);
+        ui::showMessage(&input, u(linemessages::kEnterData), kError, ui::Icon::Exclamation);
         return;
     }
     if (input.boolen == 1) input.dynamicSet = sweep::kWizardSets;
@@ -56,7 +58,7 @@ void runLineAnalysis(forminput& input) {
     box(input, "TextL")->setText(shown(run.currentL));
     box(input, "TextC")->setText(shown(run.currentC));
     if (run.status == SweepStatus::Unreasonable) {
-        ui::showMessage(&input, QStringLiteral("传输线参数不合理,无法计算!"), kError, ui::Icon::Exclamation);
+        ui::showMessage(&input, u(linemessages::kUnreasonableLine), kError, ui::Icon::Exclamation);
         return;
     }
 

@@ -12,6 +12,7 @@
 #include "computation.h"
 #include "controls.h"
 #include "datafiles.h"
+#include "linemessages.h"
 #include "linetypes.h"
 #include "messagebox.h"
 #include "newtask.h"
@@ -250,7 +251,7 @@ void forminput::confirmGeneral() {
     const taskentry::GeneralTexts texts{general[0], general[1], general[2],
                                         general[3], general[4], general[5]};
     if (combo1_->currentText().isEmpty() || !taskentry::storeGeneral(task, texts)) {
-        showInputError(QStringLiteral("请输入参数"));
+        showInputError(u(linemessages::kEnterParameters));
     } else {
         nn = task.NP1;
         elementsFrom_.reset();
@@ -281,7 +282,7 @@ void forminput::confirmGeneral() {
 void forminput::forwardConductor() {
     if (task.conductor >= task.N) return;
     if (!taskentry::storeConductor(task, task.conductor, conductorEntry())) {
-        showInputError(QStringLiteral("请输入参数"));
+        showInputError(u(linemessages::kEnterParameters));
         return;
     }
     const auto c = static_cast<int16_t>(task.conductor + 1);
@@ -299,7 +300,7 @@ void forminput::backConductor() {
 void forminput::endConductors() {
     const auto texts = conductorEntry();
     if (!taskentry::conductorComplete(texts)) {
-        showInputError(QStringLiteral("请输入数据"));
+        showInputError(u(linemessages::kEnterData));
         return;
     }
     // The element being entered, (1, 1) unless the conductor entry is closed a second time.
@@ -329,7 +330,7 @@ bool forminput::sameWrite(const taskentry::MatrixRead& read) {
 }
 
 void forminput::enterElementsAgain() {
-    ui::showMessage(this, QStringLiteral("矩阵文件已被重新计算,请重新输入各元素!"), QStringLiteral("error"),
+    ui::showMessage(this, u(linemessages::kRewritten), QStringLiteral("error"),
                     ui::Icon::Exclamation);
     // Nothing of the earlier write stays: every element is read again as it is entered.
     for (int i = 0; i < 10; ++i) task.L[i].fill(0), task.C[i].fill(0);
@@ -349,7 +350,7 @@ void forminput::forwardElement() {
     if (e == last) return;
     const auto texts = elementEntry();
     if (!taskentry::elementComplete(texts)) {
-        showInputError(QStringLiteral("请输入参数"));
+        showInputError(u(linemessages::kEnterParameters));
         return;
     }
     const std::array<Element, 2> both{e, nextElement(e, task.N)};

@@ -1,20 +1,12 @@
 #include "frmsub2.h"
 
-#include "busy.h"
 #include "controls.h"
 #include "frmsub1.h"
 #include "materiallist.h"
-#include "messagebox.h"
 #include "placement.h"
 #include "registry.h"
 #include "shieldinput.h"
-#include "showresult.h"
-#include "solidshield.h"
 #include "topics.h"
-
-namespace {
-constexpr QStringView title = u"实心屏蔽体的屏效计算";  // of this window's messages
-}  // namespace
 
 Frmsub2::Frmsub2() : ui::Window(QStringLiteral("实心屏蔽体的屏效计算"), 6600, 4800) {
     ui::withoutMaximise(this);
@@ -49,24 +41,6 @@ void Frmsub2::compute() {
     const auto* sources = ui::windowAs<Frmsub1>(QStringLiteral("Frmsub1"));
     const std::optional<shielding::Source> source = sources->source();
     if (!source) return;  // only reached through a source choice
-    if (!shieldwin::allFilled(this, title, {text1_, text2_})) return;
-    if (text3_->text().isEmpty() && source != shielding::Source::planeWave) {
-        ui::showMessage(this, QStringLiteral("请输入屏蔽体到场源的距离r!"), title.toString(),
-                        ui::Icon::Question);
-        return;
-    }
-    float f = 0, l = 0, r = 0;  // MHz, cm, cm; r is not used for the plane wave
-    if (!shieldwin::readNumbers(this, title, {{text1_, &f}, {text2_, &l}, {text3_, &r}})) return;
-    if (!shieldwin::materialsPicked(this, title, {combo1_})) return;
-    const shielding::Material metal =
-        shielding::materialconst(shieldwin::pickedMetal(combo1_), f, shielding::FrequencyUnit::MHz);
-    const std::optional<double> se = [&] {
-        ui::BusyCursor busy;
-        return shielding::solidshieldse(f, l, r, metal, *source);
-    }();
-    if (!se) {
-        shieldwin::refuseInputs(this, title);
-        return;
-    }
-    shieldwin::showresult(this, topic::solid, sources, *se);
+    shieldwin::calculate(this, shielding::Calculator::solid, sources, *source, {text1_, text2_, text3_}, {combo1_},
+                         topic::solid);
 }

@@ -1,20 +1,14 @@
 #include "frmsub5.h"
 
-#include "busy.h"
 #include "controls.h"
-#include "doubleshield.h"
 #include "frmsub1.h"
 #include "materiallist.h"
-#include "messagebox.h"
 #include "placement.h"
 #include "registry.h"
 #include "shieldinput.h"
-#include "showresult.h"
 #include "topics.h"
 
 namespace {
-constexpr QStringView title = u"导体平板的屏效计算";  // of the empty-field and bad-input messages
-constexpr QStringView distanceTitle = u"双层屏蔽体的屏效计算";
 
 // Label and box columns, in twips.
 constexpr int labelX = 720;
@@ -66,29 +60,6 @@ void Frmsub5::compute() {
     const auto* sources = ui::windowAs<Frmsub1>(QStringLiteral("Frmsub1"));
     const std::optional<shielding::Source> source = sources->source();
     if (!source) return;  // only reached through a source choice
-    if (!shieldwin::allFilled(this, title, {text1_, text2_, text5_, text6_})) return;
-    if (text3_->text().isEmpty() && source != shielding::Source::planeWave) {
-        ui::showMessage(this, QStringLiteral("请输入屏蔽体1到场源的距离r1!"), distanceTitle.toString(),
-                        ui::Icon::Question);
-        return;
-    }
-    float f = 0, l1 = 0, r1 = 0, l2 = 0, r2 = 0;  // r1 is not used for the plane wave
-    if (!shieldwin::readNumbers(this, title,
-                                {{text1_, &f}, {text2_, &l1}, {text3_, &r1}, {text5_, &l2}, {text6_, &r2}}))
-        return;
-    if (!shieldwin::materialsPicked(this, title, {combo1_, combo2_})) return;
-    using shielding::FrequencyUnit;
-    const shielding::Material first =
-        shielding::materialconst(shieldwin::pickedMetal(combo1_), f, FrequencyUnit::kHz);
-    const shielding::Material second =
-        shielding::materialconst(shieldwin::pickedMetal(combo2_), f, FrequencyUnit::kHz);
-    const std::optional<float> se = [&] {
-        ui::BusyCursor busy;
-        return shielding::doubleshieldse(f, l1, r1, l2, r2, first, second, *source);
-    }();
-    if (!se) {
-        shieldwin::refuseInputs(this, title);
-        return;
-    }
-    shieldwin::showresult(this, topic::doubleLayer, sources, *se);
+    shieldwin::calculate(this, shielding::Calculator::doubleLayer, sources, *source,
+                         {text1_, text2_, text3_, text5_, text6_}, {combo1_, combo2_}, topic::doubleLayer);
 }

@@ -1,18 +1,14 @@
 #include "frmsub7.h"
 
-#include "busy.h"
 #include "controls.h"
-#include "enclosure.h"
 #include "frmsub6.h"
 #include "materiallist.h"
 #include "placement.h"
 #include "registry.h"
 #include "shieldinput.h"
-#include "showresult.h"
 #include "topics.h"
 
 namespace {
-constexpr QStringView title = u"长方体导体壳体屏效计算";  // of this window's messages
 
 constexpr int labelX = 600;
 constexpr int labelWidth = 2880;
@@ -61,21 +57,6 @@ void Frmsub7::compute() {
     const auto* sources = ui::windowAs<Frmsub6>(QStringLiteral("Frmsub6"));
     const std::optional<shielding::Source> source = sources->source();
     if (!source) return;  // only reached through a source choice
-    if (!shieldwin::allFilled(this, title, {text1_, text2_, text3_, text4_, text5_})) return;
-    float f = 0, t = 0, a = 0, b = 0, h = 0;
-    if (!shieldwin::readNumbers(this, title,
-                                {{text1_, &f}, {text2_, &t}, {text3_, &a}, {text4_, &b}, {text5_, &h}}))
-        return;
-    if (!shieldwin::materialsPicked(this, title, {combo1_})) return;
-    const shielding::Material metal =
-        shielding::materialconst(shieldwin::pickedMetal(combo1_), f, shielding::FrequencyUnit::kHz);
-    const std::optional<float> se = [&] {
-        ui::BusyCursor busy;
-        return shielding::enclosurese(f, t, a, b, h, metal, *source);
-    }();
-    if (!se) {
-        shieldwin::refuseInputs(this, title);
-        return;
-    }
-    shieldwin::showresult(this, topic::enclosure, sources, *se);
+    shieldwin::calculate(this, shielding::Calculator::enclosure, sources, *source,
+                         {text1_, text2_, text3_, text4_, text5_}, {combo1_}, topic::enclosure);
 }

@@ -1,15 +1,10 @@
 #include "holearraywindow.h"
 
-#include <algorithm>
-
-#include "busy.h"
 #include "controls.h"
 #include "frmsub1.h"
 #include "materiallist.h"
-#include "messagebox.h"
 #include "registry.h"
 #include "shieldinput.h"
-#include "showresult.h"
 #include "topics.h"
 
 namespace {
@@ -25,8 +20,8 @@ constexpr int rowHeight = 375;
 constexpr int rowY(int index) { return firstRowY + rowStep * index; }
 }  // namespace
 
-HoleArrayWindow::HoleArrayWindow(const QString& caption, shielding::HoleShape shape, Titles titles, int rows)
-    : ui::Window(caption, 6600, rowY(rows + 1) + 1200), shape_(shape), titles_(titles) {
+HoleArrayWindow::HoleArrayWindow(const QString& caption, shielding::HoleShape shape, int rows)
+    : ui::Window(caption, 6600, rowY(rows + 1) + 1200), shape_(shape) {
     setFont(ui::font(QStringLiteral("宋体"), 9));
     ui::label(this, "Lab2", QStringLiteral("请输入下列参数："), {labelX, 240, 3000, rowHeight})
         ->setFont(ui::font(QStringLiteral("宋体"), 9, true));
@@ -46,13 +41,13 @@ HoleArrayWindow::HoleArrayWindow(const QString& caption, shielding::HoleShape sh
 }
 
 void HoleArrayWindow::row(int index, const QString& labelName, const QString& labelText,
-                          const QString& boxName, float shielding::HoleArray::*value) {
+                          const QString& boxName) {
     ui::label(this, labelName, labelText, {labelX, rowY(index), labelWidth, rowHeight});
-    inputs_.push_back({ui::textBox(this, boxName, boxName, {boxX, rowY(index), boxWidth, rowHeight}), value});
+    inputs_.push_back(ui::textBox(this, boxName, boxName, {boxX, rowY(index), boxWidth, rowHeight}));
 }
 
 void HoleArrayWindow::clearInputs() {
-    for (const Input& in : inputs_) in.box->clear();
+    for (QLineEdit* box : inputs_) box->clear();
     shieldwin::resetMaterialList(material_);
 }
 
@@ -60,33 +55,8 @@ void HoleArrayWindow::compute() {
     const auto* sources = ui::windowAs<Frmsub1>(QStringLiteral("Frmsub1"));
     const std::optional<shielding::Source> source = sources->source();
     if (!source) return;  // only reached through a source choice
-    const auto isDistance = [](const Input& in) { return in.value == &shielding::HoleArray::r; };
-    std::vector<const QLineEdit*> required;
-    for (const Input& in : inputs_)
-        if (!isDistance(in)) required.push_back(in.box);
-    if (!shieldwin::allFilled(this, titles_.empty, required)) return;
-    const auto distance = std::ranges::find_if(inputs_, isDistance);
-    if (distance->box->text().isEmpty() && source != shielding::Source::planeWave) {
-        ui::showMessage(this, QStringLiteral("请输入屏蔽体到场源的距离r!"), titles_.distance.toString(),
-                        ui::Icon::Question);
-        return;
-    }
-    shielding::HoleArray holes;  // r stays 0 when its box is empty: the plane wave does not use it
-    holes.shape = shape_;
-    std::vector<shieldwin::NumberField> fields;
-    for (const Input& in : inputs_) fields.push_back({in.box, &(holes.*in.value)});
-    if (!shieldwin::readNumbers(this, titles_.empty, fields)) return;
-    if (!shieldwin::materialsPicked(this, titles_.empty, {material_})) return;
-    const shielding::Material metal =
-        shielding::materialconst(shieldwin::pickedMetal(material_), holes.f, shielding::FrequencyUnit::kHz,
-                                 shielding::MaterialTable::aperture);
-    const std::optional<double> se = [&] {
-        ui::BusyCursor busy;
-        return shielding::holearrayse(holes, metal, *source);
-    }();
-    if (!se) {
-        shieldwin::refuseInputs(this, titles_.empty);
-        return;
-    }
-    shieldwin::showresult(this, topic::holeArray, sources, *se);
+    const auto which = shape_ == shielding::HoleShape::rectangular ? shielding::Calculator::rectangularHoles
+                                                                   : shielding::Calculator::circularHoles;
+    shieldwin::calculate(this, which, sources, *source, {inputs_.begin(), inputs_.end()}, {material_},
+                         topic::holeArray);
 }

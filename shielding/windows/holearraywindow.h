@@ -17,26 +17,16 @@ class HoleArrayWindow : public ui::Window {
     void clearInputs();
 
   protected:
-    struct Titles {
-        QStringView empty;     // of the empty-field and bad-input messages
-        QStringView distance;  // of the missing-distance message
-    };
-    HoleArrayWindow(const QString& caption, shielding::HoleShape shape, Titles titles, int rows);
+    HoleArrayWindow(const QString& caption, shielding::HoleShape shape, int rows);
 
     // An input row below the material row: the label, then the box with its design text
-    // (its name), holding the quantity `value` of the array.
-    void row(int index, const QString& labelName, const QString& labelText, const QString& boxName,
-             float shielding::HoleArray::*value);
+    // (its name); the rows are added in the order of the calculator's fields.
+    void row(int index, const QString& labelName, const QString& labelText, const QString& boxName);
 
   private:
-    struct Input {
-        QLineEdit* box;
-        float shielding::HoleArray::*value;
-    };
     void compute();
 
     shielding::HoleShape shape_;
-    Titles titles_;
     QComboBox* material_;
-    std::vector<Input> inputs_;
+    std::vector<QLineEdit*> inputs_;
 };

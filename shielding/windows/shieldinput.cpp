@@ -1,44 +1,34 @@
 #include "shieldinput.h"
 
-#include <algorithm>
-
+#include "busy.h"
 #include "controls.h"
 #include "materiallist.h"
 #include "messagebox.h"
-#include "numtext.h"
+#include "showresult.h"
 
 namespace shieldwin {
 
-bool allFilled(QWidget* win, QStringView title, const std::vector<const QLineEdit*>& boxes) {
-    if (std::ranges::none_of(boxes, [](const QLineEdit* b) { return b->text().isEmpty(); })) return true;
-    ui::showMessage(win, QStringLiteral("请输入参数!"), title.toString(), ui::Icon::Question);
-    return false;
-}
+namespace {
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
 
-bool readNumbers(QWidget* win, QStringView title, const std::vector<NumberField>& fields) {
-    for (const NumberField& f : fields) {
-        if (f.box->text().isEmpty()) {
-            *f.value = 0;
-            continue;
-        }
-        const std::optional<float> v = numtext::parseSingle(ui::utf8(f.box));
-        if (!v) {
-            refuseInputs(win, title);
-            return false;
-        }
-        *f.value = *v;
+void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* source,
+               shielding::Source sourceChoice, const std::vector<const QLineEdit*>& boxes,
+               const std::vector<const QComboBox*>& lists, QStringView topic) {
+    shielding::ShieldEntry entry{sourceChoice, {}, {}};
+    for (const QLineEdit* b : boxes) entry.texts.push_back(ui::utf8(b));
+    for (const QComboBox* l : lists) entry.metals.push_back(pickedMetal(l));
+    const shielding::ShieldAnswer answer = [&] {
+        ui::BusyCursor busy;
+        return shielding::shieldcompute(which, entry);
+    }();
+    if (answer.refusal) {
+        const shielding::Refusal& r = *answer.refusal;
+        ui::showMessage(calculator, text(r.text), text(r.title),
+                        r.icon == shielding::MessageIcon::question ? ui::Icon::Question : ui::Icon::Exclamation);
+        return;
     }
-    return true;
-}
-
-bool materialsPicked(QWidget* win, QStringView title, std::initializer_list<const QComboBox*> lists) {
-    if (std::ranges::none_of(lists, [](const QComboBox* l) { return pickedMetal(l) < 0; })) return true;
-    ui::showMessage(win, QStringLiteral("请选择屏蔽体的材料!"), title.toString(), ui::Icon::Question);
-    return false;
-}
-
-void refuseInputs(QWidget* win, QStringView title) {
-    ui::showMessage(win, QStringLiteral("输入的参数不合理!"), title.toString(), ui::Icon::Exclamation);
+    showresult(calculator, topic, source, answer.shown);
 }
 
 }  // namespace shieldwin

@@ -1,30 +1,20 @@
 #pragma once
-// The checks a calculator window makes before it computes. Each failing check shows
-// its message under the window's title and refuses; nothing is computed then.
+// The one compute skeleton of the four calculator windows: the source, the typed texts
+// and the picked metals go to the calculator's checks and computation; a refusal shows its
+// message box, a value the result window.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringView>
-#include <initializer_list>
 #include <vector>
+
+#include "shieldcalc.h"
 
 namespace shieldwin {
 
-struct NumberField {
-    const QLineEdit* box;
-    float* value;
-};
-
-// "请输入参数!" when one of the boxes is empty.
-bool allFilled(QWidget* win, QStringView title, const std::vector<const QLineEdit*>& boxes);
-
-// Each box's text as a single-precision number, an empty box giving 0;
-// "输入的参数不合理!" when a text is not a complete number.
-bool readNumbers(QWidget* win, QStringView title, const std::vector<NumberField>& fields);
-
-// "请选择屏蔽体的材料!" when one of the lists has no metal picked.
-bool materialsPicked(QWidget* win, QStringView title, std::initializer_list<const QComboBox*> lists);
-
-// "输入的参数不合理!": the inputs give no finite effectiveness.
-void refuseInputs(QWidget* win, QStringView title);
+// boxes in the order of the calculator's fields, lists one per metal; source is the
+// window the source was picked on, sourceChoice what was picked there.
+void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* source,
+               shielding::Source sourceChoice, const std::vector<const QLineEdit*>& boxes,
+               const std::vector<const QComboBox*>& lists, QStringView topic);
 
 }  // namespace shieldwin

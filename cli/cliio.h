@@ -1,0 +1,43 @@
+#pragma once
+// What a subcommand comes to, and how its text leaves the program.
+#include <QCommandLineParser>
+#include <QStringList>
+#include <string>
+
+namespace cli {
+
+// Exit statuses: 0 done, 1 a file could not be written, 2 input refused.
+constexpr int kDone = 0, kWriteFailed = 1, kRefused = 2;
+
+struct Outcome {
+    int status = kDone;
+    std::string out;  // for standard output, or the -o file
+    std::string err;  // for standard error
+};
+
+// A refusal: the message on standard error, status 2.
+Outcome refused(const std::string& message);
+
+// The parser of a subcommand with its -o and -h options; parse() below adds the rest.
+struct Subcommand {
+    QString name;
+    QString summary;
+    QCommandLineParser parser;
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("Writes to FILE, whole or not at all, instead of standard output."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption help;
+    // shortHelp: -h asks for help too; a subcommand with a quantity h does without.
+    Subcommand(QString name, QString summary, const QString& positional = {}, bool shortHelp = true,
+               const QString& positionalMeaning = QStringLiteral("The task file."));
+    // Parses the arguments after the subcommand's name; an outcome when the parse ends
+    // the command (help, or a usage error with status 2).
+    bool parse(const QStringList& arguments, Outcome& early);
+    std::string text(const QCommandLineOption& option) const { return parser.value(option).toStdString(); }
+};
+
+// Sends an outcome where it belongs: its text to the -o file (replaced whole) or to
+// standard output, its message to standard error. The exit status.
+int deliver(const Subcommand& command, const Outcome& outcome);
+
+}  // namespace cli

@@ -1,0 +1,138 @@
+#include "linecommands.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "linecsv.h"
+#include "linemessages.h"
+#include "lineband.h"
+#include "linetouchstone.h"
+#include "numtext.h"
+#include "responsesweep.h"
+#include "scratchdir.h"
+#include "sweptvalues.h"
+#include "taskjson.h"
+
+namespace cli {
+
+namespace {
+
+// The plot-title suffix that names a wizard's swept quantity, from the swept line of its
+// matrix CSV.
+std::string titleSuffix(const std::string& swept) {
+    static const std::pair<const char*, const char*> kSuffixes[] = {
+        {"导体间距 (mm)", "(导体间距)"}, {"板厚度 (mm)", "(板厚度)"},   {"板相对介电常数", "(相对介电数)"},
+        {"TD (mm)", "(绝缘层厚)"},       {"S (mm)", "(邻线距离)"},     {"ER", "( ER )"},
+        {"导线半径/输入半径", "(导线半径)"}};
+    for (const auto& [name, suffix] : kSuffixes)
+        if (swept == name) return suffix;
+    return "(" + swept + ")";
+}
+
+Outcome runLine(const std::string& path, int16_t dynamicSet) {
+    TaskFile file;
+    std::string message;
+    if (!readTaskFile(path, true, dynamicSet == sweep::kWizardSets, file, message)) return refused(message);
+    ScratchDir dir;
+    if (!dir.ok()) return refused(std::string(linemessages::kFileError));
+    LineTask task;
+    SweepFiles files;
+    if (!enterTask(file, dir.path(), task, files, message)) return refused(message);
+    const SweepOutcome run = responsesweep(task, dynamicSet, files);
+    if (run.status == SweepStatus::Unreasonable) return refused(std::string(linemessages::kUnreasonableLine));
+    if (run.status != SweepStatus::Done) return refused(std::string(linemessages::kFileError));
+    std::ostringstream out;
+    exchange::writeLineCsv(out, lineRun(task, dynamicSet, titleSuffix(file.swept), task.result));
+    return {kDone, out.str(), {}};
+}
+
+}  // namespace
+
+int lineCommand(const QStringList& arguments) {
+    Subcommand c(QStringLiteral("line"),
+                 QStringLiteral("The nine steps of the line analysis of TASK.json as CSV: the near-end and\n"
+                                "far-end voltage of conductor NOUT at each step."),
+                 QStringLiteral("TASK.json"));
+    const QCommandLineOption sweepOption(
+        QStringLiteral("sweep"),
+        QStringLiteral("The swept quantity: length (the default; 0.8 to 1.2 LEN), frequency (F/16 to 16 F)\n"
+                       "or wizard (the nine sets of the wizard's CSV that \"matrices\" names)."),
+        QStringLiteral("QUANTITY"), QStringLiteral("length"));
+    c.parser.addOption(sweepOption);
+    Outcome early;
+    if (!c.parse(arguments, early)) return deliver(c, early);
+    const QString s = c.parser.value(sweepOption);
+    const int16_t dynamicSet = s == u"length"      ? sweep::kLength
+                               : s == u"frequency" ? sweep::kFrequency
+                               : s == u"wizard"    ? sweep::kWizardSets
+                                                   : int16_t(-1);
+    if (dynamicSet == -1) return deliver(c, refused("emcalc-cli line: --sweep takes length, frequency or wizard"));
+    if (c.parser.positionalArguments().size() != 1)
+        return deliver(c, refused("emcalc-cli line: give one TASK.json. Try 'emcalc-cli line --help'."));
+    return deliver(c, runLine(c.parser.positionalArguments().front().toStdString(), dynamicSet));
+}
+
+namespace {
+
+struct Band {
+    double start = 0, stop = 0, z0 = 50;
+    int points = 0;
+    bool logarithmic = false;
+};
+
+Outcome runTouchstone(const std::string& path, const Band& band) {
+    TaskFile file;
+    std::string message;
+    if (!readTaskFile(path, false, false, file, message)) return refused(message);
+    ScratchDir dir;
+    if (!dir.ok()) return refused(std::string(linemessages::kFileError));
+    LineTask task;
+    SweepFiles files;
+    if (!enterTask(file, dir.path(), task, files, message)) return refused(message);
+    exchange::SParameterBand s;
+    if (!linetouchstone(task, bandFrequencies(band.start, band.stop, band.points, band.logarithmic), band.z0, s))
+        return refused(std::string(linemessages::kUnreasonableLine));
+    std::ostringstream out;
+    exchange::writeTouchstone(out, s);
+    return {kDone, out.str(), {}};
+}
+
+}  // namespace
+
+int touchstoneCommand(const QStringList& arguments) {
+    Subcommand c(QStringLiteral("touchstone"),
+                 QStringLiteral("The 2N-port S-parameters of the line of TASK.json alone (ZS, ZL, VS and VL\n"
+                                "are not used) as a Touchstone 1.1 file: ports 1..N the near ends, N+1..2N\n"
+                                "the far ends, every port referred to the same real impedance."),
+                 QStringLiteral("TASK.json"));
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("First frequency, Hz."),
+                                   QStringLiteral("HZ"));
+    const QCommandLineOption stop(QStringLiteral("stop"), QStringLiteral("Last frequency, Hz."), QStringLiteral("HZ"));
+    const QCommandLineOption points(QStringLiteral("points"), QStringLiteral("Number of frequencies."),
+                                    QStringLiteral("K"));
+    const QCommandLineOption logarithmic(QStringLiteral("log"),
+                                         QStringLiteral("Frequencies evenly spaced on a logarithmic scale."));
+    const QCommandLineOption z0(QStringLiteral("z0"), QStringLiteral("Reference impedance, ohm (50)."),
+                                QStringLiteral("OHM"), QStringLiteral("50"));
+    for (const QCommandLineOption* o : {&start, &stop, &points, &logarithmic, &z0}) c.parser.addOption(*o);
+    Outcome early;
+    if (!c.parse(arguments, early)) return deliver(c, early);
+    const auto refuse = [&](const char* why) {
+        return deliver(c, refused(std::string("emcalc-cli touchstone: ") + why));
+    };
+    if (c.parser.positionalArguments().size() != 1) return refuse("give one TASK.json");
+    Band band;
+    const auto startHz = numtext::parseDouble(c.text(start)), stopHz = numtext::parseDouble(c.text(stop));
+    const auto count = numtext::parseWholeInt16(c.text(points));
+    const auto ohm = numtext::parseDouble(c.text(z0));
+    if (!startHz || !stopHz || !count) return refuse("--start, --stop and --points are needed");
+    band = {*startHz, *stopHz, ohm.value_or(0), *count, c.parser.isSet(logarithmic)};
+    if (band.points < 1) return refuse("--points must be 1 or more");
+    if (band.start < 0 || (band.points > 1 && !(band.stop > band.start)))
+        return refuse("the frequencies must not be negative and must increase from --start to --stop");
+    if (band.logarithmic && !(band.start > 0)) return refuse("a logarithmic band must start above 0 Hz");
+    if (!(band.z0 > 0) || !std::isfinite(band.z0)) return refuse("--z0 must be a positive impedance");
+    return deliver(c, runTouchstone(c.parser.positionalArguments().front().toStdString(), band));
+}
+
+}  // namespace cli

@@ -1,0 +1,181 @@
+#include "taskjson.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "elementorder.h"
+#include "linemessages.h"
+#include "matrixcsvread.h"
+#include "numtext.h"
+#include "shortest.h"
+#include "taskentry.h"
+
+namespace cli {
+
+namespace {
+
+// A number as the text that reads back as it; a string as it stands; anything else empty,
+// which the checks refuse as a missing entry.
+std::string text(const QJsonValue& v) {
+    if (v.isDouble()) return exchange::shortest(v.toDouble());
+    if (v.isString()) return v.toString().toStdString();
+    return {};
+}
+
+std::array<std::string, 2> complexText(const QJsonValue& v) {
+    const QJsonArray a = v.toArray();
+    if (a.size() != 2) return {text(v), text(v).empty() ? "" : "0"};
+    return {text(a[0]), text(a[1])};
+}
+
+bool realMatrix(const QJsonValue& v, int n, RealMatrix<double>& m) {
+    const QJsonArray rows = v.toArray();
+    if (rows.size() != n) return false;
+    m = RealMatrix<double>(n, n);
+    for (int i = 0; i < n; ++i) {
+        const QJsonArray row = rows[i].toArray();
+        if (row.size() != n) return false;
+        for (int j = 0; j < n; ++j) {
+            if (!row[j].isDouble()) return false;
+            m(i + 1, j + 1) = row[j].toDouble();
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, TaskFile& file,
+                  std::string& message) {
+    QFile in(QString::fromStdString(path));
+    if (!in.open(QIODevice::ReadOnly)) {
+        message = "emcalc-cli: cannot read " + path;
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+    if (!doc.isObject()) {
+        message = "emcalc-cli: " + path + " is not a JSON object: " + error.errorString().toStdString();
+        return false;
+    }
+    const QJsonObject o = doc.object();
+    file.np1 = text(o["NP1"]);
+    file.len = text(o["LEN"]);
+    file.nout = text(o["NOUT"]);
+    file.r0 = text(o["R0"]);
+    file.r0freq = text(o["R0FREQ"]);
+    file.f = text(o["F"]);
+    const std::optional<int16_t> np1 = numtext::parseWholeInt16(file.np1);
+    if (!np1 || *np1 < 2 || *np1 > taskentry::kMaxConductors) return true;  // the general check refuses it
+    const int n = *np1 - 1;
+    const QJsonArray rdc = o["RDC"].toArray(), rfreq = o["RFREQ"].toArray(), vs = o["VS"].toArray(),
+                     vl = o["VL"].toArray();
+    for (int c = 0; c < n; ++c) {
+        std::array<std::string, 2> s{"0", "0"}, l{"0", "0"};
+        if (withTerminations) s = complexText(vs[c]), l = complexText(vl[c]);
+        file.conductors.push_back({text(rdc[c]), text(rfreq[c]), s[0], s[1], l[0], l[1]});
+    }
+    const QJsonArray zs = o["ZS"].toArray(), zl = o["ZL"].toArray();
+    for (Element e{1, 1};; e = nextElement(e, static_cast<int16_t>(n))) {
+        std::array<std::string, 2> s{"0", "0"}, l{"0", "0"};
+        if (withTerminations)
+            s = complexText(zs[e.i - 1].toArray()[e.j - 1]), l = complexText(zl[e.i - 1].toArray()[e.j - 1]);
+        file.elements.push_back({s[0], s[1], l[0], l[1]});
+        if (e == Element{static_cast<int16_t>(n), static_cast<int16_t>(n)}) break;
+    }
+
+    if (o.contains("matrices")) {
+        const QJsonObject m = o["matrices"].toObject();
+        QString csv = m["csv"].toString();
+        if (QFileInfo(csv).isRelative()) csv = QFileInfo(QString::fromStdString(path)).dir().filePath(csv);
+        MatrixCsvSets sets;
+        if (!readMatrixCsvSets(csv.toStdString(), sets, message)) return false;
+        if (sets.sets.n != n) {
+            message = "emcalc-cli: the matrices of " + csv.toStdString() + " are not of order NP1 - 1";
+            return false;
+        }
+        const int set = m.contains("set") ? m["set"].toInt(0) : 1;
+        if (set < 1 || set > int(sets.sets.L.size())) {
+            message = "emcalc-cli: " + csv.toStdString() + " has no set " + std::to_string(set);
+            return false;
+        }
+        file.matrices = {n, {}, {}};
+        if (allSets) {
+            if (sets.sets.L.size() != 9) {
+                message = "emcalc-cli: " + csv.toStdString() + " holds no sweep of nine sets";
+                return false;
+            }
+            file.matrices = sets.sets;
+            file.swept = sets.swept;
+        } else {
+            file.matrices.L.push_back(sets.sets.L[set - 1]);
+            file.matrices.C.push_back(sets.sets.C[set - 1]);
+        }
+        return true;
+    }
+    if (allSets) {
+        message = "emcalc-cli: a sweep of the wizard's quantity needs \"matrices\": {\"csv\": FILE}";
+        return false;
+    }
+    RealMatrix<double> L, C;
+    if (!realMatrix(o["L"], n, L) || !realMatrix(o["C"], n, C)) {
+        message = "emcalc-cli: " + path + ": L and C must be " + std::to_string(n) + " x " + std::to_string(n) +
+                  " arrays of numbers, or \"matrices\" must name a wizard's CSV";
+        return false;
+    }
+    file.matrices = {n, {L}, {C}};
+    return true;
+}
+
+bool enterTask(const TaskFile& file, const std::string& dir, LineTask& task, SweepFiles& files,
+               std::string& message) {
+    task = taskentry::newLineTask();
+    if (!taskentry::storeGeneral(task, {file.np1, file.len, file.nout, file.r0, file.r0freq, file.f})) {
+        message = std::string(linemessages::kEnterParameters);
+        return false;
+    }
+    const int16_t n = task.N;
+    for (int16_t c = 1; c <= n; ++c) {
+        if (!taskentry::storeConductor(task, c, file.conductors[c - 1])) {
+            // The last conductor is closed by "确 定", which asks for data.
+            message = std::string(c == n ? linemessages::kEnterData : linemessages::kEnterParameters);
+            return false;
+        }
+    }
+    const records::PairPaths pair{dir + "/L.det", dir + "/c.det"};
+    if (!records::writeMatrixPair(pair, file.matrices)) {
+        message = std::string(linemessages::kFileError);
+        return false;
+    }
+    std::vector<Element> all;
+    for (Element e{1, 1};; e = nextElement(e, n)) {
+        all.push_back(e);
+        if (e == Element{n, n}) break;
+    }
+    const auto read = taskentry::readMatrixElements(pair.L, pair.C, all, n);
+    if (!read) {
+        message = std::string(linemessages::kFileError);
+        return false;
+    }
+    for (size_t k = 0; k < all.size(); ++k) {
+        const auto& z = file.elements[k];
+        const taskentry::MatrixValues lc = read->values[k];
+        const taskentry::ElementTexts texts{z[0], z[1], z[2], z[3], numtext::formatDouble(lc.L),
+                                            numtext::formatDouble(lc.C)};
+        if (!taskentry::storeElement(task, all[k], texts, false)) {
+            // The last element is closed by the final "确定", which asks for data.
+            message = std::string(k + 1 == all.size() ? linemessages::kEnterData : linemessages::kEnterParameters);
+            return false;
+        }
+        taskentry::storeMatrixValues(task, all[k], lc);
+    }
+    task.elementI = task.elementJ = n;
+    files = {dir + "/dynamic.det", pair.L, pair.C, read->generation};
+    return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+#pragma once
+// A line task from a JSON file, entered as the input window enters it: every quantity
+// becomes the text a user would type and goes through the window's own checks, and L and
+// C come from a pair of matrix files written as a wizard writes them.
+#include <string>
+
+#include "linetask.h"
+#include "matrixpair.h"
+#include "responsesweep.h"
+
+namespace cli {
+
+// The task file's quantities as typed texts, and its matrix sets.
+struct TaskFile {
+    std::string np1, len, nout, r0, r0freq, f;
+    std::vector<std::array<std::string, 6>> conductors;  // RDC, RFREQ, VSR, VSI, VLR, VLI
+    std::vector<std::array<std::string, 4>> elements;    // ZSR, ZSI, ZLR, ZLI, upper triangle row by row
+    records::MatrixSets matrices;                        // set 0, or every set of a wizard's CSV
+    std::string swept;                                   // the CSV's swept quantity, "" for matrices given
+};
+
+// Reads the file. withTerminations: VS, VL, ZS and ZL are read; otherwise they are taken
+// as 0 (the line alone). allSets: every set of a matrix CSV, for a sweep of its quantity;
+// otherwise only the set named. False with a message for a file that is not such a task.
+bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, TaskFile& file,
+                  std::string& message);
+
+// Enters the task as the input window does, with the matrix pair in folder dir. False
+// with the window's message for a refused entry or an unreadable pair.
+bool enterTask(const TaskFile& file, const std::string& dir, LineTask& task, SweepFiles& files,
+               std::string& message);
+
+}  // namespace cli

@@ -1,0 +1,184 @@
+// emcalc-cli line against the input window: the same task typed into the window and given
+// as a task file gives the nine steps of the result file bit for bit, and what the window
+// refuses the command refuses with its message.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cstring>
+#include <sstream>
+
+#include "clirun.h"
+#include "datafiles.h"
+#include "forminput.h"
+#include "linetasks.h"
+#include "numtext.h"
+#include "recordfile.h"
+#include "uitest.h"
+
+namespace {
+
+using uitest::click;
+using uitest::type;
+
+const QString kIn = QStringLiteral("forminput");
+
+QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
+std::string file(const char* name) { return ui::dataFilePath(QString::fromUtf8(name)); }
+
+// The task as the window is given it: every quantity as the text typed, the near-end
+// source of conductor blankSource left empty. Typing stops at the first message.
+void typeTask(const testlines::Line& line, bool frequencySweep, int blankSource = 0) {
+    const auto stopped = [] { return !uitest::messages().empty(); };
+    const LineTask& t = line.task;
+    uitest::win(kIn)->show();
+    type(kIn, "TextNP1", QString::number(t.NP1));
+    type(kIn, "TextLEN", single(t.LEN));
+    type(kIn, "TextNOUT", QString::number(t.NOUT));
+    type(kIn, "TextR0", single(t.R0));
+    type(kIn, "TextR0FREQ", single(t.R0FREQ));
+    type(kIn, "TextF", single(t.F));
+    if (frequencySweep) uitest::check(kIn, "Option4");
+    type(kIn, "Combo1", QStringLiteral("PCB线CL矩阵"));
+    click(kIn, "Command1");
+    if (stopped()) return;
+    for (int c = 1; c <= t.N; ++c) {
+        type(kIn, "TextRDC", single(t.RDC[c]));
+        type(kIn, "TextRFREQ", single(t.RFREQ[c]));
+        type(kIn, "TextVSR", c == blankSource ? QString() : single(t.VS[c][0]));
+        type(kIn, "TextVSI", single(t.VS[c][1]));
+        type(kIn, "TextVLR", single(t.VL[c][0]));
+        type(kIn, "TextVLI", single(t.VL[c][1]));
+        click(kIn, c < t.N ? "Commandnext1" : "Commandenter1");
+        if (stopped()) return;
+    }
+    for (int i = 1; i <= t.N; ++i)
+        for (int j = i; j <= t.N; ++j) {
+            type(kIn, "TextZSR", single(t.ZS[i][j][0]));
+            type(kIn, "TextZSI", single(t.ZS[i][j][1]));
+            type(kIn, "TextZLR", single(t.ZL[i][j][0]));
+            type(kIn, "TextZLI", single(t.ZL[i][j][1]));
+            if (i < t.N) click(kIn, "Commandnext2");
+            if (stopped()) return;
+        }
+    click(kIn, "Commandenter2");
+}
+
+QJsonArray pair(const SingleComplex& z) { return {single(z[0]), single(z[1])}; }
+
+// The same texts in a task file; L and C as the matrix files hold them.
+QJsonObject taskFile(const testlines::Line& line) {
+    const LineTask& t = line.task;
+    QJsonObject o{{"NP1", t.NP1}, {"LEN", single(t.LEN)}, {"NOUT", t.NOUT}, {"R0", single(t.R0)},
+                  {"R0FREQ", single(t.R0FREQ)}, {"F", single(t.F)}};
+    QJsonArray rdc, rfreq, vs, vl, zs, zl, L, C;
+    for (int i = 1; i <= t.N; ++i) {
+        rdc.append(single(t.RDC[i]));
+        rfreq.append(single(t.RFREQ[i]));
+        vs.append(pair(t.VS[i]));
+        vl.append(pair(t.VL[i]));
+        QJsonArray zsRow, zlRow, lRow, cRow;
+        for (int j = 1; j <= t.N; ++j) {
+            zsRow.append(pair(t.ZS[i][j]));
+            zlRow.append(pair(t.ZL[i][j]));
+            lRow.append(double(line.L[i][j]));
+            cRow.append(double(line.C[i][j]));
+        }
+        zs.append(zsRow), zl.append(zlRow), L.append(lRow), C.append(cRow);
+    }
+    o["RDC"] = rdc, o["RFREQ"] = rfreq, o["VS"] = vs, o["VL"] = vl, o["ZS"] = zs, o["ZL"] = zl;
+    o["L"] = L, o["C"] = C;
+    return o;
+}
+
+std::string writeTask(const QTemporaryDir& dir, const QJsonObject& task) {
+    const QString path = dir.filePath(QStringLiteral("task.json"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QJsonDocument(task).toJson());
+    return path.toStdString();
+}
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class CliLineTest : public uitest::WindowTest {};
+
+TEST_F(CliLineTest, NineStepsEqualTheResultFileBitForBit) {
+    struct Case {
+        int16_t n, out;
+        bool frequencySweep;
+    };
+    for (const Case& c : {Case{1, 1, false}, Case{3, 2, true}, Case{9, 9, false}}) {
+        SCOPED_TRACE(c.n);
+        uitest::reset();
+        testlines::Line line = testlines::coupled(c.n, 1.2f, 30e6f);
+        line.task.NOUT = c.out;
+        ASSERT_TRUE(testlines::writeMatrixSets(line, 1, [](int) { return 1.0; }, file("c:\\pcb_L.det"),
+                                               file("c:\\pcb_c.det")));
+        typeTask(line, c.frequencySweep);
+        ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+        records::RecordFile result(file("c:\\dynamic.det"));
+
+        QTemporaryDir dir;
+        const std::string task = writeTask(dir, taskFile(line));
+        QStringList args{"line", QString::fromStdString(task)};
+        if (c.frequencySweep) args << "--sweep" << "frequency";
+        const clirun::Run cli = clirun::run(args);
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        std::istringstream csv(cli.out);
+        std::string row;
+        int step = 0;
+        while (std::getline(csv, row)) {
+            if (row.empty() || row[0] == '#' || row.rfind("step", 0) == 0) continue;
+            ++step;
+            std::vector<std::string> cols;
+            std::stringstream r(row);
+            for (std::string col; std::getline(r, col, ',');) cols.push_back(col);
+            ASSERT_EQ(cols.size(), 6u);
+            EXPECT_EQ(cols[0], std::to_string(step));
+            for (int q = 0; q < 4; ++q)  // near magnitude, near phase, far magnitude, far phase
+                EXPECT_TRUE(sameBits(std::stof(cols[2 + q]), float(result.read(9 * q + step))))
+                    << "step " << step << " column " << q << ": " << cols[2 + q];
+        }
+        EXPECT_EQ(step, 9);
+    }
+}
+
+TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
+    struct Case {
+        const char* name;
+        void (*spoil)(testlines::Line&);
+        int blankSource;
+    };
+    const Case cases[] = {
+        {"NOUT beyond the conductors", [](testlines::Line& l) { l.task.NOUT = 4; }, 0},
+        {"no line parameters", [](testlines::Line& l) { l.L = {}, l.C = {}; }, 0},
+        {"a source missing", nullptr, 2},
+        {"the last source missing", nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::reset();
+        testlines::Line line = testlines::coupled(3, 1.2f, 30e6f);
+        if (c.spoil) c.spoil(line);
+        ASSERT_TRUE(testlines::writeMatrixSets(line, 1, [](int) { return 1.0; }, file("c:\\pcb_L.det"),
+                                               file("c:\\pcb_c.det")));
+        QJsonObject task = taskFile(line);
+        if (c.blankSource) {
+            QJsonArray vs = task["VS"].toArray();
+            vs[c.blankSource - 1] = QJsonArray{"", single(line.task.VS[c.blankSource][1])};
+            task["VS"] = vs;
+        }
+        typeTask(line, false, c.blankSource);
+        ASSERT_EQ(uitest::messages().size(), 1u);
+        QTemporaryDir dir;
+        const clirun::Run cli = clirun::run({"line", QString::fromStdString(writeTask(dir, task))});
+        EXPECT_EQ(cli.status, 2);
+        EXPECT_EQ(cli.out, "");
+        EXPECT_EQ(cli.err, uitest::messages()[0].text.toStdString() + "\n");
+    }
+}
+
+}  // namespace
