@@ -23,9 +23,17 @@ bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::Mat
     return false;
 }
 
+void showWizardMessage(QWidget* wizard, const wizardmessages::Message& m) {
+    const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
+    ui::showMessage(wizard, q(m.text), q(m.title),
+                    m.icon == wizardmessages::Icon::critical ? ui::Icon::Critical : ui::Icon::Exclamation);
+}
+
 void reportSingularMatrix(QWidget* wizard) {
-    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1"))) pcb->print(QStringLiteral("SINGULAR MATRIX"));
-    ui::showMessage(wizard, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
+    const std::string_view text = wizardmessages::kSingular.text;
+    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
+        pcb->print(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    showWizardMessage(wizard, wizardmessages::kSingular);
 }
 
 void giveUpWizardSweep(forminput* input) {
