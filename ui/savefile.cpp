@@ -27,16 +27,19 @@ SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringLis
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
+    // A name typed without a suffix gets the chosen type's, before the dialog asks
+    // whether to replace a file of that name.
+    auto suffixOf = [](const QString& filter) {
+        return QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter).captured(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     SaveChoice choice{dialog.selectedFiles().front(),
                       static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
     if (choice.filter < 0) choice.filter = 0;
     lastFolder() = QFileInfo(choice.path).absolutePath();
-    if (QFileInfo(choice.path).suffix().isEmpty()) {
-        const QRegularExpressionMatch suffix =
-            QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filters.value(choice.filter));
-        if (suffix.hasMatch()) choice.path += QLatin1Char('.') + suffix.captured(1);
-    }
     return choice;
 }
 

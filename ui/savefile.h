@@ -15,7 +15,7 @@ struct SaveChoice {
 };
 
 // Asks for a file to save to, of one of the types named by the filters ("CSV (*.csv)").
-// A name typed without a suffix gets the chosen type's.
+// A name typed without a suffix gets the chosen type's, and Qt asks before a file is replaced.
 SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringList& filters);
 
 // The path as the file functions take it.

@@ -1,5 +1,7 @@
 #include "wizardmessages.h"
 
+#include "pcbconstants.h"
+
 namespace wizardmessages {
 
 Message pcbMessage(PcbOutcome outcome) {
@@ -12,9 +14,13 @@ Message pcbMessage(PcbOutcome outcome) {
             return {"参数不全!", "error", Icon::exclamation};
         case PcbOutcome::spacingNotPositive:
             return {"导体间隔应大于宽度!", "warning", Icon::critical};
+        case PcbOutcome::tooLarge:
+            return {kUnreasonable.text + "\n导体数目×分段数不能超过" + std::to_string(pcbconst::maxSegments), "error",
+                    Icon::exclamation};
         case PcbOutcome::ok:
         case PcbOutcome::unreasonable:
         case PcbOutcome::singular:
+        case PcbOutcome::cancelled:
             break;
     }
     return kUnreasonable;
@@ -33,8 +39,12 @@ Message ribbonMessage(ribbon::Status status) {
             return kSingular;
         case Status::FileError:
             return kFileError;
+        case Status::TooLarge:
+            return {kUnreasonable.text + "\n传输线数目×傅立叶系数的个数不能超过" + std::to_string(ribbon::kMaxOrder),
+                    "error", Icon::exclamation};
         case Status::Ok:
         case Status::Unreasonable:
+        case Status::Cancelled:
             break;
     }
     return kUnreasonable;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -45,8 +46,17 @@ void answerWhenOpen(const QString& path, const QString& suffix, int triesLeft) {
             ADD_FAILURE() << "no save dialog opened";
         return;
     }
-    for (const QString& filter : dialog->nameFilters())
-        if (filter.contains(suffix)) dialog->selectNameFilter(filter);
+    // The file type is picked in the dialog's own list, as a user picks it.
+    if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < types->count(); ++i)
+            if (types->itemText(i).contains(suffix)) {
+                types->setCurrentIndex(i);
+                emit types->activated(i);
+                emit types->textActivated(types->itemText(i));
+            }
+    } else {
+        ADD_FAILURE() << "the save dialog has no file-type list";
+    }
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     if (!name || !buttons) {

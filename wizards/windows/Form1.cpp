@@ -2,12 +2,14 @@
 
 #include "Form2.h"
 #include "busy.h"
+#include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
-#include "handover.h"
 #include "forminput.h"
+#include "handover.h"
 #include "matrixexport.h"
 #include "messagebox.h"
+#include "pcbconstants.h"
 #include "pcbwizard.h"
 #include "registry.h"
 
@@ -90,12 +92,16 @@ void Form1::compute() {
     const PcbTexts texts{ui::utf8(entry(4)), ui::utf8(entry(0)), ui::utf8(entry(1)), ui::utf8(entry(2)),
                          ui::utf8(entry(3)), ui::utf8(entry(5)), ui::utf8(entry(6))};
     const PcbChecked checked = checkPcbTexts(texts);
-    if (checked.outcome != PcbOutcome::ok) return showWizardMessage(this, wizardmessages::pcbMessage(checked.outcome));
+    if (checked.outcome != PcbOutcome::ok)
+        return showWizardMessage(this, wizardmessages::pcbMessage(checked.outcome));
 
     PcbRun run;
     {
         ui::BusyCursor busy;
-        run = pcbRun(checked.inputs, dynIndex);
+        const RunEnd end = runCalculation(this, [&run, inputs = checked.inputs, sweep = dynIndex](
+                                                    Progress& p) { run = pcbRun(inputs, sweep, &p); });
+        if (end == RunEnd::closed) return cancel();
+        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
     }
     if (run.outcome == PcbOutcome::singular) return reportSingularMatrix(this);
     if (run.outcome != PcbOutcome::ok) return showWizardMessage(this, wizardmessages::kUnreasonable);
@@ -107,7 +113,9 @@ void Form1::compute() {
     results->show();
 }
 
-void Form1::frameClosed() { cancel(); }
+void Form1::frameClosed() {
+    if (!abandonCalculation(this)) cancel();  // else the calculation's end closes the wizard
+}
 
 void Form1::cancel() {
     giveUpWizardSweep(input_);

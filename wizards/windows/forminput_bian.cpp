@@ -4,10 +4,11 @@
 #include <QStyle>
 
 #include "busy.h"
+#include "calculationrun.h"
 #include "controls.h"
-#include "handover.h"
 #include "forminput.h"
 #include "formoutput_bian.h"
+#include "handover.h"
 #include "matrixexport.h"
 #include "messagebox.h"
 #include "registry.h"
@@ -76,7 +77,9 @@ void forminput_bian::serve(forminput* input) {
     texts_[0]->setText(QString::number(input->nn));
 }
 
-void forminput_bian::frameClosed() { cancel(); }
+void forminput_bian::frameClosed() {
+    if (!abandonCalculation(this)) cancel();  // else the calculation's end closes the wizard
+}
 
 void forminput_bian::cancel() {
     giveUpWizardSweep(input_);
@@ -101,7 +104,11 @@ void forminput_bian::ribboncl() {
     ribbon::Status status = ribbon::readInput(texts, in);
     if (status == ribbon::Status::Ok) {
         ui::BusyCursor busy;
-        status = ribbon::ribboncl(in, sweepchoice_, sets);
+        const RunEnd end = runCalculation(this, [&status, &sets, in, sweep = sweepchoice_](Progress& p) {
+            status = ribbon::ribboncl(in, sweep, sets, &p);
+        });
+        if (end == RunEnd::closed) return cancel();
+        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
     }
     if (status != ribbon::Status::Ok) {
         report(status);
@@ -118,7 +125,8 @@ void forminput_bian::ribboncl() {
 }
 
 void forminput_bian::report(ribbon::Status status) {
-    if (status == ribbon::Status::Ok) return;
+    // A run abandoned by the user has nothing to tell.
+    if (status == ribbon::Status::Ok || status == ribbon::Status::Cancelled) return;
     if (status == ribbon::Status::Singular) return reportSingularMatrix(this);
     showWizardMessage(this, wizardmessages::ribbonMessage(status));
 }

@@ -24,15 +24,13 @@ bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::Mat
 }
 
 void showWizardMessage(QWidget* wizard, const wizardmessages::Message& m) {
-    const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
-    ui::showMessage(wizard, q(m.text), q(m.title),
+    ui::showMessage(wizard, QString::fromStdString(m.text), QString::fromUtf8(m.title.data(), qsizetype(m.title.size())),
                     m.icon == wizardmessages::Icon::critical ? ui::Icon::Critical : ui::Icon::Exclamation);
 }
 
 void reportSingularMatrix(QWidget* wizard) {
-    const std::string_view text = wizardmessages::kSingular.text;
     if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
-        pcb->print(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        pcb->print(QString::fromStdString(wizardmessages::kSingular.text));
     showWizardMessage(wizard, wizardmessages::kSingular);
 }
 

@@ -128,7 +128,8 @@ TEST_F(OutputExport, DataCsvHoldsEveryStepAsTheResultFileHoldsIt) {
 
 TEST_F(OutputExport, PlotsAreSavedAsVectorSvgAndAOnePagePdf) {
     uitest::click(kOut, "Command2");  // plot the four series
-    const QString svg = saveThroughDialog("actionSavePlot", "plots.svg", "*.svg");
+    // A name typed without a suffix takes the chosen type's.
+    const QString svg = saveThroughDialog("actionSavePlot", "plots", "*.svg") + ".svg";
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), output().plotArea().size()));
