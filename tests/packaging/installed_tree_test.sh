@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop and a software
 # centre read from it: installed_tree_test.sh BUILD_DIR VERSION CHECK
-# CHECK is one of: desktop, appstream, man, icons, programs.
+# CHECK is one of: desktop, appstream, man, icons, cli, programs.
 set -u
 build=$1 version=$2 check=$3
 fail() { echo "FAIL: $*"; exit 1; }
@@ -35,6 +35,12 @@ man)
   out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
   [[ $out == *"--version"* ]] || fail "rendered page lacks --version"
   ;;
+cli)
+  "$root/usr/bin/emcalc-cli" --version | grep -qx "emcalc-cli $version" || fail "emcalc-cli --version"
+  page=$share/man/man1/emcalc-cli.1.gz
+  out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
+  [[ $out == *"touchstone"* && $out == *"--format"* ]] || fail "rendered emcalc-cli page lacks its subcommands"
+  ;;
 icons)
   [ -f "$share/icons/hicolor/scalable/apps/emcalc.svg" ] || fail "SVG icon"
   for size in 16 32 48 64 128 256; do
@@ -43,9 +49,8 @@ icons)
   done
   ;;
 programs)
-  # Both programs are installed, and the installed one answers without a display.
+  # The installed program answers without a display.
   [ -x "$root/usr/bin/emcalc" ] || fail "usr/bin/emcalc"
-  if [ -e "$build/cli/emcalc-cli" ]; then [ -x "$root/usr/bin/emcalc-cli" ] || fail "usr/bin/emcalc-cli"; fi
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/emcalc" --version 2>&1) \
     || fail "installed emcalc --version: $out"
   [[ $out == "emcalc $version" ]] || fail "installed emcalc --version printed: $out"
