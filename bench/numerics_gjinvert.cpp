@@ -1,6 +1,7 @@
 // Gauss-Jordan inversion against LAPACK's LU inversion (getrf + getri) on the same matrices,
-// one thread (Debian's reference LAPACK and BLAS run on one). The inversion is timed as the
-// wizards call it: the identity as right-hand side.
+// one thread (Debian's reference LAPACK and BLAS run on one). The inversion is timed with the
+// identity as right-hand side, and as the wizards call it: without right-hand sides (m = 0),
+// on one thread and with its rows shared among the pool's threads.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Module1_pcb.h"
+#include "threadpool.h"
 
 extern "C" {
 void dgetrf_(const int* m, const int* n, double* a, const int* lda, int* ipiv, int* info);
@@ -54,6 +56,20 @@ void BM_gjinvert(benchmark::State& state) {
     }
 }
 
+// The inverse alone; range(1) threads, 0 for the pool's default.
+template <class T>
+void BM_inverse(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    workers::setThreadCount(static_cast<int>(state.range(1)));
+    const RealMatrix<T> a0 = randomMatrix<T>(n);
+    for (auto _ : state) {
+        RealMatrix<T> a = a0;
+        if (!gjinvert(a, n)) state.SkipWithError("singular");
+        benchmark::DoNotOptimize(a.data.data());
+    }
+    workers::setThreadCount(0);
+}
+
 template <class T>
 void BM_lapack(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -87,6 +103,14 @@ BENCHMARK(BM_gjinvert<double>)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::k
 BENCHMARK(BM_lapack<double>)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_gjinvert<float>)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_lapack<float>)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_inverse<double>)
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({2000, 1})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_lapack<double>)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -100,6 +124,18 @@ int main(int argc, char** argv) {
             if (reporter.seconds.count(gj) && reporter.seconds.count(lp))
                 std::printf("  %-6s n = %-4s  %.2f\n", type, n, reporter.seconds[gj] / reporter.seconds[lp]);
         }
+    std::printf(
+        "\ngjinvert without right-hand sides (m = 0) / LAPACK getrf+getri, double, %d threads shared\n",
+        workers::threadCount());
+    for (const char* n : {"1000", "2000"}) {
+        const std::string lp = std::string("BM_lapack<double>/") + n;
+        const std::string serial = std::string("BM_inverse<double>/") + n + "/1/real_time";
+        const std::string shared = std::string("BM_inverse<double>/") + n + "/0/real_time";
+        if (reporter.seconds.count(lp) && reporter.seconds.count(serial) && reporter.seconds.count(shared))
+            std::printf("  n = %-4s  serial %.2f  threaded %.2f\n", n,
+                        reporter.seconds[serial] / reporter.seconds[lp],
+                        reporter.seconds[shared] / reporter.seconds[lp]);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -15,7 +15,8 @@ void ribbonSweep(benchmark::State& state) {
         benchmark::DoNotOptimize(sets);
     }
 }
-BENCHMARK(ribbonSweep)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(ribbonSweep)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ribbonSweep)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

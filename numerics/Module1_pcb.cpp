@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+
+#include "threadpool.h"
 
 namespace {
 
@@ -76,34 +79,73 @@ RowPivot<T> eliminateAndSearch(T* __restrict row, const T* __restrict pivotRow, 
 
 }  // namespace
 
+namespace {
+
+int& parallelOrder() {
+    static int order = 300;  // below it a step's rows take less time than waking the threads
+    return order;
+}
+
+// Runs rowTask(r, part) for every row r of rows: on the calling thread below the order from
+// which work is shared, else in contiguous runs of rows, one run per thread. Removing one row
+// from the list moves each run's ends by at most one row, so each thread keeps most of its
+// rows, in its cache, from one step to the next.
+template <class F>
+void forRows(const std::vector<int>& rows, int n, int threads, F&& rowTask) {
+    const int count = static_cast<int>(rows.size());
+    const int parts = n >= parallelOrder() ? std::min(threads, count) : 1;
+    if (parts <= 1) {
+        for (int r : rows) rowTask(r, 0);
+        return;
+    }
+    workers::forEachPart(parts, [&](int part) {
+        const int from = static_cast<int>(static_cast<int64_t>(count) * part / parts);
+        const int to = static_cast<int>(static_cast<int64_t>(count) * (part + 1) / parts);
+        for (int k = from; k < to; ++k) rowTask(rows[k], part);
+    });
+}
+
+}  // namespace
+
+void setGjParallelOrder(int order) { parallelOrder() = order > 0 ? order : 300; }
+
 // Rows that have been pivot rows take no part in later searches, and b takes part in none:
 // their updates are deferred and applied deferSteps steps at a time, each row staying in
-// cache while it receives them. Every element still gets the same operations in step order.
+// cache while it receives them. Every element still gets the same operations in step order,
+// whichever thread gives them.
 constexpr int deferSteps = 16;
 
 template <class T>
-bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots) {
+bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots, Progress* progress) {
+    const int threads = n >= parallelOrder() ? workers::threadCount() : 1;
     std::vector<int16_t> indxr(n + 1, 0), indxc(n + 1, 0);
     // pivotStep[j] is the step at which row j (and column j) became the pivot, 0 until then.
     std::vector<int> pivotStep(n + 1, 0);
     // open[k - 1] is 1 while column k has not been a pivot column, else 0.
     std::vector<T> open(n, T(1));
-    std::vector<T> blockBig((n + searchBlock - 1) / searchBlock + 1);
+    // Each thread's scratch of block maxima for its rows' searches.
+    const size_t blocks = static_cast<size_t>((n + searchBlock - 1) / searchBlock + 1);
+    std::vector<T> blockBigs(blocks * threads);
+    auto blockBig = [&](int part) { return blockBigs.data() + blocks * part; };
     std::vector<RowPivot<T>> rowBest(n + 1);
     auto brow = [&](int i) { return m > 0 ? b.row(i) : nullptr; };
+    // The rows still searched, in increasing order.
+    std::vector<int> searched(n);
+    for (int j = 1; j <= n; ++j) searched[j - 1] = j;
 
     // Deferred steps are first, first + 1, ...; blockRow holds their pivot rows, whose values
     // stay as they were at their step until the deferred steps are applied. bDum holds the
     // factor of each deferred step for the b row of each row still searched.
     int first = 1;
     std::vector<int> blockRow;
-    std::vector<T> bDum(static_cast<size_t>(deferSteps) * (n + 1));
+    std::vector<T> bDum(m > 0 ? static_cast<size_t>(deferSteps) * (n + 1) : 0);
     auto dumOf = [&](int k, int r) -> T& { return bDum[static_cast<size_t>(k - first) * (n + 1) + r]; };
 
     // Applies the deferred steps from..to-1 to row r: to its b row with the recorded factors
     // while its a row is current, to both once it was a pivot row before them.
     auto catchUp = [&](int r, int from, int to) {
         const bool wasPivot = pivotStep[r] != 0 && pivotStep[r] < from;
+        if (!wasPivot && m == 0) return;
         T* row = a.row(r);
         T* rb = brow(r);
         for (int k = from; k < to; ++k) {
@@ -120,25 +162,33 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         }
     };
     // Pivot rows of deferred steps go last, in step order: until then the others read them.
+    std::vector<int> behind;
     auto applyDeferred = [&] {
         const int end = first + static_cast<int>(blockRow.size());
+        behind.clear();
         for (int r = 1; r <= n; ++r)
-            if (pivotStep[r] < first) catchUp(r, first, end);
+            if (pivotStep[r] < first && (m > 0 || pivotStep[r] != 0)) behind.push_back(r);
+        forRows(behind, n, threads, [&](int r, int) { catchUp(r, first, end); });
         for (int k = first; k < end; ++k) catchUp(blockRow[k - first], k + 1, end);
         blockRow.clear();
         first = end;
     };
 
-    for (int j = 1; j <= n; ++j) rowBest[j] = rowPivot(a.row(j), open.data(), blockBig.data(), n);
+    forRows(searched, n, threads,
+            [&](int j, int part) { rowBest[j] = rowPivot(a.row(j), open.data(), blockBig(part), n); });
 
-    bool singular = false;
+    bool singular = false, stopped = false;
     for (int i = 1; i <= n; ++i) {
+        if (stopRequested(progress)) {
+            stopped = true;
+            break;
+        }
         // The row-by-row scan with ">=" keeps the last of the equal largest: the last row whose
         // own best equals the overall best, at that row's last such column.
         double big = 0;  // running maximum of the pivot search, in double precision
         int irow = 0, icol = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (pivotStep[j] != 0 || rowBest[j].col == 0) continue;
+        for (int j : searched) {
+            if (rowBest[j].col == 0) continue;
             if (static_cast<double>(rowBest[j].big) >= big) {
                 big = rowBest[j].big;
                 irow = j;
@@ -153,7 +203,8 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         if (irow != icol) {
             std::swap_ranges(a.row(irow), a.row(irow) + n, a.row(icol));
             if (m > 0) std::swap_ranges(b.row(irow), b.row(irow) + m, b.row(icol));
-            for (int k = first; k < i; ++k) std::swap(dumOf(k, irow), dumOf(k, icol));
+            if (m > 0)
+                for (int k = first; k < i; ++k) std::swap(dumOf(k, irow), dumOf(k, icol));
         }
         indxr[i] = static_cast<int16_t>(irow);
         indxc[i] = static_cast<int16_t>(icol);
@@ -170,20 +221,22 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         for (int l = 0; l < m; ++l) pb[l] = static_cast<T>(pb[l] * pivinv);
         pivotStep[icol] = i;
         blockRow.push_back(icol);
+        searched.erase(std::find(searched.begin(), searched.end(), icol));
 
         // Eliminate column icol from every row still searched; each row, once updated, also
         // gives its best candidate for the next step.
-        for (int ll = 1; ll <= n; ++ll) {
-            if (pivotStep[ll] != 0) continue;
+        forRows(searched, n, threads, [&](int ll, int part) {
             T* row = a.row(ll);
             const T dum = row[icol - 1];
             row[icol - 1] = T(0);
-            rowBest[ll] = eliminateAndSearch(row, prow, dum, open.data(), blockBig.data(), n);
-            dumOf(i, ll) = dum;
-        }
+            rowBest[ll] = eliminateAndSearch(row, prow, dum, open.data(), blockBig(part), n);
+            if (m > 0) dumOf(i, ll) = dum;
+        });
         if (static_cast<int>(blockRow.size()) == deferSteps) applyDeferred();
+        advance(progress);
     }
-    applyDeferred();  // a singular matrix, too, is left as the plain elimination leaves it
+    if (stopped) return false;  // asked to stop: the matrix is no result
+    applyDeferred();            // a singular matrix, too, is left as the plain elimination leaves it
 
     if (pivots) {
         pivots->indxr = indxr;
@@ -200,5 +253,13 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
     return true;
 }
 
-template bool gjinvert<float>(RealMatrix<float>&, int, RealMatrix<float>&, int, GjPivots*);
-template bool gjinvert<double>(RealMatrix<double>&, int, RealMatrix<double>&, int, GjPivots*);
+template <class T>
+bool gjinvert(RealMatrix<T>& a, int n, Progress* progress) {
+    RealMatrix<T> none;
+    return gjinvert(a, n, none, 0, nullptr, progress);
+}
+
+template bool gjinvert<float>(RealMatrix<float>&, int, RealMatrix<float>&, int, GjPivots*, Progress*);
+template bool gjinvert<double>(RealMatrix<double>&, int, RealMatrix<double>&, int, GjPivots*, Progress*);
+template bool gjinvert<float>(RealMatrix<float>&, int, Progress*);
+template bool gjinvert<double>(RealMatrix<double>&, int, Progress*);

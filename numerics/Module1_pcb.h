@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "progress.h"
 #include "realmatrix.h"
 
 // Pivot record of one inversion, indices 1..n (position 0 unused).
@@ -14,6 +15,18 @@ struct GjPivots {
 // Inverts the leading n x n block of a in place and replaces the leading n x m block of
 // b by the solution of A·X = B. T is float or double. Returns false when a zero pivot
 // showed the matrix singular, a and b then left partly eliminated; the caller that meets
-// it reports it.
+// it reports it. Each elimination step advances progress by one; when progress is asked to
+// stop, the elimination ends between two steps and returns false as well. From a large
+// enough order the rows of each step are shared among threads; the result is the same to
+// the bit for any number of them.
 template <class T>
-bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots = nullptr);
+bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots = nullptr,
+              Progress* progress = nullptr);
+
+// The inverse alone, without right-hand sides (m = 0).
+template <class T>
+bool gjinvert(RealMatrix<T>& a, int n, Progress* progress = nullptr);
+
+// The order from which the rows of each step are shared among threads (tests lower it to
+// reach the shared path with small matrices); 0 restores the default.
+void setGjParallelOrder(int order);

@@ -9,17 +9,48 @@
 #include "reducecg.h"
 #include "strippotential.h"
 
-void fillPotential(const std::function<double(double)>& g, int n, int ns, double w, double s, double delta,
-                   RealMatrix<double>& p) {
-    // row[d][q]: entry (1, 1 + q) of the block of lands (a, a + d); col[d][q]: entry (1 + q, 1).
-    std::vector<std::vector<double>> row(n, std::vector<double>(ns));
-    std::vector<std::vector<double>> col(n, std::vector<double>(ns));
+namespace {
+
+// G at every distance the filling needs: row[d][q] is entry (1, 1 + q) of the block of lands
+// (a, a + d), col[d][q] entry (1 + q, 1).
+struct PotentialSamples {
+    std::vector<std::vector<double>> row, col;
+};
+
+PotentialSamples samplePotential(const std::function<double(double)>& g, int n, int ns, double w, double s,
+                                 double delta) {
+    PotentialSamples p{std::vector<std::vector<double>>(n, std::vector<double>(ns)),
+                       std::vector<std::vector<double>>(n, std::vector<double>(ns))};
+    auto& row = p.row;
+    auto& col = p.col;
     for (int q = 0; q < ns; ++q) row[0][q] = col[0][q] = g(q * delta);
     for (int c = 2; c <= n; ++c) {
         for (int q = 0; q < ns; ++q) row[c - 1][q] = g((c - 1) * (w + s) + q * delta);
         col[c - 1][0] = row[c - 1][0];
         for (int q = 1; q < ns; ++q) col[c - 1][q] = g((c - 1) * (w + s) - q * delta);
     }
+    return p;
+}
+
+}  // namespace
+
+bool boardSeriesEnd(int n, int ns, double w, double s, double t, double er) {
+    const double delta = w / ns;
+    const PotentialSamples ends =
+        samplePotential([&](double x) { return boardSeriesEnds(x, delta, pcbconst::k, t, er) ? 1.0 : 0.0; },
+                        n, ns, w, s, delta);
+    for (const auto* half : {&ends.row, &ends.col})
+        for (const std::vector<double>& v : *half)
+            for (double e : v)
+                if (e == 0) return false;
+    return true;
+}
+
+void fillPotential(const std::function<double(double)>& g, int n, int ns, double w, double s, double delta,
+                   RealMatrix<double>& p) {
+    const PotentialSamples samples = samplePotential(g, n, ns, w, s, delta);
+    const auto& row = samples.row;
+    const auto& col = samples.col;
     for (int a = 1; a <= n; ++a)
         for (int b = a; b <= n; ++b) {
             const int d = b - a;
@@ -60,22 +91,26 @@ bool allFinite(const PcbSet& set) { return allFinite(set.L) && allFinite(set.C) 
 
 }  // namespace
 
-PcbStatus pcbMatrices(int n, int ns, int ref, double w, double s, double t, double er, PcbSet& out) {
+PcbStatus pcbMatrices(int n, int ns, int ref, double w, double s, double t, double er, PcbSet& out,
+                      Progress* progress) {
     out = PcbSet{};
     const double delta = w / ns;
     const int order = ns * n;
     RealMatrix<double> p(order, order);
-    RealMatrix<double> rhs(order, order);
-    for (int i = 1; i <= order; ++i) rhs(i, i) = 1;
+    // Only the inverses are used: the eliminations carry no right-hand sides.
+    auto invert = [&](RealMatrix<double>& a, int size) {
+        if (gjinvert(a, size, progress)) return PcbStatus::ok;
+        return stopRequested(progress) ? PcbStatus::stopped : PcbStatus::singular;
+    };
 
     // Free space: C0, and from it L = C0^-1 / c².
     fillPotential([&](double x) { return stripPotFree(x, delta, pcbconst::k); }, n, ns, w, s, delta, p);
     if (!allFinite(p)) return PcbStatus::notFinite;
-    if (!gjinvert(p, order, rhs, order)) return PcbStatus::singular;
+    if (PcbStatus st = invert(p, order); st != PcbStatus::ok) return st;
     reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C0);
 
     RealMatrix<double> inverse = out.C0;
-    if (!gjinvert(inverse, n - 1, rhs, n - 1)) return PcbStatus::singular;
+    if (PcbStatus st = invert(inverse, n - 1); st != PcbStatus::ok) return st;
     out.L = RealMatrix<double>(n - 1, n - 1);
     for (int i = 1; i < n; ++i)
         for (int j = 1; j < n; ++j) out.L(i, j) = inverse(i, j) / pcbconst::c2;
@@ -84,7 +119,7 @@ PcbStatus pcbMatrices(int n, int ns, int ref, double w, double s, double t, doub
     fillPotential([&](double x) { return stripPotBoard(x, delta, pcbconst::k, t, er); }, n, ns, w, s, delta,
                   p);
     if (!allFinite(p)) return PcbStatus::notFinite;
-    if (!gjinvert(p, order, rhs, order)) return PcbStatus::singular;
+    if (PcbStatus st = invert(p, order); st != PcbStatus::ok) return st;
     reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C);
 
     return allFinite(out) ? PcbStatus::ok : PcbStatus::notFinite;

@@ -7,6 +7,7 @@
 #include "numtext.h"
 #include "pcbconstants.h"
 #include "recordfile.h"
+#include "threadpool.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ PcbChecked checkPcbTexts(const PcbTexts& texts) {
 
     if (!lands) return fail(PcbOutcome::unreasonable);
     const double segments = leadingNumber(texts.segments);
-    if (!std::isfinite(segments) || segments < 1 || segments != std::floor(segments) ||
-        segments * *lands > pcbconst::maxSegments)
+    if (!std::isfinite(segments) || segments < 1 || segments != std::floor(segments))
         return fail(PcbOutcome::unreasonable);
+    if (segments * *lands > pcbconst::maxSegments) return fail(PcbOutcome::tooLarge);
     const std::optional<int16_t> ref = numtext::roundInt16(leadingNumber(texts.reference));
     if (!ref || *ref < 1) return fail(PcbOutcome::unreasonable);
     const double w = leadingNumber(texts.width);
@@ -65,23 +66,60 @@ const linetypes::SweptQuantity& sweptQuantity(PcbSweep sweep) {
     return linetypes::swept::pcbSpacing;
 }
 
-PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep) {
+namespace {
+
+PcbInputs passInputs(const PcbInputs& inputs, PcbSweep sweep, int step) {
+    PcbInputs in = inputs;
+    if (sweep == PcbSweep::spacing) in.s = sweepValue(inputs.s, step);
+    if (sweep == PcbSweep::thickness) in.t = sweepValue(inputs.t, step);
+    if (sweep == PcbSweep::permittivity) in.er = sweepValue(inputs.er, step);
+    return in;
+}
+
+PcbOutcome outcomeOf(PcbStatus status) {
+    switch (status) {
+        case PcbStatus::ok:
+            return PcbOutcome::ok;
+        case PcbStatus::singular:
+            return PcbOutcome::singular;
+        case PcbStatus::stopped:
+            return PcbOutcome::cancelled;
+        case PcbStatus::notFinite:
+            break;
+    }
+    return PcbOutcome::unreasonable;
+}
+
+}  // namespace
+
+PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep, Progress* progress) {
     PcbRun run;
     const int passes = sweep == PcbSweep::none ? 1 : 9;
     for (int step = 0; step < passes; ++step) {
-        PcbInputs in = inputs;
-        if (sweep == PcbSweep::spacing) in.s = sweepValue(inputs.s, step);
-        if (sweep == PcbSweep::thickness) in.t = sweepValue(inputs.t, step);
-        if (sweep == PcbSweep::permittivity) in.er = sweepValue(inputs.er, step);
-        PcbSet set;
-        const PcbStatus status = pcbMatrices(in.n, in.ns, in.ref, in.w, in.s, in.t, in.er, set);
-        if (status != PcbStatus::ok) {
-            run.outcome = status == PcbStatus::singular ? PcbOutcome::singular : PcbOutcome::unreasonable;
-            run.sets.clear();
+        const PcbInputs in = passInputs(inputs, sweep, step);
+        if (!boardSeriesEnd(in.n, in.ns, in.w, in.s, in.t, in.er)) {
+            run.outcome = PcbOutcome::unreasonable;
             return run;
         }
-        run.sets.push_back(std::move(set));
     }
+    const int order = inputs.n * inputs.ns;
+    if (progress) progress->begin(passes, 2 * int64_t(order) + inputs.n - 1);
+    // The passes are independent: they run side by side, each on one thread.
+    std::vector<PcbSet> sets(passes);
+    std::vector<PcbStatus> status(passes, PcbStatus::ok);
+    workers::forEachPart(passes, [&](int step) {
+        const PcbInputs in = passInputs(inputs, sweep, step);
+        status[step] = pcbMatrices(in.n, in.ns, in.ref, in.w, in.s, in.t, in.er, sets[step], progress);
+        if (progress) progress->passDone();
+    });
+    // The run comes to what its first failing pass came to.
+    for (int step = 0; step < passes; ++step)
+        if (status[step] != PcbStatus::ok) {
+            if (stopRequested(progress)) status[step] = PcbStatus::stopped;
+            run.outcome = outcomeOf(status[step]);
+            return run;
+        }
+    run.sets = std::move(sets);
     return run;
 }
 

@@ -39,7 +39,9 @@ enum class PcbOutcome {
     incomplete,  // an entry is empty
     spacingNotPositive,
     unreasonable,  // an entry or a result the formulas cannot take
+    tooLarge,      // Ns·N beyond the working matrices' limit, pcbconst::maxSegments
     singular,      // an inversion met a singular matrix
+    cancelled,     // progress asked the run to stop
 };
 
 struct PcbChecked {
@@ -49,8 +51,8 @@ struct PcbChecked {
 
 // The checks in the order the user meets them: N, the reference against N, empty
 // entries, the spacing, then what the formulas need (a whole segment count of at least
-// 1, a reference of at least 1, positive width, thickness and permittivity, numbers
-// that are finite, working matrices of a size that fits).
+// 1, working matrices of a size that fits, a reference of at least 1, positive width,
+// thickness and permittivity, numbers that are finite).
 PcbChecked checkPcbTexts(const PcbTexts& texts);
 
 struct PcbRun {
@@ -64,8 +66,10 @@ double sweepValue(double entered, int step);
 // The swept quantity as the analysis names it in its plot titles.
 const linetypes::SweptQuantity& sweptQuantity(PcbSweep sweep);
 
-// All sets of one press of "计算"; on any failure no set is returned.
-PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep);
+// All sets of one press of "计算"; on any failure no set is returned. A board whose image
+// series could not end for one of the passes is refused before any pass is computed.
+// progress hears of each pass and its elimination steps, and may stop the run.
+PcbRun pcbRun(const PcbInputs& inputs, PcbSweep sweep, Progress* progress = nullptr);
 
 // L and C of every set, as the matrix-file pair takes them.
 records::MatrixSets pcbMatrixSets(const std::vector<PcbSet>& sets);

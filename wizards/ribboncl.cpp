@@ -7,6 +7,7 @@
 #include "numtext.h"
 #include "recordfile.h"
 #include "reducecg.h"
+#include "threadpool.h"
 
 namespace ribbon {
 namespace {
@@ -15,9 +16,6 @@ namespace constants {
 constexpr float kLightSpeedSquared = 8.987555e16f;  // c², m²/s², as a single-precision constant
 constexpr double kMmPerMil = 0.0254;                // lengths are worked in mils
 constexpr int kSweepSets = 9;                       // 0.6, 0.7, ..., 1.4 times the entered value
-// Largest point-matching order taken: eight matrices of this order stay within some
-// tens of megabytes and a pass within seconds.
-constexpr int kMaxOrder = 1000;
 }  // namespace constants
 
 float single(double v) { return static_cast<float>(v); }
@@ -30,31 +28,32 @@ struct Constants {
 
 float mils(float mm) { return single(mm / constants::kMmPerMil); }
 
-void identity(RealMatrix<float>& m) {
-    std::fill(m.data.begin(), m.data.end(), 0.0f);
-    for (int i = 1; i <= m.rows; ++i) m(i, i) = 1;
-}
-
 bool allFinite(const RealMatrix<float>& m) {
     for (float v : m.data)
         if (!std::isfinite(v)) return false;
     return true;
 }
 
-// Inverts the leading n x n block of a in place; unitrhs is the right-hand side, reset to
-// the identity first and never read afterwards.
-bool invert(RealMatrix<float>& a, int n, RealMatrix<float>& unitrhs) {
-    identity(unitrhs);
-    return gjinvert(a, n, unitrhs, n);
+// Inverts the leading n x n block of a in place; only the inverse is used, so the
+// elimination carries no right-hand sides.
+Status invert(RealMatrix<float>& a, int n, Progress* progress) {
+    if (gjinvert(a, n, progress)) return Status::Ok;
+    return stopRequested(progress) ? Status::Cancelled : Status::Singular;
 }
+
+// Rows of the products below which one thread is quicker than several.
+constexpr int kParallelProduct = 128;
 
 // out = a·b over the leading n x n blocks, each element a single-precision running sum over
 // the inner index in increasing order. The sums of whole rows advance together, so the
 // rounding of each sum after every step costs no waiting, and four rows share each row of b
-// read. out must be neither a nor b.
-void multiply(const RealMatrix<float>& a, const RealMatrix<float>& b, int n, RealMatrix<float>& out) {
+// read. Blocks of rows are shared among threads (each row's sums are its own) and advance
+// progress by their rows; once progress asks to stop, the blocks not begun are left out.
+// out must be neither a nor b.
+void multiply(const RealMatrix<float>& a, const RealMatrix<float>& b, int n, RealMatrix<float>& out,
+              Progress* progress) {
     constexpr int kRows = 4;
-    for (int i0 = 1; i0 <= n; i0 += kRows) {
+    auto rowBlock = [&](int i0) {
         const int rows = std::min(kRows, n - i0 + 1);
         float* sums[kRows];
         const float* ar[kRows];
@@ -82,7 +81,14 @@ void multiply(const RealMatrix<float>& a, const RealMatrix<float>& b, int n, Rea
                 }
             }
         }
-    }
+        advance(progress, rows);
+    };
+    const int blocks = (n + kRows - 1) / kRows;
+    const int parts = n >= kParallelProduct ? std::min(workers::threadCount(), blocks) : 1;
+    workers::forEachPart(parts, [&](int part) {
+        for (int q = blocks * part / parts; q < blocks * (part + 1) / parts; ++q)
+            if (!stopRequested(progress)) rowBlock(1 + q * kRows);
+    });
 }
 
 // Σ_j m((p−1)·NF + 1, (q−1)·NF + j): the constant charge term of wire p due to a unit
@@ -204,7 +210,8 @@ Status checkInput(const Input& in, Sweep sweep) {
     if ((double(RW) + TD) + (double(RW) + TD) > S) return Status::Overlap;
     if (in.N == 1 || in.N == 0 || in.IREF > in.N) return Status::WireCount;
     const int order = int(in.N) * int(in.NF);
-    if (in.N < 2 || in.NF < 1 || in.IREF < 1 || order > constants::kMaxOrder) return Status::Unreasonable;
+    if (in.N < 2 || in.NF < 1 || in.IREF < 1) return Status::Unreasonable;
+    if (order > kMaxOrder) return Status::TooLarge;
     if (!(RW > 0) || !(TD >= 0) || !(S > 0)) return Status::Unreasonable;
     if (sweep != Sweep::None)
         for (int k = 0; k < constants::kSweepSets; ++k) {
@@ -281,7 +288,7 @@ void fillPointMatching(const Geometry& g, PointMatching& pm) {
     for (RealMatrix<float>* m : {&pm.potcond, &pm.potdiel, &pm.bndcond, &pm.bnddiel}) copyBlocks(*m, N, NF);
 }
 
-Status ribbonPass(const Geometry& g, Set& out) {
+Status ribbonPass(const Geometry& g, Set& out, Progress* progress) {
     const Constants consts;
     const int N = g.N, NF = g.NF, M = N * NF, n = N - 1;
     PointMatching pm;
@@ -289,29 +296,31 @@ Status ribbonPass(const Geometry& g, Set& out) {
     for (const RealMatrix<float>* m : {&pm.potcond, &pm.potdiel, &pm.bndcond, &pm.bnddiel})
         if (!allFinite(*m)) return Status::Unreasonable;
 
-    RealMatrix<float> unitrhs(M, M), work(M, M), cgen(N, N);
+    RealMatrix<float> work(M, M), cgen(N, N);
     out.L = out.C = out.C0 = RealMatrix<float>(n, n);
 
     // Free space: charges per unit potential from the conductor block alone.
     work = pm.potcond;
-    if (!invert(work, M, unitrhs)) return Status::Singular;
+    if (Status s = invert(work, M, progress); s != Status::Ok) return s;
     generalizedCapacitance(work, nullptr, g, consts.pi, cgen);
     reducecg(cgen, N, g.IREF, out.C0);
     RealMatrix<float> inverse = out.C0;
-    if (!invert(inverse, n, unitrhs)) return Status::Singular;
+    if (Status s = invert(inverse, n, progress); s != Status::Ok) return s;
     for (int r = 1; r <= n; ++r)
         for (int s = 1; s <= n; ++s)
             out.L(r, s) = single(double(inverse(r, s)) / double(constants::kLightSpeedSquared));
 
     // With the insulation: eliminate its charge coefficients through the flux conditions.
-    if (!invert(pm.bnddiel, M, unitrhs)) return Status::Singular;
-    multiply(pm.bnddiel, pm.bndcond, M, work);
+    if (Status s = invert(pm.bnddiel, M, progress); s != Status::Ok) return s;
+    multiply(pm.bnddiel, pm.bndcond, M, work, progress);
     RealMatrix<float> product(M, M);
-    multiply(pm.potdiel, work, M, product);
+    multiply(pm.potdiel, work, M, product, progress);
+    if (stopRequested(progress)) return Status::Cancelled;
     for (size_t e = 0; e < product.data.size(); ++e)
         pm.potcond.data[e] = single(double(pm.potcond.data[e]) - double(product.data[e]));
-    if (!invert(pm.potcond, M, unitrhs)) return Status::Singular;
-    multiply(work, pm.potcond, M, product);
+    if (Status s = invert(pm.potcond, M, progress); s != Status::Ok) return s;
+    multiply(work, pm.potcond, M, product, progress);
+    if (stopRequested(progress)) return Status::Cancelled;
     for (size_t e = 0; e < product.data.size(); ++e) pm.potdiel.data[e] = -product.data[e];
     generalizedCapacitance(pm.potcond, &pm.potdiel, g, consts.pi, cgen);
     reducecg(cgen, N, g.IREF, out.C);
@@ -321,12 +330,28 @@ Status ribbonPass(const Geometry& g, Set& out) {
     return Status::Ok;
 }
 
-Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets) {
+int64_t passSteps(const Input& in) {
+    const int M = int(in.N) * int(in.NF);
+    return 6 * int64_t(M) + in.N - 1;
+}
+
+Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets, Progress* progress) {
     if (Status s = checkInput(in, sweep); s != Status::Ok) return s;
     const int passes = sweep == Sweep::None ? 1 : constants::kSweepSets;
+    if (progress) progress->begin(passes, passSteps(in));
+    // The passes are independent: they run side by side, each on one thread.
     std::vector<Set> run(passes);
-    for (int k = 0; k < passes; ++k)
-        if (Status s = ribbonPass(passGeometry(in, sweep, k), run[k]); s != Status::Ok) return s;
+    std::vector<Status> status(passes, Status::Ok);
+    workers::forEachPart(passes, [&](int k) {
+        status[k] = ribbonPass(passGeometry(in, sweep, k), run[k], progress);
+        if (progress) progress->passDone();
+    });
+    // The run comes to what its first failing pass came to.
+    for (Status s : status)
+        if (s != Status::Ok) {
+            if (stopRequested(progress)) return Status::Cancelled;
+            return s;
+        }
     sets = std::move(run);
     return Status::Ok;
 }

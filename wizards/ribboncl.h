@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "matrixpair.h"
+#include "progress.h"
 #include "realmatrix.h"
 
 namespace ribbon {
@@ -32,7 +33,13 @@ enum class Status {
                    // or a computed element that is not finite
     Singular,      // an inversion met a singular matrix
     FileError,     // a matrix file could not be written
+    TooLarge,      // N·NF above kMaxOrder
+    Cancelled,     // progress asked the run to stop
 };
+
+// Largest point-matching order N·NF taken: eight matrices of this order stay within some
+// tens of megabytes.
+constexpr int kMaxOrder = 1000;
 
 // The seven input texts in the window's order: N, NF, IREF, RW, TD, ER, S.
 using Texts = std::array<std::string, 7>;
@@ -88,12 +95,16 @@ Geometry passGeometry(const Input& in, Sweep sweep, int k);
 // The four point-matching blocks of one pass, each of order N·NF.
 void fillPointMatching(const Geometry& g, PointMatching& pm);
 
-// One complete pass.
-Status ribbonPass(const Geometry& g, Set& out);
+// One complete pass; it advances progress by passSteps steps, and ends early when
+// progress asks it to stop.
+Status ribbonPass(const Geometry& g, Set& out, Progress* progress = nullptr);
 
-// Checks the input and computes every set of the run (nine for a sweep, one otherwise);
-// sets is filled only when the whole run succeeded.
-Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets);
+// The steps of one pass: its eliminations' steps and its products' rows.
+int64_t passSteps(const Input& in);
+
+// Checks the input and computes every set of the run (nine for a sweep, one otherwise),
+// telling progress of each pass; sets is filled only when the whole run succeeded.
+Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets, Progress* progress = nullptr);
 
 // L and C of every set widened to double, as the matrix-file pair takes them.
 records::MatrixSets matrixSets(const std::vector<Set>& sets);

@@ -28,8 +28,25 @@ double imageTerm(double x, double delta, double h) {
 
 }  // namespace
 
-double stripPotBoard(double x, double delta, double k, double t, double er) {
+namespace {
+
+// Term n of the image series: the pair at depth 2·n·t with its weight (1 + K)·K^(2n-1)/(er + 1).
+double imageSeriesTerm(double x, double delta, double k, double t, double er, int n) {
     const double kk = (er - 1) / (er + 1);  // reflection factor of a face
+    return k * (1 + kk) * std::pow(kk, 2 * n - 1) * imageTerm(x, delta, 2 * n * t) / (er + 1);
+}
+
+}  // namespace
+
+bool boardSeriesEnds(double x, double delta, double k, double t, double er) {
+    const double firstTerm = imageSeriesTerm(x, delta, k, t, er, 1);
+    if (!std::isfinite(firstTerm)) return false;
+    if (std::abs(firstTerm) < pcbconst::seriesStop) return true;
+    const double lastTerm = imageSeriesTerm(x, delta, k, t, er, pcbconst::maxImageTerms);
+    return std::isfinite(lastTerm) && std::abs(lastTerm) < pcbconst::seriesStop;
+}
+
+double stripPotBoard(double x, double delta, double k, double t, double er) {
     double direct;
     if (x == 0) {
         const double half = delta / 2;
@@ -41,8 +58,7 @@ double stripPotBoard(double x, double delta, double k, double t, double er) {
     }
     double sum = 0;
     for (int n = 1; n <= pcbconst::maxImageTerms; ++n) {
-        const double h = 2 * n * t;
-        const double term = k * (1 + kk) * std::pow(kk, 2 * n - 1) * imageTerm(x, delta, h) / (er + 1);
+        const double term = imageSeriesTerm(x, delta, k, t, er, n);
         if (!std::isfinite(term)) break;
         sum += term;
         if (std::abs(term) < pcbconst::seriesStop) return direct + sum;

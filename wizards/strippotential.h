@@ -12,3 +12,10 @@ double stripPotFree(double x, double delta, double k);
 // value that is not finite or has not ended after pcbconst::maxImageTerms terms (a
 // permittivity so large that the images hardly weaken).
 double stripPotBoard(double x, double delta, double k, double t, double er);
+
+// Whether the image series of stripPotBoard ends within pcbconst::maxImageTerms terms. The
+// images' potential grows like the logarithm of their depth while their weights fall
+// geometrically, so the terms' magnitudes rise, then fall: the smallest of the terms a
+// series may take is its first or its last, and two terms tell whether any is below the
+// stopping value. False, too, when either is not finite.
+bool boardSeriesEnds(double x, double delta, double k, double t, double er);

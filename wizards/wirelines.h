@@ -37,6 +37,7 @@ enum class WireStatus {
     ok,
     unreasonable,  // an input the formulas cannot take, or an element that is not finite
     singular,      // L could not be inverted
+    cancelled,     // progress asked the run to stop
 };
 
 // L in H/m of wires 1..n (an n x n matrix); the table is not changed.

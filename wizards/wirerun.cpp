@@ -17,10 +17,15 @@ WireTable sweptWires(const WireTable& entered, int n, int16_t dynKind, int step)
 }
 
 WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMedium& medium, int16_t dynKind,
-                   WirePasses& passes) {
+                   WirePasses& passes, Progress* progress) {
     passes = WirePasses{n, {}, {}};
     const int count = dynKind < 0 ? 1 : wiresweep::passes;
+    if (progress) progress->begin(count, 1);
     for (int step = 0; step < count; ++step) {
+        if (stopRequested(progress)) {
+            passes = WirePasses{};
+            return WireStatus::cancelled;
+        }
         RealMatrix<double> L, C;
         const WireStatus status = wireMatrices(kind, n, sweptWires(wires, n, dynKind, step),
                                                sweptMedium(medium, dynKind, step), L, C);
@@ -30,6 +35,8 @@ WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMediu
         }
         passes.L.push_back(std::move(L));
         passes.C.push_back(std::move(C));
+        advance(progress);
+        if (progress) progress->passDone();
     }
     return WireStatus::ok;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "matrixpair.h"
+#include "progress.h"
 #include "wirelines.h"
 
 // What a computation sweeps (the wizard's dynKind).
@@ -25,8 +26,9 @@ WireMedium sweptMedium(const WireMedium& entered, int16_t dynKind, int step);
 WireTable sweptWires(const WireTable& entered, int n, int16_t dynKind, int step);
 
 // Every pass of one computation; on any status but ok, passes holds nothing usable.
+// progress hears of each pass and may stop the run between passes.
 WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMedium& medium, int16_t dynKind,
-                   WirePasses& passes);
+                   WirePasses& passes, Progress* progress = nullptr);
 
 // The result window's list lines, every element of every pass row by row:
 // "L(1,2)  5.991465E-07" and "c(1,2)  -1.234E-11", the value in single precision.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Module1_pcb.h"
+#include "threadpool.h"
 
 namespace {
 
@@ -181,6 +182,18 @@ TEST_F(GjInvert, SingularMatrixIsReportedOnceAndFails) {
     EXPECT_FALSE(gjinvert(f, 2, fb, 2));
 }
 
+// Without right-hand sides the inverse is the same to the bit.
+template <class T>
+void expectSameWithoutRightHandSides(const RealMatrix<T>& a0, int n, const std::string& what) {
+    RealMatrix<T> a = a0, ra = a0, rb = identity<T>(a0.rows);
+    GjPivots rpv;
+    const bool rok = referenceInvert(ra, n, rb, n, rpv);
+    ASSERT_EQ(gjinvert(a, n), rok) << what;
+    if (rok) {
+        EXPECT_EQ(0, std::memcmp(a.data.data(), ra.data.data(), a.data.size() * sizeof(T))) << what;
+    }
+}
+
 // Random matrices, some with entries from a few values so that the pivot search meets ties,
 // some stored wider than the block inverted; every bit must match the plain version.
 template <class T>
@@ -198,6 +211,7 @@ void checkBitIdentical(unsigned seed) {
         for (T& v : a.data) v = static_cast<T>(ties ? few(rng) : uni(rng));
         for (int i = 1; i <= n; ++i) a(i, i) = static_cast<T>(a(i, i) + (ties ? 0 : 0.1));
         for (T& v : b.data) v = static_cast<T>(uni(rng));
+        expectSameWithoutRightHandSides(a, n, "trial " + std::to_string(trial));
         RealMatrix<T> ra = a, rb = b;
         GjPivots pv, rpv;
         const bool ok = gjinvert(a, n, b, m, &pv);
@@ -213,8 +227,26 @@ void checkBitIdentical(unsigned seed) {
     }
 }
 
-TEST_F(GjInvert, BitIdenticalToThePlainEliminationInDouble) { checkBitIdentical<double>(11); }
-TEST_F(GjInvert, BitIdenticalToThePlainEliminationInSingle) { checkBitIdentical<float>(12); }
+// The same comparisons with the rows of each step shared among 1, 2 or many threads, from
+// the smallest order on.
+class GjInvertThreads : public GjInvert, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        GjInvert::SetUp();
+        workers::setThreadCount(GetParam());
+        setGjParallelOrder(1);
+    }
+    void TearDown() override {
+        setGjParallelOrder(0);
+        workers::setThreadCount(0);
+        GjInvert::TearDown();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Threads, GjInvertThreads, ::testing::Values(1, 2, 8),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST_P(GjInvertThreads, BitIdenticalToThePlainEliminationInDouble) { checkBitIdentical<double>(11); }
+TEST_P(GjInvertThreads, BitIdenticalToThePlainEliminationInSingle) { checkBitIdentical<float>(12); }
 
 // Runs both versions on copies of a and b; pivots, outcome and every bit of a and b must
 // agree, the partly eliminated state of a singular matrix included.
@@ -230,6 +262,8 @@ void expectSameAsPlain(const RealMatrix<T>& a0, int n, const RealMatrix<T>& b0, 
     EXPECT_EQ(pv.indxc, rpv.indxc) << what;
     EXPECT_EQ(0, std::memcmp(a.data.data(), ra.data.data(), a.data.size() * sizeof(T))) << what;
     EXPECT_EQ(0, std::memcmp(b.data.data(), rb.data.data(), b.data.size() * sizeof(T))) << what;
+    // The partly eliminated state of a singular matrix carries no meaning without b.
+    if (ok) expectSameWithoutRightHandSides(a0, n, what + ", no right-hand sides");
 }
 
 // Orders around and between multiples of the number of steps whose updates are applied
@@ -248,12 +282,16 @@ void checkZerosAndNegativePivots(unsigned seed) {
     }
 }
 
-TEST_F(GjInvert, ZerosAndNegativePivotsAgreeBitForBitInDouble) { checkZerosAndNegativePivots<double>(21); }
-TEST_F(GjInvert, ZerosAndNegativePivotsAgreeBitForBitInSingle) { checkZerosAndNegativePivots<float>(22); }
+TEST_P(GjInvertThreads, ZerosAndNegativePivotsAgreeBitForBitInDouble) {
+    checkZerosAndNegativePivots<double>(21);
+}
+TEST_P(GjInvertThreads, ZerosAndNegativePivotsAgreeBitForBitInSingle) {
+    checkZerosAndNegativePivots<float>(22);
+}
 
 // Two zero rows leave a zero pivot for the last but one step, after many steps; the report
 // is made once and the partly eliminated a and b are those of the plain version.
-TEST_F(GjInvert, SingularMatrixFoundLateLeavesThePlainState) {
+TEST_P(GjInvertThreads, SingularMatrixFoundLateLeavesThePlainState) {
     std::mt19937 rng(31);
     std::uniform_real_distribution<double> uni(-1, 1);
     for (int n : {21, 37, 50}) {
@@ -268,7 +306,7 @@ TEST_F(GjInvert, SingularMatrixFoundLateLeavesThePlainState) {
 
 // An infinite entry becomes the first pivot and fills the rest with NaN; whatever follows,
 // both versions must take the same way.
-TEST_F(GjInvert, InfiniteEntryAgreesBitForBit) {
+TEST_P(GjInvertThreads, InfiniteEntryAgreesBitForBit) {
     std::mt19937 rng(41);
     std::uniform_real_distribution<double> uni(-1, 1);
     for (int n : {3, 20, 40}) {
@@ -281,6 +319,38 @@ TEST_F(GjInvert, InfiniteEntryAgreesBitForBit) {
             for (int j = 1; j <= n; ++j) f(i, j) = static_cast<float>(a(i, j));
         expectSameAsPlain(f, n, identity<float>(n), n, "single, order " + std::to_string(n));
     }
+}
+
+// At the default order from which rows are shared, on matrices larger than it: the same
+// bits whatever the number of threads, with and without right-hand sides.
+TEST_F(GjInvert, SharedRowsAtLargeOrderAgreeBitForBit) {
+    std::mt19937 rng(51);
+    std::uniform_real_distribution<double> uni(-1, 1);
+    const int n = 420;
+    RealMatrix<double> a(n, n);
+    for (double& v : a.data) v = uni(rng);
+    RealMatrix<float> f(n, n);
+    for (size_t e = 0; e < a.data.size(); ++e) f.data[e] = static_cast<float>(a.data[e]);
+    for (int threads : {1, 2, 8}) {
+        workers::setThreadCount(threads);
+        expectSameAsPlain(a, n, identity<double>(n), n, "double, threads " + std::to_string(threads));
+        expectSameWithoutRightHandSides(f, n, "single, threads " + std::to_string(threads));
+    }
+    workers::setThreadCount(0);
+}
+
+// Asked to stop, the elimination ends between two steps, before the first when asked before.
+TEST_F(GjInvert, StopsWhenAsked) {
+    RealMatrix<double> a = fromRows<double>({{4, 1}, {1, 3}});
+    Progress progress;
+    progress.begin(1, 2);
+    ASSERT_TRUE(gjinvert(a, 2, &progress));
+    EXPECT_EQ(progress.state().fraction, 1.0);  // one step each
+    progress.cancel();
+    const RealMatrix<double> inverse = a;
+    EXPECT_FALSE(gjinvert(a, 2, &progress));
+    EXPECT_EQ(a.data, inverse.data);
+    EXPECT_EQ(progress.state().fraction, 1.0);
 }
 
 template <class T>

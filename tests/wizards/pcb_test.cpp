@@ -13,6 +13,8 @@
 #include <numbers>
 
 #include "Module1_pcb.h"
+#include "pcbconstants.h"
+#include "pcbmatrices.h"
 #include "pcbwizard.h"
 #include "recordfile.h"
 #include "strippotential.h"
@@ -183,6 +185,43 @@ TEST(PcbEntries, PermittivityTooLargeForTheImageSeriesIsRefused) {
     EXPECT_TRUE(std::isfinite(stripPotBoard(3, 1, 1.8e10, 47, 1e4)));
 }
 
+// Where the series stops being able to end within its term limit, found by bisection on the
+// permittivity with the series itself: the early check must agree on both sides of it.
+TEST(PcbEntries, EarlyCheckOfTheImageSeriesAgreesWithTheSeries) {
+    struct Case {
+        double x, delta, t;
+    };
+    const double k = pcbconst::k;
+    for (const Case c : {Case{0, 1.97, 47}, Case{3, 1.97, 47}, Case{400, 0.5, 10}, Case{2, 1, 500}}) {
+        double lo = 10, hi = 1e7;  // the series ends at lo and not at hi
+        ASSERT_TRUE(std::isfinite(stripPotBoard(c.x, c.delta, k, c.t, lo)));
+        ASSERT_TRUE(std::isnan(stripPotBoard(c.x, c.delta, k, c.t, hi)));
+        while (hi - lo > 1e-6 * hi) {
+            const double mid = (lo + hi) / 2;
+            (std::isfinite(stripPotBoard(c.x, c.delta, k, c.t, mid)) ? lo : hi) = mid;
+        }
+        EXPECT_TRUE(boardSeriesEnds(c.x, c.delta, k, c.t, lo)) << "x " << c.x << " er " << lo;
+        EXPECT_FALSE(boardSeriesEnds(c.x, c.delta, k, c.t, hi)) << "x " << c.x << " er " << hi;
+        for (double er : {1.0, 0.5, 4.7, 1e3, lo / 2, hi * 2, 1e9})
+            EXPECT_EQ(boardSeriesEnds(c.x, c.delta, k, c.t, er),
+                      std::isfinite(stripPotBoard(c.x, c.delta, k, c.t, er)))
+                << "x " << c.x << " er " << er;
+    }
+}
+
+// A sweep whose upper passes could not end their series is refused before its first pass,
+// though the lower passes alone would compute.
+TEST(PcbEntries, SweepBeyondTheSeriesLimitIsRefusedBeforeComputing) {
+    const PcbChecked checked = checkPcbTexts({"3", "2", "1", "0.5", "0.5", "1.194", "1.1e4"});
+    ASSERT_EQ(checked.outcome, PcbOutcome::ok);
+    PcbInputs lowest = checked.inputs;
+    lowest.er = sweepValue(checked.inputs.er, 0);
+    EXPECT_TRUE(boardSeriesEnd(lowest.n, lowest.ns, lowest.w, lowest.s, lowest.t, lowest.er));
+    Progress progress;
+    EXPECT_EQ(pcbRun(checked.inputs, PcbSweep::permittivity, &progress).outcome, PcbOutcome::unreasonable);
+    EXPECT_EQ(progress.state().fraction, 0.0);  // no elimination step was made
+}
+
 TEST(PcbPhysics, PotentialOnABoardOfPermittivityOneIsTheFreeOne) {
     for (double x : {0.0, 1.0, 2.5, 40.0})
         EXPECT_NEAR(stripPotBoard(x, 1, 1.8e10, 47, 1), stripPotFree(x, 1, 1.8e10),
@@ -277,7 +316,10 @@ TEST(PcbEntries, ChecksInTheirOrder) {
         {"segments not whole", with([](PcbTexts& t) { t.segments = "2.5"; }), PcbOutcome::unreasonable},
         {"segments text", with([](PcbTexts& t) { t.segments = "ten"; }), PcbOutcome::unreasonable},
         {"segments leading number", with([](PcbTexts& t) { t.segments = "12 per land"; }), PcbOutcome::ok},
-        {"too many segments", with([](PcbTexts& t) { t.segments = "1000"; }), PcbOutcome::unreasonable},
+        {"too many segments", with([](PcbTexts& t) { t.segments = "1000"; }), PcbOutcome::tooLarge},
+        {"Ns·N 2001", {"3", "667", "1", "1", "1", "1", "1"}, PcbOutcome::tooLarge},
+        {"Ns·N 2000 at the limit", with([](PcbTexts& t) { t.segments = "500"; }), PcbOutcome::ok},
+        {"size before the reference", {"4", "1000", "0", "1", "1", "1", "1"}, PcbOutcome::tooLarge},
         {"ref 0", with([](PcbTexts& t) { t.reference = "0"; }), PcbOutcome::unreasonable},
         {"ref not a number", with([](PcbTexts& t) { t.reference = "x"; }), PcbOutcome::unreasonable},
         {"width 0", with([](PcbTexts& t) { t.width = "0"; }), PcbOutcome::unreasonable},

@@ -73,7 +73,7 @@ TEST(RibbonInputTest, ChecksInTheirOrder) {
         {{"3", "10", "1", "-0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},
         {{"3", "10", "1", "0.5", "-0.1", "3.5", "2"}, Sweep::None, Status::Unreasonable},
         {{"3", "1e6", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},
-        {{"10", "101", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},  // order 1010
+        {{"10", "101", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::TooLarge},  // order 1010
         {{"10", "100", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Ok},
         {{"3", "1e9", "1", "0.5", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},
         {{"3", "10", "1", "1e39", "0.25", "3.5", "2"}, Sweep::None, Status::Unreasonable},

@@ -2,12 +2,14 @@
 
 #include "Form2.h"
 #include "busy.h"
+#include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
-#include "handover.h"
 #include "forminput.h"
+#include "handover.h"
 #include "matrixexport.h"
 #include "messagebox.h"
+#include "pcbconstants.h"
 #include "pcbwizard.h"
 #include "registry.h"
 
@@ -107,15 +109,23 @@ void Form1::compute() {
         case PcbOutcome::spacingNotPositive:
             return ui::showMessage(this, QStringLiteral("导体间隔应大于宽度!"), QStringLiteral("warning"),
                                    ui::Icon::Critical);
+        case PcbOutcome::tooLarge:
+            return ui::showMessage(
+                this, unreasonable + QStringLiteral("\n导体数目×分段数不能超过%1").arg(pcbconst::maxSegments),
+                QStringLiteral("error"), ui::Icon::Exclamation);
         case PcbOutcome::unreasonable:
         case PcbOutcome::singular:
+        case PcbOutcome::cancelled:
             return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
     }
 
     PcbRun run;
     {
         ui::BusyCursor busy;
-        run = pcbRun(checked.inputs, dynIndex);
+        const RunEnd end = runCalculation(this, [&run, inputs = checked.inputs, sweep = dynIndex](
+                                                    Progress& p) { run = pcbRun(inputs, sweep, &p); });
+        if (end == RunEnd::closed) return cancel();
+        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
     }
     if (run.outcome == PcbOutcome::singular) return reportSingularMatrix(this);
     if (run.outcome != PcbOutcome::ok)
@@ -128,7 +138,9 @@ void Form1::compute() {
     results->show();
 }
 
-void Form1::frameClosed() { cancel(); }
+void Form1::frameClosed() {
+    if (!abandonCalculation(this)) cancel();  // else the calculation's end closes the wizard
+}
 
 void Form1::cancel() {
     giveUpWizardSweep(input_);

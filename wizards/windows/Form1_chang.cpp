@@ -5,9 +5,10 @@
 
 #include "Form2_chang.h"
 #include "busy.h"
+#include "calculationrun.h"
 #include "controls.h"
-#include "handover.h"
 #include "forminput.h"
+#include "handover.h"
 #include "matrixexport.h"
 #include "messagebox.h"
 #include "numtext.h"
@@ -281,10 +282,15 @@ void Form1_chang::compute(int k) {
     if (!wireFits(cur)) return;
 
     WirePasses passes;
-    WireStatus status;
+    WireStatus status = WireStatus::unreasonable;
     {
         ui::BusyCursor busy;
-        status = wireRun(kind_, n_, wires_, medium_, dynKind_, passes);
+        const RunEnd end = runCalculation(this, [&status, &passes, kind = kind_, n = n_, wires = wires_,
+                                                 medium = medium_, dynKind = dynKind_](Progress& p) {
+            status = wireRun(kind, n, wires, medium, dynKind, passes, &p);
+        });
+        if (end == RunEnd::closed) return cancel();
+        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
     }
     if (status == WireStatus::singular) {
         reportSingularMatrix(this);
@@ -317,7 +323,9 @@ void Form1_chang::sweepRadius(int k) {
     ui::clearOptions({optionER_[k]});
 }
 
-void Form1_chang::frameClosed() { cancel(); }
+void Form1_chang::frameClosed() {
+    if (!abandonCalculation(this)) cancel();  // else the calculation's end closes the wizard
+}
 
 void Form1_chang::cancel() {
     giveUpWizardSweep(input_);

@@ -4,10 +4,11 @@
 #include <QStyle>
 
 #include "busy.h"
+#include "calculationrun.h"
 #include "controls.h"
-#include "handover.h"
 #include "forminput.h"
 #include "formoutput_bian.h"
+#include "handover.h"
 #include "matrixexport.h"
 #include "messagebox.h"
 #include "registry.h"
@@ -76,7 +77,9 @@ void forminput_bian::serve(forminput* input) {
     texts_[0]->setText(QString::number(input->nn));
 }
 
-void forminput_bian::frameClosed() { cancel(); }
+void forminput_bian::frameClosed() {
+    if (!abandonCalculation(this)) cancel();  // else the calculation's end closes the wizard
+}
 
 void forminput_bian::cancel() {
     giveUpWizardSweep(input_);
@@ -101,7 +104,11 @@ void forminput_bian::ribboncl() {
     ribbon::Status status = ribbon::readInput(texts, in);
     if (status == ribbon::Status::Ok) {
         ui::BusyCursor busy;
-        status = ribbon::ribboncl(in, sweepchoice_, sets);
+        const RunEnd end = runCalculation(this, [&status, &sets, in, sweep = sweepchoice_](Progress& p) {
+            status = ribbon::ribboncl(in, sweep, sets, &p);
+        });
+        if (end == RunEnd::closed) return cancel();
+        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
     }
     if (status != ribbon::Status::Ok) {
         report(status);
@@ -135,6 +142,14 @@ void forminput_bian::report(ribbon::Status status) {
             return;
         case Status::Unreasonable:
             ui::showMessage(this, QStringLiteral("参数不合理,无法计算!"), error, ui::Icon::Exclamation);
+            return;
+        case Status::TooLarge:
+            ui::showMessage(this,
+                            QStringLiteral("参数不合理,无法计算!\n传输线数目×傅立叶系数的个数不能超过%1")
+                                .arg(ribbon::kMaxOrder),
+                            error, ui::Icon::Exclamation);
+            return;
+        case Status::Cancelled:  // abandoned by the user: nothing to tell
             return;
         case Status::Singular:
             reportSingularMatrix(this);

@@ -24,7 +24,8 @@ bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::Mat
 }
 
 void reportSingularMatrix(QWidget* wizard) {
-    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1"))) pcb->print(QStringLiteral("SINGULAR MATRIX"));
+    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
+        pcb->print(QStringLiteral("SINGULAR MATRIX"));
     ui::showMessage(wizard, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
 }
 

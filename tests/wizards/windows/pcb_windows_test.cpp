@@ -127,6 +127,11 @@ TEST_F(PcbWizard, RefusedEntriesShowTheirMessageAndTouchNothing) {
          "参数不合理,无法计算!",
          "error",
          ui::Icon::Exclamation},
+        {3,
+         {"", "667", "1", "0.5", "0.5", "1.194", "4.7"},
+         "参数不合理,无法计算!\n导体数目×分段数不能超过2000",
+         "error",
+         ui::Icon::Exclamation},
     };
     for (const Case& c : cases) {
         uitest::reset();

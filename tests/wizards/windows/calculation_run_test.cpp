@@ -1,0 +1,254 @@
+// A wizard's long calculation runs off the GUI thread: the event loop keeps answering, the
+// progress dialog shows and moves, "取消" or closing the wizard abandons the run without a
+// trace, and a board whose image series cannot end is refused at once.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "circleshape.h"
+#include "datafiles.h"
+#include "forminput.h"
+#include "threadpool.h"
+#include "uitest.h"
+
+namespace {
+
+using uitest::click;
+using uitest::messages;
+using uitest::text;
+using uitest::type;
+
+constexpr qint64 kAnswerMs = 100;  // the longest the event loop may leave a timer waiting
+
+const char* const kRecordFiles[] = {"c:\\pcb_L.det",   "c:\\pcb_c.det",   "c:\\bian_L.det", "c:\\bian_c.det",
+                                    "c:\\chang_L.det", "c:\\chang_c.det", "c:\\dynamic.det"};
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What the event loop did while a calculation ran, watched by a timer every 20 ms.
+struct Watch {
+    qint64 longestGapMs = 0;
+    bool dialogShown = false;
+    std::set<int> values;      // the dialog's bar
+    std::set<QString> labels;  // the dialog's text
+    int blinks = 0;            // colour changes of forminput's marker
+    QString dialogCancel;      // the cancel button's text
+};
+
+class Calculation : public uitest::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        workers::setThreadCount(2);  // the machine stays free for the GUI thread whatever else runs
+        for (const char* name : kRecordFiles) {
+            const std::string path = ui::dataFilePath(name);
+            std::ofstream(path, std::ios::binary) << "records kept from before " << name;
+            kept_[path] = contents(path);
+        }
+    }
+    void TearDown() override {
+        workers::setThreadCount(0);
+        WindowTest::TearDown();
+    }
+
+    void expectRecordsKept() const {
+        for (const auto& [path, before] : kept_) EXPECT_EQ(contents(path), before) << path;
+    }
+
+    // Ten lands of 100 segments swept over the permittivity: eighteen eliminations of order 1000.
+    void openLongPcbSweep() {
+        auto* in = ui::windowAs<forminput>("forminput");
+        in->nn = 10;
+        ui::window("Form1")->show();
+        for (auto [box, value] :
+             {std::pair{0, "100"}, {1, "1"}, {2, "0.5"}, {3, "0.3"}, {5, "1.194"}, {6, "4.7"}})
+            type("Form1", ui::arrayName("Text1", box), value);
+        uitest::check("Form1", "Option3");
+        ASSERT_EQ(messages().size(), 1u);  // the sweep's information
+    }
+
+    // Clicks "计算" with a timer watching; act(dialog, watch) runs at each tick and may end the run.
+    Watch computeWatched(const std::function<void(QProgressDialog*, Watch&)>& act) {
+        Watch w;
+        auto* marker = ui::control<ui::CircleShape>(ui::window("forminput"), "Shape2");
+        QColor colour = marker->fillColor();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            w.longestGapMs = std::max(w.longestGapMs, now - last);
+            last = now;
+            if (marker->fillColor() != colour) {
+                colour = marker->fillColor();
+                ++w.blinks;
+            }
+            auto* dialog = uitest::win("Form1")->findChild<QProgressDialog*>("progressDialog");
+            if (dialog && dialog->isVisible()) {
+                w.dialogShown = true;
+                w.values.insert(dialog->value());
+                w.labels.insert(dialog->labelText());
+                if (auto* b = dialog->findChild<QPushButton*>("progressCancel")) w.dialogCancel = b->text();
+            }
+            act(dialog, w);
+        });
+        tick.start(20);
+        click("Form1", "Command1");
+        tick.stop();
+        const qint64 now = clock.elapsed();
+        w.longestGapMs = std::max(w.longestGapMs, now - last);
+        return w;
+    }
+
+    std::map<std::string, std::string> kept_;
+};
+
+TEST_F(Calculation, LongSweepKeepsTheLoopAnsweringAndCancelLeavesNoTrace) {
+    openLongPcbSweep();
+    bool cancelled = false;
+    const Watch w = computeWatched([&](QProgressDialog* dialog, Watch& seen) {
+        // Cancelled once the bar has moved twice and the marker blinked.
+        if (!cancelled && dialog && dialog->isVisible() && seen.values.size() >= 3 && seen.blinks >= 2) {
+            cancelled = true;
+            dialog->findChild<QPushButton*>("progressCancel")->click();
+        }
+    });
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(w.dialogShown);
+    EXPECT_GE(w.values.size(), 3u);
+    EXPECT_EQ(w.dialogCancel, "取消");
+    EXPECT_TRUE(w.labels.count("正在计算 9 组参数,已完成 0 组……"));
+    EXPECT_LT(w.longestGapMs, kAnswerMs);
+    EXPECT_GE(w.blinks, 2);
+    // Abandoned as a failed run is: no message, no result window, the records as they were.
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(ui::windowExists("Form2"));
+    expectRecordsKept();
+    EXPECT_TRUE(uitest::visible("Form1"));
+    EXPECT_EQ(text("Form1", "Text1(0)"), "100");
+    EXPECT_EQ(text("Form1", "Text1(6)"), "4.7");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the busy pointer is gone
+    auto* dialog = uitest::win("Form1")->findChild<QProgressDialog*>("progressDialog");
+    EXPECT_TRUE(dialog == nullptr || !dialog->isVisible());
+}
+
+TEST_F(Calculation, ClosingTheWizardDuringTheRunAbandonsItAndClosesTheWizard) {
+    openLongPcbSweep();
+    auto* in = ui::windowAs<forminput>("forminput");
+    bool closed = false;
+    const Watch w = computeWatched([&](QProgressDialog* dialog, Watch&) {
+        if (!closed && dialog && dialog->isVisible()) {
+            closed = true;
+            uitest::win("Form1")->close();  // through its frame
+        }
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(ui::windowExists("Form2"));
+    EXPECT_FALSE(ui::windowExists("Form1"));  // closed as "取消" closes it
+    EXPECT_EQ(in->boolen, 0);
+    expectRecordsKept();
+}
+
+TEST_F(Calculation, ShortWorkShowsNoDialog) {
+    auto* in = ui::windowAs<forminput>("forminput");
+    in->nn = 3;
+    ui::window("Form1")->show();
+    for (auto [box, value] : {std::pair{1, "1"}, {2, "0.5"}, {3, "0.3"}})
+        type("Form1", ui::arrayName("Text1", box), value);
+    const Watch w = computeWatched([](QProgressDialog*, Watch&) {});
+    EXPECT_FALSE(w.dialogShown);
+    EXPECT_TRUE(uitest::visible("Form2"));
+    EXPECT_TRUE(messages().empty());
+}
+
+// Permittivities for which the board's images hardly weaken: refused before anything is
+// computed, in a fraction of the time one pass would take.
+TEST_F(Calculation, PermittivityBeyondTheImageSeriesIsRefusedAtOnce) {
+    struct Case {
+        const char* er;
+        bool sweep;
+    };
+    for (const Case c : {Case{"1e9", false}, Case{"1.1e4", true}}) {
+        uitest::reset();
+        auto* in = ui::windowAs<forminput>("forminput");
+        in->nn = 10;
+        ui::window("Form1")->show();
+        for (auto [box, value] : {std::pair{0, "100"}, {1, "1"}, {2, "0.5"}, {3, "0.3"}, {5, "1.194"}})
+            type("Form1", ui::arrayName("Text1", box), value);
+        type("Form1", "Text1(6)", c.er);
+        if (c.sweep) uitest::check("Form1", "Option3");
+        const size_t before = messages().size();
+        QElapsedTimer clock;
+        clock.start();
+        click("Form1", "Command1");
+        EXPECT_LT(clock.elapsed(), 1000) << c.er;
+        ASSERT_EQ(messages().size(), before + 1) << c.er;
+        EXPECT_EQ(messages().back().text, "参数不合理,无法计算!") << c.er;
+        EXPECT_FALSE(ui::windowExists("Form2")) << c.er;
+        expectRecordsKept();
+    }
+}
+
+// The ribbon wizard's run is abandoned the same way; a finished run still writes and shows.
+TEST_F(Calculation, RibbonRunIsCancelledThroughTheSameDialog) {
+    auto* in = ui::windowAs<forminput>("forminput");
+    in->nn = 10;
+    ui::window("forminput_bian")->show();
+    type("forminput_bian", "Textnf", "100");
+    type("forminput_bian", "Textrw", "0.19");
+    type("forminput_bian", "Texts", "1.27");
+    uitest::check("forminput_bian", "Option2");
+    ASSERT_EQ(messages().size(), 1u);
+    bool cancelled = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        auto* dialog = uitest::win("forminput_bian")->findChild<QProgressDialog*>("progressDialog");
+        if (!cancelled && dialog && dialog->isVisible()) {
+            cancelled = true;
+            dialog->findChild<QPushButton*>("progressCancel")->click();
+        }
+    });
+    tick.start(20);
+    click("forminput_bian", "commandenter");
+    tick.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(ui::windowExists("formoutput_bian"));
+    expectRecordsKept();
+}
+
+// The program asked to end during a run (its last window closed, say): the calculation is
+// stopped and its thread ended before the handler returns, nothing written. Last in this
+// file: once the application was told to end, its event loops end at once.
+TEST_F(Calculation, ProgramEndDuringARunStopsItCleanly) {
+    openLongPcbSweep();
+    bool ended = false;
+    computeWatched([&](QProgressDialog* dialog, Watch&) {
+        if (!ended && dialog && dialog->isVisible()) {
+            ended = true;
+            QCoreApplication::exit(0);
+        }
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(ui::windowExists("Form2"));
+    EXPECT_EQ(messages().size(), 1u);
+    expectRecordsKept();
+}
+
+}  // namespace

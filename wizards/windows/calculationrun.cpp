@@ -1,0 +1,134 @@
+#include "calculationrun.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <thread>
+
+namespace {
+
+constexpr int kPollMs = 100;         // the dialog follows the calculation at this interval
+constexpr int kDialogAfterMs = 500;  // shorter work shows no dialog
+constexpr int kBarSteps = 1000;
+
+// Holds back the user's input to every window but the progress dialog while a calculation
+// runs; painting, timers and closing go on.
+class InputHold : public QObject {
+  public:
+    explicit InputHold(QWidget* dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+    ~InputHold() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+                break;
+            default:
+                return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget) return false;  // the window system's side: it hands the event to a widget
+        return !(dialog_->isVisible() && (widget == dialog_ || dialog_->isAncestorOf(widget)));
+    }
+
+  private:
+    QWidget* dialog_;
+};
+
+struct ActiveRun {
+    QWidget* wizard = nullptr;
+    Progress* progress = nullptr;
+    bool closed = false;
+};
+ActiveRun* active = nullptr;  // at most one: the program waits on it modally
+
+QString passText(const Progress::State& s) {
+    if (s.passes <= 1) return QStringLiteral("正在计算……");
+    return QStringLiteral("正在计算 %1 组参数,已完成 %2 组……").arg(s.passes).arg(s.passesDone);
+}
+
+}  // namespace
+
+RunEnd runCalculation(QWidget* wizard, const std::function<void(Progress&)>& calculation) {
+    Progress progress;
+    ActiveRun run{wizard, &progress, false};
+    ActiveRun* outer = active;
+    active = &run;
+
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+
+    QProgressDialog dialog(wizard);
+    dialog.setObjectName(QStringLiteral("progressDialog"));
+    dialog.setWindowTitle(wizard->windowTitle());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setMinimumDuration(std::numeric_limits<int>::max());  // shown below, by the clock
+    dialog.setRange(0, kBarSteps);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), &dialog);
+    cancel->setObjectName(QStringLiteral("progressCancel"));
+    dialog.setCancelButton(cancel);
+    dialog.hide();
+    QObject::connect(&dialog, &QProgressDialog::canceled, [&] { progress.cancel(); });
+    InputHold hold(&dialog);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    bool updating = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done) return loop.quit();
+        if (updating || clock.elapsed() < kDialogAfterMs) return;
+        updating = true;  // a modal dialog's setValue lets events in, this one among them
+        const Progress::State s = progress.state();
+        dialog.setLabelText(passText(s));
+        if (!dialog.isVisible()) dialog.show();
+        dialog.setValue(static_cast<int>(s.fraction * kBarSteps));
+        updating = false;
+    });
+    std::thread worker([&] {
+        try {
+            calculation(progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    poll.start(kPollMs);
+
+    // The loop also ends when the program is asked to end; the calculation is then stopped.
+    if (!done) loop.exec();
+    if (!done) progress.cancel();
+    worker.join();
+    poll.stop();
+    active = outer;
+    if (failure) std::rethrow_exception(failure);
+    if (run.closed) return RunEnd::closed;
+    return progress.cancelled() ? RunEnd::cancelled : RunEnd::finished;
+}
+
+bool abandonCalculation(QWidget* wizard) {
+    if (!active || active->wizard != wizard) return false;
+    active->closed = true;
+    active->progress->cancel();
+    return true;
+}
