@@ -36,16 +36,8 @@ bool valid(const Range& r) {
 }
 
 std::vector<double> frequencies(const Range& r) {
-    std::vector<double> f;
-    if (!valid(r)) return f;
-    if (r.points == 1) return {r.start};
-    const int last = r.points - 1;
-    for (int k = 0; k <= last; ++k) {
-        const double t = double(k) / last;
-        f.push_back(r.log ? r.start * std::pow(r.stop / r.start, t) : r.start + (r.stop - r.start) * t);
-    }
-    f.back() = r.stop;  // the end the user typed, not one rounded on the way
-    return f;
+    if (!valid(r)) return {};
+    return bandFrequencies(r.start, r.stop, r.points, r.log);
 }
 
 bool voltagesAt(const LineTask& task, double f, Point& out) {
