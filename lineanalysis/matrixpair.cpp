@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "recordfile.h"
@@ -13,6 +14,8 @@
 
 namespace records {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr size_t kStampBytes = 16;
 
@@ -24,8 +27,8 @@ int openLockFile(const std::string& path) {
 // A stamp no other write has: random bits mixed with the time.
 Generation newGeneration() {
     std::random_device device;
-    std::mt19937_64 mix(device() ^ static_cast<uint64_t>(
-                                       std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::mt19937_64 mix(device() ^
+                        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Generation stamp(kStampBytes, '\0');
     for (char& c : stamp) c = static_cast<char>(mix() & 0xFF);
     return stamp;
@@ -37,8 +40,19 @@ bool applySets(const std::string& path, const std::vector<RealMatrix<double>>& s
     if (!image.load(path)) return false;
     for (size_t s = 0; s < sets.size(); ++s)
         for (int i = 1; i <= n; ++i)
-            for (int j = i; j <= n; ++j) image.set(setRecord(static_cast<int32_t>(s), i, j, n), sets[s](i, j));
+            for (int j = i; j <= n; ++j)
+                image.set(setRecord(static_cast<int32_t>(s), i, j, n), sets[s](i, j));
     return true;
+}
+
+// A writer killed while staging leaves its temporary files beside the targets; with the
+// pair locked no other writer is staging, so whatever is left there is such a leftover.
+void removeLeftovers(const std::string& target) {
+    const fs::path path(target);
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(path.parent_path(), ec))
+        if (e.path().filename().string().starts_with(prefix)) fs::remove(e.path(), ec);
 }
 
 }  // namespace
@@ -68,6 +82,7 @@ bool writeMatrixPair(const PairPaths& paths, const MatrixSets& sets) {
     if (sets.n < 1 || sets.L.size() != sets.C.size()) return false;
     PairLock lock(paths, PairLock::Mode::exclusive);
     if (!lock.held() || !mayReplace(paths.L) || !mayReplace(paths.C)) return false;
+    for (const std::string& target : {paths.stampFile(), paths.L, paths.C}) removeLeftovers(target);
     RecordImage l, c;
     if (!applySets(paths.L, sets.L, sets.n, l) || !applySets(paths.C, sets.C, sets.n, c)) return false;
 

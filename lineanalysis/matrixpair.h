@@ -35,7 +35,7 @@ using Generation = std::string;
 // lock file can be neither created nor opened (a folder the user may only read, where no
 // writer can rename files either) a reader goes on without it.
 class PairLock {
-public:
+  public:
     enum class Mode { shared, exclusive };
     PairLock(const PairPaths& paths, Mode mode);
     ~PairLock();
@@ -44,7 +44,7 @@ public:
     // False when an exclusive lock could not be taken.
     bool held() const { return held_; }
 
-private:
+  private:
     int fd_ = -1;
     bool held_ = false;
 };

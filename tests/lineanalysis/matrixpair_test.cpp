@@ -70,7 +70,7 @@ int inChild(Body body) {
 }
 
 class MatrixPairTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "matrixpair-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -180,6 +180,8 @@ TEST_F(MatrixPairTest, AKillAtAnyMomentLeavesEachFileOldOrNew) {
     }
     EXPECT_GT(oldSeen, 0);  // the kills came both before and after the renames
     EXPECT_GT(newSeen, 0);
+    // What the killed writers staged went with the next write: the pair, its stamp, its lock.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
 }
 
 // One process rewrites the pair again and again, each write from one mark; another reads
