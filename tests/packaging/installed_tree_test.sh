@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop and a software
 # centre read from it: installed_tree_test.sh BUILD_DIR VERSION CHECK
-# CHECK is one of: desktop, appstream, man, icons.
+# CHECK is one of: desktop, appstream, man, icons, cli.
 set -u
 build=$1 version=$2 check=$3
 fail() { echo "FAIL: $*"; exit 1; }
@@ -34,6 +34,12 @@ man)
     || fail "first lines: $head"
   out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
   [[ $out == *"--version"* ]] || fail "rendered page lacks --version"
+  ;;
+cli)
+  "$root/usr/bin/emcalc-cli" --version | grep -qx "emcalc-cli $version" || fail "emcalc-cli --version"
+  page=$share/man/man1/emcalc-cli.1.gz
+  out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
+  [[ $out == *"touchstone"* && $out == *"--format"* ]] || fail "rendered emcalc-cli page lacks its subcommands"
   ;;
 icons)
   [ -f "$share/icons/hicolor/scalable/apps/emcalc.svg" ] || fail "SVG icon"
