@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "busy.h"
 #include "canvas.h"
 #include "controls.h"
 #include "forminput.h"
@@ -119,7 +120,12 @@ void bandwindow::compute() {
                                ui::Icon::Exclamation);
     const forminput* input = inputWindow();
     std::vector<band::Point> points;
-    if (!input || band::response(input->task, r, points) != band::Status::ok)
+    band::Status status = band::Status::unreasonable;
+    if (input) {
+        ui::BusyCursor busy;  // a long band takes a moment
+        status = band::response(input->task, r, points);
+    }
+    if (status != band::Status::ok)
         return ui::showMessage(this, QStringLiteral("传输线参数不合理,无法计算!"), QStringLiteral("error"),
                                ui::Icon::Exclamation);
     range_ = r;
