@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop and a software
 # centre read from it: installed_tree_test.sh BUILD_DIR VERSION CHECK
-# CHECK is one of: desktop, appstream, man, icons, cli.
+# CHECK is one of: desktop, appstream, man, icons, cli, programs.
 set -u
 build=$1 version=$2 check=$3
 fail() { echo "FAIL: $*"; exit 1; }
@@ -47,6 +47,13 @@ icons)
     png=$share/icons/hicolor/${size}x${size}/apps/emcalc.png
     file -b "$png" | grep -q "PNG image data, $size x $size" || fail "$png: $(file -b "$png")"
   done
+  ;;
+programs)
+  # The installed program answers without a display.
+  [ -x "$root/usr/bin/emcalc" ] || fail "usr/bin/emcalc"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/emcalc" --version 2>&1) \
+    || fail "installed emcalc --version: $out"
+  [[ $out == "emcalc $version" ]] || fail "installed emcalc --version printed: $out"
   ;;
 *) fail "unknown check $check" ;;
 esac
