@@ -8,12 +8,14 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "clirun.h"
 #include "datafiles.h"
 #include "forminput.h"
 #include "linetasks.h"
+#include "matrixcsv.h"
 #include "numtext.h"
 #include "recordfile.h"
 #include "uitest.h"
@@ -144,6 +146,51 @@ TEST_F(CliLineTest, NineStepsEqualTheResultFileBitForBit) {
         }
         EXPECT_EQ(step, 9);
     }
+}
+
+TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
+    testlines::Line line = testlines::coupled(3, 0.8f, 50e6f);
+    double (*factor)(int) = [](int s) { return 0.6 + s / 10.0; };
+    ASSERT_TRUE(testlines::writeMatrixSets(line, 9, factor, file("c:\\pcb_L.det"), file("c:\\pcb_c.det")));
+    ui::windowAs<forminput>(kIn)->boolen = 1;  // as the wizard's sweep option sets it
+    typeTask(line, false);
+    ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+    records::RecordFile result(file("c:\\dynamic.det"));
+
+    // The same nine sets as a wizard's CSV holds them.
+    exchange::MatrixRun run{"PCB线CL矩阵向导", {}, "板相对介电常数", "", 3, {}};
+    for (int s = 0; s < 9; ++s) {
+        exchange::MatrixSet set{0.6 + s / 10.0, {}, {}, {}};
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) {
+                set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * factor(s));
+                set.C.push_back(line.C[std::min(i, j)][std::max(i, j)] * factor(s));
+            }
+        run.sets.push_back(set);
+    }
+    QTemporaryDir dir;
+    {
+        std::ofstream csv(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
+        exchange::writeMatrixCsv(csv, run);
+    }
+    QJsonObject task = taskFile(line);
+    task.remove("L"), task.remove("C");
+    task["matrices"] = QJsonObject{{"csv", "pcb.csv"}};
+    const clirun::Run cli = clirun::run({"line", QString::fromStdString(writeTask(dir, task)), "--sweep", "wizard"});
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    std::istringstream csv(cli.out);
+    int step = 0;
+    for (std::string row; std::getline(csv, row);) {
+        if (row.empty() || row[0] == '#' || row.rfind("step", 0) == 0) continue;
+        ++step;
+        std::vector<std::string> cols;
+        std::stringstream r(row);
+        for (std::string col; std::getline(r, col, ',');) cols.push_back(col);
+        ASSERT_EQ(cols.size(), 6u);
+        for (int q = 0; q < 4; ++q)
+            EXPECT_TRUE(sameBits(std::stof(cols[2 + q]), float(result.read(9 * q + step)))) << step << ' ' << q;
+    }
+    EXPECT_EQ(step, 9);
 }
 
 TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
