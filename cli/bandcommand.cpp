@@ -33,26 +33,31 @@ Outcome runBand(const std::string& path, const band::Range& range) {
 }  // namespace
 
 int bandCommand(const QStringList& arguments) {
-    Subcommand c(QStringLiteral("band"),
-                 QStringLiteral("The near-end and far-end voltage of conductor NOUT of the line of TASK.json,\n"
-                                "with its sources and terminations, over a band of frequencies, each\n"
-                                "conductor's resistance taken at each frequency, as CSV: frequency (Hz),\n"
-                                "near-end magnitude (dB, 20·log10 |V| / 1 V) and phase (degrees), far-end\n"
-                                "magnitude and phase. The same as the band window's export."),
-                 QStringLiteral("TASK.json"));
+    Subcommand c(
+        QStringLiteral("band"),
+        QStringLiteral("The near-end and far-end voltage of conductor NOUT of the line of TASK.json,\n"
+                       "with its sources and terminations, over a band of frequencies, each\n"
+                       "conductor's resistance taken at each frequency, as CSV: frequency (Hz),\n"
+                       "near-end magnitude (dB, 20·log10 |V| / 1 V) and phase (degrees), far-end\n"
+                       "magnitude and phase. The same as the band window's export."),
+        QStringLiteral("TASK.json"));
     const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("First frequency, Hz, above 0."),
                                    QStringLiteral("HZ"));
-    const QCommandLineOption stop(QStringLiteral("stop"), QStringLiteral("Last frequency, Hz."), QStringLiteral("HZ"));
-    const QCommandLineOption points(QStringLiteral("points"),
-                                    QStringLiteral("Number of frequencies, 2 to %1 (1 when --stop equals --start).")
-                                        .arg(band::kMaxPoints),
-                                    QStringLiteral("K"));
+    const QCommandLineOption stop(QStringLiteral("stop"), QStringLiteral("Last frequency, Hz."),
+                                  QStringLiteral("HZ"));
+    const QCommandLineOption points(
+        QStringLiteral("points"),
+        QStringLiteral("Number of frequencies, 2 to %1 (1 when --stop equals --start).")
+            .arg(band::kMaxPoints),
+        QStringLiteral("K"));
     const QCommandLineOption logarithmic(QStringLiteral("log"),
                                          QStringLiteral("Frequencies evenly spaced on a logarithmic scale."));
     for (const QCommandLineOption* o : {&start, &stop, &points, &logarithmic}) c.parser.addOption(*o);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    const auto refuse = [&](const char* why) { return deliver(c, refused(std::string("emcalc-cli band: ") + why)); };
+    const auto refuse = [&](const char* why) {
+        return deliver(c, refused(std::string("emcalc-cli band: ") + why));
+    };
     if (c.parser.positionalArguments().size() != 1) return refuse("give one TASK.json");
     const auto startHz = numtext::parseDouble(c.text(start)), stopHz = numtext::parseDouble(c.text(stop));
     const auto count = numtext::parseDouble(c.text(points));

@@ -23,8 +23,10 @@ Outcome refusedWith(const wizardmessages::Message& m) { return refused(std::stri
 struct Export {
     QCommandLineOption format{QStringLiteral("format"),
                               QStringLiteral("csv (the default), spice (ngspice subcircuits), rlgc (W-element "
-                                             "files, one per set) or det (the wizard's pair of matrix files, as "
-                                             "its window writes them)."),
+                                             "files, one per set), det (the wizard's pair of matrix files, as "
+                                             "its window writes them) or summary (each set's characteristic "
+                                             "impedances and velocities, as the result window's 特性参数… shows "
+                                             "them)."),
                               QStringLiteral("FORMAT"), QStringLiteral("csv")};
     QCommandLineOption into{QStringLiteral("into"),
                             QStringLiteral("det: the folder of the matrix files (the data folder, "
@@ -37,7 +39,7 @@ struct Export {
     // A format the command does not know, before anything is computed.
     bool known(const Subcommand& c) const {
         const QString f = c.parser.value(format);
-        return f == u"csv" || f == u"spice" || f == u"rlgc" || f == u"det";
+        return f == u"csv" || f == u"spice" || f == u"rlgc" || f == u"det" || f == u"summary";
     }
 };
 
@@ -50,6 +52,8 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
     std::ostringstream out;
     if (format == u"csv") exchange::writeMatrixCsv(out, run);
     if (format == u"spice") exchange::writeNgspiceCpl(out, run);
+    if (format == u"summary")
+        for (const std::string& line : run.figures) out << line << '\n';
     if (format == u"rlgc") {
         if (!c.parser.isSet(c.output) || run.sets.size() == 1) {
             for (size_t s = 0; s < run.sets.size(); ++s) exchange::writeRlgc(out, run, s);
@@ -105,7 +109,7 @@ int pcbCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli pcb: --format takes csv, spice, rlgc or det"));
+    if (!e.known(c)) return deliver(c, refused("emcalc-cli pcb: --format takes csv, spice, rlgc, det or summary"));
     const QString s = c.parser.value(sweep);
     const PcbSweep pcbSweep = !c.parser.isSet(sweep)    ? PcbSweep::none
                               : s == u"spacing"         ? PcbSweep::spacing
@@ -146,7 +150,7 @@ int ribbonCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli ribbon: --format takes csv, spice, rlgc or det"));
+    if (!e.known(c)) return deliver(c, refused("emcalc-cli ribbon: --format takes csv, spice, rlgc, det or summary"));
     const QString s = c.parser.value(sweep);
     const bool thicknessSweep = s == u"insulation" || s == u"thickness", spacingSweep = s == u"pitch" || s == u"spacing";
     if (c.parser.isSet(sweep) && !thicknessSweep && !spacingSweep)
@@ -186,7 +190,7 @@ int wiresCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli wires: --format takes csv, spice, rlgc or det"));
+    if (!e.known(c)) return deliver(c, refused("emcalc-cli wires: --format takes csv, spice, rlgc, det or summary"));
     const QString l = c.parser.value(layout);
     if (l != u"free" && l != u"shield" && l != u"plane")
         return deliver(c, refused("emcalc-cli wires: --layout takes free, shield or plane"));

@@ -96,10 +96,12 @@ double degrees(std::complex<double> v) { return std::arg(v) * 180 / std::numbers
 exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points) {
     exchange::BandRun run;
     run.conductor = task.NOUT;
-    run.comments.push_back("N = " + std::to_string(task.N) + ", LEN = " + exchange::shortest(task.LEN) + " m");
+    run.comments.push_back("N = " + std::to_string(task.N) + ", LEN = " + exchange::shortest(task.LEN) +
+                           " m");
     run.comments.push_back("resistances evaluated at each frequency");
     for (const Point& p : points)
-        run.rows.push_back({p.f, decibels(p.nearEnd), degrees(p.nearEnd), decibels(p.farEnd), degrees(p.farEnd)});
+        run.rows.push_back(
+            {p.f, decibels(p.nearEnd), degrees(p.nearEnd), decibels(p.farEnd), degrees(p.farEnd)});
     return run;
 }
 

@@ -32,7 +32,7 @@ bool valid(const Range& r);
 std::vector<double> frequencies(const Range& r);
 
 struct Point {
-    double f = 0;                // Hz
+    double f = 0;                  // Hz
     std::complex<double> nearEnd;  // V, conductor NOUT at z = 0
     std::complex<double> farEnd;   // V, at z = LEN
 };

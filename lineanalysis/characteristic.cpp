@@ -120,7 +120,8 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
         }
     }
     for (const Mode& m : f.modes)
-        if (!std::isfinite(m.velocity) || !std::isfinite(m.effectivePermittivity)) return Status::unreasonable;
+        if (!std::isfinite(m.velocity) || !std::isfinite(m.effectivePermittivity))
+            return Status::unreasonable;
     out = std::move(f);
     return Status::ok;
 }
@@ -158,8 +159,8 @@ std::vector<std::string> summaryLines(const Figures& f) {
     for (size_t k = 0; k < p.modeImpedance.size(); ++k) {
         std::string pattern;
         for (double v : p.modeVoltages[k]) pattern += (pattern.empty() ? "" : ", ") + number(v);
-        lines.push_back("模式" + std::to_string(k + 1) + ": V = (" + pattern + "), Zm = " +
-                        number(p.modeImpedance[k]) + " Ω");
+        lines.push_back("模式" + std::to_string(k + 1) + ": V = (" + pattern +
+                        "), Zm = " + number(p.modeImpedance[k]) + " Ω");
     }
     return lines;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "busy.h"
 #include "canvas.h"
 #include "controls.h"
 #include "forminput.h"
@@ -119,7 +120,12 @@ void bandwindow::compute() {
                                ui::Icon::Exclamation);
     const forminput* input = inputWindow();
     std::vector<band::Point> points;
-    if (!input || band::response(input->task, r, points) != band::Status::ok)
+    band::Status status = band::Status::unreasonable;
+    if (input) {
+        ui::BusyCursor busy;  // a long band takes a moment
+        status = band::response(input->task, r, points);
+    }
+    if (status != band::Status::ok)
         return ui::showMessage(this, QStringLiteral("传输线参数不合理,无法计算!"), QStringLiteral("error"),
                                ui::Icon::Exclamation);
     range_ = r;
@@ -149,10 +155,13 @@ void bandwindow::draw() {
         const Axis& axis;
         QString title;
     };
-    const Panel panels[2] = {{kMagTop, kMagBottom, mag, QStringLiteral("电压幅值 (dB, 20·lg|V|/1V), 导线 %1").arg(csv_.conductor)},
-                             {kPhaseTop, kPhaseBottom, phase, QStringLiteral("电压幅角 (°)")}};
+    const Panel panels[2] = {
+        {kMagTop, kMagBottom, mag, QStringLiteral("电压幅值 (dB, 20·lg|V|/1V), 导线 %1").arg(csv_.conductor)},
+        {kPhaseTop, kPhaseBottom, phase, QStringLiteral("电压幅角 (°)")}};
     for (const Panel& p : panels) {
-        auto y = [&](double v) { return p.bottom - (v - p.axis.lo) / (p.axis.hi - p.axis.lo) * (p.bottom - p.top); };
+        auto y = [&](double v) {
+            return p.bottom - (v - p.axis.lo) / (p.axis.hi - p.axis.lo) * (p.bottom - p.top);
+        };
         canvas_->printAt(kLeft, p.top - 22, p.title);
         for (double v = p.axis.lo; v <= p.axis.hi + p.axis.step / 2; v += p.axis.step) {
             canvas_->line(kLeft, y(v), kRight, y(v), kGrid, 1, ui::Canvas::Style::Dotted);
@@ -162,7 +171,8 @@ void bandwindow::draw() {
         for (int k = int(std::ceil(l0 - 1e-12)); k <= int(std::floor(l1 + 1e-12)); ++k) {
             canvas_->line(x(std::pow(10.0, k)), p.top, x(std::pow(10.0, k)), p.bottom, kGrid, 1,
                           ui::Canvas::Style::Dotted);
-            if (&p == &panels[1]) canvas_->printAt(x(std::pow(10.0, k)) - 12, p.bottom + 4, QStringLiteral("1e%1").arg(k));
+            if (&p == &panels[1])
+                canvas_->printAt(x(std::pow(10.0, k)) - 12, p.bottom + 4, QStringLiteral("1e%1").arg(k));
         }
         canvas_->box(kLeft, p.top, kRight, p.bottom, Qt::black);
         for (int end = 0; end < 2; ++end) {
@@ -193,9 +203,10 @@ void bandwindow::readAt(double px) {
     if (points_.empty() || px < kLeft || px > kRight) return;
     const double l0 = std::log10(range_.start), l1 = std::log10(range_.stop);
     const double f = std::pow(10.0, l0 + (px - kLeft) / (kRight - kLeft) * (l1 - l0));
-    const auto nearest = std::min_element(points_.begin(), points_.end(), [f](const band::Point& a, const band::Point& b) {
-        return std::abs(std::log(a.f / f)) < std::abs(std::log(b.f / f));
-    });
+    const auto nearest =
+        std::min_element(points_.begin(), points_.end(), [f](const band::Point& a, const band::Point& b) {
+            return std::abs(std::log(a.f / f)) < std::abs(std::log(b.f / f));
+        });
     readout_->setText(QStringLiteral("f = %1 赫兹   近端 %2 dB %3°   远端 %4 dB %5°")
                           .arg(brief(nearest->f), brief(band::decibels(nearest->nearEnd)),
                                brief(band::degrees(nearest->nearEnd)), brief(band::decibels(nearest->farEnd)),

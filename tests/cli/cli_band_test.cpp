@@ -44,8 +44,8 @@ testlines::Line asTyped(testlines::Line line) {
 // The task's quantities as the texts a user types; L and C as numbers.
 std::string writeTask(const QTemporaryDir& dir, const testlines::Line& line) {
     const LineTask& t = line.task;
-    QJsonObject o{{"NP1", t.NP1}, {"LEN", single(t.LEN)}, {"NOUT", t.NOUT}, {"R0", single(t.R0)},
-                  {"R0FREQ", single(t.R0FREQ)}, {"F", single(t.F)}};
+    QJsonObject o{{"NP1", t.NP1},       {"LEN", single(t.LEN)},       {"NOUT", t.NOUT},
+                  {"R0", single(t.R0)}, {"R0FREQ", single(t.R0FREQ)}, {"F", single(t.F)}};
     QJsonArray rdc, rfreq, vs, vl, zs, zl, L, C;
     for (int i = 1; i <= t.N; ++i) {
         rdc.append(single(t.RDC[i]));
@@ -74,7 +74,8 @@ class CliBandTest : public uitest::WindowTest {
   protected:
     // The band window of the results window for the line's task, at the given band; its
     // copied CSV.
-    static QString windowCsv(const testlines::Line& line, const char* start, const char* stop, const char* points) {
+    static QString windowCsv(const testlines::Line& line, const char* start, const char* stop,
+                             const char* points) {
         LineTask task = line.task;
         task.L = line.L;
         task.C = line.C;
@@ -108,8 +109,8 @@ TEST_F(CliBandTest, TheCsvIsTheBandWindowsCharacterForCharacter) {
         line = asTyped(line);
         const QString copied = windowCsv(line, "1e5", "3e9", "57");
         QTemporaryDir dir;
-        const clirun::Run cli = clirun::run({"band", QString::fromStdString(writeTask(dir, line)), "--start", "1e5",
-                                             "--stop", "3e9", "--points", "57", "--log"});
+        const clirun::Run cli = clirun::run({"band", QString::fromStdString(writeTask(dir, line)), "--start",
+                                             "1e5", "--stop", "3e9", "--points", "57", "--log"});
         ASSERT_EQ(cli.status, 0) << cli.err;
         EXPECT_EQ(cli.out, copied.toStdString());
         EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 57 + 1 + 4);

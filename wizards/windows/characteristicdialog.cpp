@@ -31,7 +31,8 @@ void CharacteristicDialog::showLines(const std::vector<std::string>& lines) {
 }
 
 void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
-    QAction* action = ui::windowAction(window, QStringLiteral("actionCharacteristic"), QStringLiteral("特性参数…"));
+    QAction* action =
+        ui::windowAction(window, QStringLiteral("actionCharacteristic"), QStringLiteral("特性参数…"));
     QObject::connect(action, &QAction::triggered, window, [window, exporter] {
         const exchange::MatrixRun& run = exporter->run();
         if (run.sets.empty()) return;

@@ -1,12 +1,14 @@
 // "频率特性…" of the results window: the band window opened from the context menu at its
 // default band, the band changed, the value under the pointer read, the band copied and
 // exported as CSV and the plots saved, all for the input window's task.
+#include "bandwindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
 #include <charconv>
@@ -14,7 +16,6 @@
 #include <sstream>
 
 #include "bandresponse.h"
-#include "bandwindow.h"
 #include "canvas.h"
 #include "datafiles.h"
 #include "exportreadback.h"

@@ -109,7 +109,9 @@ TEST_F(CharacteristicDialogTest, EachResultWindowShowsItsRunsFiguresWithUnits) {
         const QStringList shown = lines(dialog);
         EXPECT_TRUE(shown.filter(QRegularExpression("^" + QString(c.expected) + ".* Ω$")).size() == 1)
             << c.window << ": " << shown.join('\n').toStdString();
-        EXPECT_EQ(shown.filter(QRegularExpression("^模式1: v = \\S+ m/s, εr,eff = \\S+, 时延 = \\S+ ns/m$")).size(), 1)
+        EXPECT_EQ(
+            shown.filter(QRegularExpression("^模式1: v = \\S+ m/s, εr,eff = \\S+, 时延 = \\S+ ns/m$")).size(),
+            1)
             << c.window;
         uitest::reset();
     }
