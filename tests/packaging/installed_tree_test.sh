@@ -26,6 +26,10 @@ appstream)
   grep -q "<release version=\"$version\"" "$file" || fail "release $version"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$file" || fail "launchable"
   grep -q 'xml:lang="zh-CN"' "$file" || fail "Chinese summary"
+  # Each screenshot is one of the guide's pictures, installed with it.
+  for name in $(grep -o '<image>[^<]*</image>' "$file" | sed 's#</image>##; s#.*/##'); do
+    [ -f "$share/doc/emcalc/images/$name" ] || fail "screenshot $name is not among the guide's pictures"
+  done
   ;;
 man)
   page=$share/man/man1/emcalc.1.gz
