@@ -185,10 +185,10 @@ TEST_F(Shots, RoundWiresAbovePlane) {
 
 // Runs last (gtest keeps the order of definition): every window has its picture.
 TEST_F(Shots, EveryWindowHasItsPicture) {
-    const QStringList all = {"frmstart", "frmmain",  "Frmsub1",  "Frmsub2",     "Frmsub3",        "Frmsub5",
-                             "Frmsub6",  "Frmsub7",  "Frmsub8",  "Frmsub9",     "Frmsub10",       "forminput",
-                             "outputform", "Form1",  "Form2",    "Form1_chang", "Form2_chang",    "forminput_bian",
-                             "formoutput_bian"};
+    const QStringList all = {"frmstart",    "frmmain",     "Frmsub1",        "Frmsub2",        "Frmsub3",
+                             "Frmsub5",     "Frmsub6",     "Frmsub7",        "Frmsub8",        "Frmsub9",
+                             "Frmsub10",    "forminput",   "outputform",     "Form1",          "Form2",
+                             "Form1_chang", "Form2_chang", "forminput_bian", "formoutput_bian"};
     if (!::testing::FLAGS_gtest_filter.empty() && ::testing::FLAGS_gtest_filter != "*") GTEST_SKIP();
     for (const QString& name : all) {
         EXPECT_TRUE(taken().contains(name)) << name.toStdString();
