@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 #include "recordfile.h"
 #include "stagedfile.h"
@@ -18,6 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kStampBytes = 16;
+// Appended to the stamp while the two files are being renamed: a pair whose stamp still
+// ends so was left half-renamed by a killed writer, and is not read until written again.
+constexpr std::string_view kRenaming = "renaming";
 
 int openLockFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -73,7 +77,7 @@ PairLock::~PairLock() {
 
 bool readGeneration(const PairPaths& paths, Generation& generation) {
     RecordImage stamp;
-    if (!stamp.load(paths.stampFile())) return false;
+    if (!stamp.load(paths.stampFile()) || stamp.bytes().ends_with(kRenaming)) return false;
     generation = stamp.bytes();
     return true;
 }
@@ -86,13 +90,15 @@ bool writeMatrixPair(const PairPaths& paths, const MatrixSets& sets) {
     RecordImage l, c;
     if (!applySets(paths.L, sets.L, sets.n, l) || !applySets(paths.C, sets.C, sets.n, c)) return false;
 
-    fileio::StagedFile stamp(paths.stampFile()), lFile(paths.L), cFile(paths.C);
-    const bool staged = stamp.write(newGeneration()) && stamp.sync() && lFile.write(l.bytes()) &&
-                        lFile.sync() && cFile.write(c.bytes()) && cFile.sync();
+    const Generation generation = newGeneration();
+    fileio::StagedFile renaming(paths.stampFile()), lFile(paths.L), cFile(paths.C);
+    const bool staged = renaming.write(generation) && renaming.write(kRenaming) && renaming.sync() &&
+                        lFile.write(l.bytes()) && lFile.sync() && cFile.write(c.bytes()) && cFile.sync();
     if (!staged) return false;
-    // The stamp goes first: whoever read the old pair sees a new write even when a kill
-    // comes between the two renames.
-    return stamp.commit() && lFile.commit() && cFile.commit();
+    // The stamp goes first, marked: whoever read the old pair sees a new write, and a kill
+    // between the two renames leaves a pair nobody reads until it is written again.
+    return renaming.commit() && lFile.commit() && cFile.commit() &&
+           fileio::replaceFile(paths.stampFile(), generation);
 }
 
 }  // namespace records

@@ -229,3 +229,39 @@ TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Task files of the wrong shape are refused, never crash, for both commands that read them.
+TEST(CliTaskFile, MalformedFilesAreRefused) {
+    const char* const files[] = {
+        R"({"NP1": 4, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "ZS": [[1]], "L": [[1]]})",
+        R"({"NP1": 3, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1, 1], "RFREQ": [1, 1],
+            "VS": [1, 1], "VL": [0, 0], "ZS": [[1]], "ZL": 5, "L": [[1, 0], [0]], "C": [[1, 0], [0, 1]]})",
+        R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "L": [["a"]], "C": [[1e-10]]})",
+        R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "matrices": {"csv": "none.csv"}})",
+        R"({"NP1": "many"})",
+        R"([1, 2])",
+        R"({"NP1": 2,)",
+    };
+    for (const char* content : files) {
+        SCOPED_TRACE(content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("task.json"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        for (const QStringList& args : {QStringList{"line", path},
+                                        QStringList{"touchstone", path, "--start", "1", "--stop", "2", "--points", "2"}}) {
+            const clirun::Run cli = clirun::run(args);
+            EXPECT_EQ(cli.status, 2) << cli.err;
+            EXPECT_EQ(cli.out, "");
+            EXPECT_FALSE(cli.err.empty());
+        }
+    }
+}
+
+}  // namespace

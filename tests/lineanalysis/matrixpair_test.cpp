@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -175,6 +176,12 @@ TEST_F(MatrixPairTest, AKillAtAnyMomentLeavesEachFileOldOrNew) {
         const auto [nowL, nowC] = pair();
         EXPECT_TRUE(nowL == old.first || nowL == l.bytes()) << "kill " << k;
         EXPECT_TRUE(nowC == old.second || nowC == c.bytes()) << "kill " << k;
+        // A pair that may be read is one write; one caught between its renames is not read.
+        records::Generation g;
+        if (records::readGeneration(paths, g))
+            EXPECT_EQ(nowL == l.bytes(), nowC == c.bytes()) << "kill " << k;
+        else
+            EXPECT_FALSE(taskentry::readMatrixElements(paths.L, paths.C, std::array{Element{1, 1}}, n));
         (nowC == c.bytes() ? newSeen : oldSeen) += 1;
         ASSERT_TRUE(records::writeMatrixPair(paths, marked(n, sets, 1.0)));  // back to the old pair
     }
