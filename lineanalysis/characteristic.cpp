@@ -48,7 +48,10 @@ void modes(const MatrixXd& Zc, const MatrixXd& vmodes, Pair& p) {
         p.modeImpedance.push_back(v.dot(v) / v.dot(imodes.col(k)));
         Eigen::Index largest = 0;
         v.cwiseAbs().maxCoeff(&largest);
-        const Eigen::VectorXd scaled = v / v(largest);
+        Eigen::VectorXd scaled = v / v(largest);
+        // What rounding leaves of a conductor the mode does not touch is shown as 0.
+        for (double& x : scaled)
+            if (std::abs(x) < 1e-12) x = 0;
         p.modeVoltages.emplace_back(scaled.data(), scaled.data() + scaled.size());
     }
 }

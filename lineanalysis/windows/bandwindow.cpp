@@ -40,19 +40,22 @@ forminput* inputWindow() {
     return ui::windowExists(name) ? ui::windowAs<forminput>(name) : nullptr;
 }
 
-// A value axis from lo to hi in whole steps, at most eight of them.
+// A value axis from lo to hi in steps of 1, 2 or 5 times a power of ten, at most eight of them.
 struct Axis {
     double lo, hi, step;
 };
 Axis magnitudeAxis(double lo, double hi) {
-    double step = 10;
-    lo = std::floor(lo / step) * step;
-    hi = std::ceil(hi / step) * step;
-    if (hi <= lo) hi = lo + step;
-    while ((hi - lo) / step > 8) step *= 2;
-    lo = std::floor(lo / step) * step;
-    hi = std::ceil(hi / step) * step;
-    return {lo, hi, step};
+    if (hi - lo < 1e-6) {
+        lo -= 1;
+        hi += 1;
+    }
+    double step = std::pow(10.0, std::floor(std::log10((hi - lo) / 8)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if ((std::ceil(hi / (step * factor)) - std::floor(lo / (step * factor))) <= 8) {
+            step *= factor;
+            break;
+        }
+    return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
 }
 
 }  // namespace

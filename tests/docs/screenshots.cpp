@@ -1,6 +1,7 @@
 // Pictures of every window for the user guide, each window driven to a state worth seeing
 // as a user would drive it, headless. Writes <window>.png into $EMCALC_SHOTS, or into a
 // scratch folder that it checks and removes when that is not set (the ctest run).
+#include <QAction>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -32,6 +33,21 @@ void shot(const QString& window) {
     const QString path = QDir(folder()).filePath(window + ".png");
     ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
     taken().insert(window);
+}
+
+// A window that lives inside one of the program's windows, as `name`.png.
+void shotOf(QWidget* w, const QString& name) {
+    ASSERT_TRUE(w && w->isVisible()) << name.toStdString() << " is not shown";
+    const QString path = QDir(folder()).filePath(name + ".png");
+    ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
+    taken().insert(name);
+}
+
+// The entry of a window's context menu, triggered; the window it opens.
+QWidget* fromMenu(const QString& window, const char* action, const char* opened) {
+    QWidget* w = uitest::win(window);
+    if (auto* a = w->findChild<QAction*>(QString::fromLatin1(action))) a->trigger();
+    return w->findChild<QWidget*>(QString::fromLatin1(opened));
 }
 
 class Shots : public uitest::WindowTest {};
@@ -141,6 +157,7 @@ void finishLine() {
     ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
     click("outputform", "Command2");
     shot("outputform");
+    shotOf(fromMenu("outputform", "actionBand", "bandWindow"), "bandWindow");
 }
 
 TEST_F(Shots, LineAnalysisWithPcbLands) {
@@ -151,6 +168,7 @@ TEST_F(Shots, LineAnalysisWithPcbLands) {
     shot("Form1");
     click("Form1", "Command1");
     shot("Form2");
+    shotOf(fromMenu("Form2", "actionCharacteristic", "characteristicDialog"), "characteristicDialog");
     click("Form2", "Command1");
     finishLine();
 }
@@ -185,10 +203,12 @@ TEST_F(Shots, RoundWiresAbovePlane) {
 
 // Runs last (gtest keeps the order of definition): every window has its picture.
 TEST_F(Shots, EveryWindowHasItsPicture) {
-    const QStringList all = {"frmstart",    "frmmain",     "Frmsub1",        "Frmsub2",        "Frmsub3",
-                             "Frmsub5",     "Frmsub6",     "Frmsub7",        "Frmsub8",        "Frmsub9",
-                             "Frmsub10",    "forminput",   "outputform",     "Form1",          "Form2",
-                             "Form1_chang", "Form2_chang", "forminput_bian", "formoutput_bian"};
+    const QStringList all = {"frmstart",    "frmmain",        "Frmsub1",         "Frmsub2",
+                             "Frmsub3",     "Frmsub5",        "Frmsub6",         "Frmsub7",
+                             "Frmsub8",     "Frmsub9",        "Frmsub10",        "forminput",
+                             "outputform",  "Form1",          "Form2",           "Form1_chang",
+                             "Form2_chang", "forminput_bian", "formoutput_bian", "characteristicDialog",
+                             "bandWindow"};
     if (!::testing::FLAGS_gtest_filter.empty() && ::testing::FLAGS_gtest_filter != "*") GTEST_SKIP();
     for (const QString& name : all) {
         EXPECT_TRUE(taken().contains(name)) << name.toStdString();
