@@ -6,12 +6,15 @@
 namespace ui {
 
 std::string dataFilePath(const QString& name) {
+    return dataFilePath(name, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+std::string dataFilePath(const QString& name, const QString& folder) {
     QString base = name;
     const int cut = qMax(base.lastIndexOf(QLatin1Char('\\')), base.lastIndexOf(QLatin1Char('/')));
     base = base.mid(cut + 1);
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(base).toStdString();
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(base).toStdString();
 }
 
 }  // namespace ui

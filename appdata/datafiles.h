@@ -8,4 +8,7 @@ namespace ui {
 // application data folder, created when missing.
 std::string dataFilePath(const QString& name);
 
+// The same file in another folder, created when missing.
+std::string dataFilePath(const QString& name, const QString& folder);
+
 }  // namespace ui

@@ -40,7 +40,7 @@ bool Subcommand::parse(const QStringList& arguments, Outcome& early) {
 int deliver(const Subcommand& command, const Outcome& outcome) {
     std::fputs(outcome.err.c_str(), stderr);
     if (outcome.status != kDone) return outcome.status;
-    if (!command.parser.isSet(command.output) || command.parser.isSet(command.help)) {
+    if (outcome.written || !command.parser.isSet(command.output) || command.parser.isSet(command.help)) {
         std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
         return std::fflush(stdout) == 0 ? kDone : kWriteFailed;
     }

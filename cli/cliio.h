@@ -13,6 +13,7 @@ struct Outcome {
     int status = kDone;
     std::string out;  // for standard output, or the -o file
     std::string err;  // for standard error
+    bool written = false;  // the command wrote its files itself; out is for standard output
 };
 
 // A refusal: the message on standard error, status 2.

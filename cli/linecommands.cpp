@@ -55,7 +55,7 @@ int lineCommand(const QStringList& arguments) {
                  QStringLiteral("TASK.json"));
     const QCommandLineOption sweepOption(
         QStringLiteral("sweep"),
-        QStringLiteral("The swept quantity: length (the default; 0.8 to 1.2 LEN), frequency (F/16 to 16 F)\n"
+        QStringLiteral("The swept quantity: length (the default; 0.8 to 1.2 LEN), frequency (F/16 to 16 F) "
                        "or wizard (the nine sets of the wizard's CSV that \"matrices\" names)."),
         QStringLiteral("QUANTITY"), QStringLiteral("length"));
     c.parser.addOption(sweepOption);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bandcommand.h"
 #include "cliio.h"
 #include "linecommands.h"
 #include "programname.h"
@@ -26,6 +27,7 @@ constexpr Command kCommands[] = {
     {"shield", "shielding effectiveness of a metal shield, in dB", cli::shieldCommand},
     {"line", "the nine-step frequency response of a multiconductor line, as CSV", cli::lineCommand},
     {"touchstone", "the line's S-parameters over a band, as a Touchstone file", cli::touchstoneCommand},
+    {"band", "the terminated line's near and far end over a band, as CSV", cli::bandCommand},
 };
 
 void usage(std::FILE* to) {

@@ -18,6 +18,12 @@ namespace cli {
 
 namespace {
 
+// Element i of an array, undefined beyond its end (which reads as a missing entry).
+QJsonValue at(const QJsonValue& array, qsizetype i) {
+    const QJsonArray a = array.toArray();
+    return i >= 0 && i < a.size() ? a.at(i) : QJsonValue(QJsonValue::Undefined);
+}
+
 // A number as the text that reads back as it; a string as it stands; anything else empty,
 // which the checks refuse as a missing entry.
 std::string text(const QJsonValue& v) {
@@ -27,21 +33,19 @@ std::string text(const QJsonValue& v) {
 }
 
 std::array<std::string, 2> complexText(const QJsonValue& v) {
-    const QJsonArray a = v.toArray();
-    if (a.size() != 2) return {text(v), text(v).empty() ? "" : "0"};
-    return {text(a[0]), text(a[1])};
+    if (v.toArray().size() != 2) return {text(v), text(v).empty() ? "" : "0"};
+    return {text(at(v, 0)), text(at(v, 1))};
 }
 
 bool realMatrix(const QJsonValue& v, int n, RealMatrix<double>& m) {
-    const QJsonArray rows = v.toArray();
-    if (rows.size() != n) return false;
+    if (v.toArray().size() != n) return false;
     m = RealMatrix<double>(n, n);
     for (int i = 0; i < n; ++i) {
-        const QJsonArray row = rows[i].toArray();
-        if (row.size() != n) return false;
+        const QJsonValue row = at(v, i);
+        if (row.toArray().size() != n) return false;
         for (int j = 0; j < n; ++j) {
-            if (!row[j].isDouble()) return false;
-            m(i + 1, j + 1) = row[j].toDouble();
+            if (!at(row, j).isDouble()) return false;
+            m(i + 1, j + 1) = at(row, j).toDouble();
         }
     }
     return true;
@@ -59,7 +63,8 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
     if (!doc.isObject()) {
-        message = "emcalc-cli: " + path + " is not a JSON object: " + error.errorString().toStdString();
+        message = "emcalc-cli: " + path + " is not a JSON object" +
+                  (error.error == QJsonParseError::NoError ? "" : ": " + error.errorString().toStdString());
         return false;
     }
     const QJsonObject o = doc.object();
@@ -72,18 +77,15 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
     const std::optional<int16_t> np1 = numtext::parseWholeInt16(file.np1);
     if (!np1 || *np1 < 2 || *np1 > taskentry::kMaxConductors) return true;  // the general check refuses it
     const int n = *np1 - 1;
-    const QJsonArray rdc = o["RDC"].toArray(), rfreq = o["RFREQ"].toArray(), vs = o["VS"].toArray(),
-                     vl = o["VL"].toArray();
     for (int c = 0; c < n; ++c) {
         std::array<std::string, 2> s{"0", "0"}, l{"0", "0"};
-        if (withTerminations) s = complexText(vs[c]), l = complexText(vl[c]);
-        file.conductors.push_back({text(rdc[c]), text(rfreq[c]), s[0], s[1], l[0], l[1]});
+        if (withTerminations) s = complexText(at(o["VS"], c)), l = complexText(at(o["VL"], c));
+        file.conductors.push_back({text(at(o["RDC"], c)), text(at(o["RFREQ"], c)), s[0], s[1], l[0], l[1]});
     }
-    const QJsonArray zs = o["ZS"].toArray(), zl = o["ZL"].toArray();
     for (Element e{1, 1};; e = nextElement(e, static_cast<int16_t>(n))) {
         std::array<std::string, 2> s{"0", "0"}, l{"0", "0"};
         if (withTerminations)
-            s = complexText(zs[e.i - 1].toArray()[e.j - 1]), l = complexText(zl[e.i - 1].toArray()[e.j - 1]);
+            s = complexText(at(at(o["ZS"], e.i - 1), e.j - 1)), l = complexText(at(at(o["ZL"], e.i - 1), e.j - 1));
         file.elements.push_back({s[0], s[1], l[0], l[1]});
         if (e == Element{static_cast<int16_t>(n), static_cast<int16_t>(n)}) break;
     }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "lineband.h"
+#include "shortest.h"
 
 namespace band {
 
@@ -35,16 +36,8 @@ bool valid(const Range& r) {
 }
 
 std::vector<double> frequencies(const Range& r) {
-    std::vector<double> f;
-    if (!valid(r)) return f;
-    if (r.points == 1) return {r.start};
-    const int last = r.points - 1;
-    for (int k = 0; k <= last; ++k) {
-        const double t = double(k) / last;
-        f.push_back(r.log ? r.start * std::pow(r.stop / r.start, t) : r.start + (r.stop - r.start) * t);
-    }
-    f.back() = r.stop;  // the end the user typed, not one rounded on the way
-    return f;
+    if (!valid(r)) return {};
+    return bandFrequencies(r.start, r.stop, r.points, r.log);
 }
 
 bool voltagesAt(const LineTask& task, double f, Point& out) {
@@ -99,5 +92,17 @@ double decibels(std::complex<double> v) {
 }
 
 double degrees(std::complex<double> v) { return std::arg(v) * 180 / std::numbers::pi; }
+
+exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points) {
+    exchange::BandRun run;
+    run.conductor = task.NOUT;
+    run.comments.push_back("N = " + std::to_string(task.N) + ", LEN = " + exchange::shortest(task.LEN) +
+                           " m");
+    run.comments.push_back("resistances evaluated at each frequency");
+    for (const Point& p : points)
+        run.rows.push_back(
+            {p.f, decibels(p.nearEnd), degrees(p.nearEnd), decibels(p.farEnd), degrees(p.farEnd)});
+    return run;
+}
 
 }  // namespace band

@@ -6,6 +6,7 @@
 #include <complex>
 #include <vector>
 
+#include "bandcsv.h"
 #include "linetask.h"
 
 namespace band {
@@ -31,7 +32,7 @@ bool valid(const Range& r);
 std::vector<double> frequencies(const Range& r);
 
 struct Point {
-    double f = 0;                // Hz
+    double f = 0;                  // Hz
     std::complex<double> nearEnd;  // V, conductor NOUT at z = 0
     std::complex<double> farEnd;   // V, at z = LEN
 };
@@ -56,5 +57,9 @@ constexpr double kFloorDb = -400;
 double decibels(std::complex<double> v);
 // The phase in degrees, −180 to 180.
 double degrees(std::complex<double> v);
+
+// The band as its CSV holds it: magnitudes in dB, phases in degrees, with the task's
+// length and conductor count.
+exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points);
 
 }  // namespace band

@@ -48,7 +48,10 @@ void modes(const MatrixXd& Zc, const MatrixXd& vmodes, Pair& p) {
         p.modeImpedance.push_back(v.dot(v) / v.dot(imodes.col(k)));
         Eigen::Index largest = 0;
         v.cwiseAbs().maxCoeff(&largest);
-        const Eigen::VectorXd scaled = v / v(largest);
+        Eigen::VectorXd scaled = v / v(largest);
+        // What rounding leaves of a conductor the mode does not touch is shown as 0.
+        for (double& x : scaled)
+            if (std::abs(x) < 1e-12) x = 0;
         p.modeVoltages.emplace_back(scaled.data(), scaled.data() + scaled.size());
     }
 }
@@ -120,7 +123,8 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
         }
     }
     for (const Mode& m : f.modes)
-        if (!std::isfinite(m.velocity) || !std::isfinite(m.effectivePermittivity)) return Status::unreasonable;
+        if (!std::isfinite(m.velocity) || !std::isfinite(m.effectivePermittivity))
+            return Status::unreasonable;
     out = std::move(f);
     return Status::ok;
 }
@@ -158,8 +162,8 @@ std::vector<std::string> summaryLines(const Figures& f) {
     for (size_t k = 0; k < p.modeImpedance.size(); ++k) {
         std::string pattern;
         for (double v : p.modeVoltages[k]) pattern += (pattern.empty() ? "" : ", ") + number(v);
-        lines.push_back("模式" + std::to_string(k + 1) + ": V = (" + pattern + "), Zm = " +
-                        number(p.modeImpedance[k]) + " Ω");
+        lines.push_back("模式" + std::to_string(k + 1) + ": V = (" + pattern +
+                        "), Zm = " + number(p.modeImpedance[k]) + " Ω");
     }
     return lines;
 }

@@ -42,10 +42,10 @@ struct Pair {
 
 struct Figures {
     int n = 0;
-    std::vector<Mode> modes;          // fastest first
-    Eigen::MatrixXd Zc;               // ohm, symmetric positive definite, Zc·C·Zc = L
+    std::vector<Mode> modes;           // fastest first
+    Eigen::MatrixXd Zc;                // ohm, symmetric positive definite, Zc·C·Zc = L
     std::vector<double> ownImpedance;  // Zc(i,i): conductor i with the others at zero current
-    bool hasPair = false;             // n = 2
+    bool hasPair = false;              // n = 2
     Pair pair;
 };
 

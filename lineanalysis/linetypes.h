@@ -32,9 +32,9 @@ inline constexpr SweptQuantity wireRadius{"(导线半径)", 20};
 
 struct LineType {
     Wizard wizard;
-    std::string_view combo;      // the Combo1 entry
-    std::string_view window;     // the wizard's window
-    std::string_view fileL;      // the pair, as the windows name it
+    std::string_view combo;   // the Combo1 entry
+    std::string_view window;  // the wizard's window
+    std::string_view fileL;   // the pair, as the windows name it
     std::string_view fileC;
     std::string_view plotQuantity;  // what the dynamic plot says is swept
     std::span<const SweptQuantity> sweeps;

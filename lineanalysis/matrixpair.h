@@ -35,7 +35,7 @@ using Generation = std::string;
 // lock file can be neither created nor opened (a folder the user may only read, where no
 // writer can rename files either) a reader goes on without it.
 class PairLock {
-public:
+  public:
     enum class Mode { shared, exclusive };
     PairLock(const PairPaths& paths, Mode mode);
     ~PairLock();
@@ -44,21 +44,24 @@ public:
     // False when an exclusive lock could not be taken.
     bool held() const { return held_; }
 
-private:
+  private:
     int fd_ = -1;
     bool held_ = false;
 };
 
-// The stamp of the write the pair holds; call with the pair locked. No value when the
-// stamp exists but cannot be read.
+// The stamp of the write the pair holds; call with the pair locked. False when the stamp
+// exists but cannot be read, or when a writer was killed between renaming the two files
+// (the pair may then be half old, half new, and is not to be read until written again).
 bool readGeneration(const PairPaths& paths, Generation& generation);
 
 // Writes set s of L and of C to records s·n(n+1)/2 + detrecord(i, j) of the two files,
 // every other record keeping what it held; neither file gets shorter. Each new file is
 // staged beside the old one and synced, and only when both are staged are they renamed
-// over the old ones (after a new stamp): on any failure both old files stay byte for
-// byte, and a kill at any moment leaves each file old or new. The pair is locked
-// throughout. A file that exists but may not be written is a failure. False on failure.
+// over the old ones (after a new stamp marked as renaming, which is unmarked last): on
+// any failure before the renames both old files stay byte for byte, and a kill at any
+// moment leaves each file old or new, and the pair readable only when it is one write.
+// The pair is locked throughout. A file that exists but may not be written is a failure.
+// False on failure.
 bool writeMatrixPair(const PairPaths& paths, const MatrixSets& sets);
 
 }  // namespace records

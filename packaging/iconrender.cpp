@@ -2,7 +2,6 @@
 // gives OUTDIR/SIZExSIZE/emcalc.png for each size.
 #include <QDir>
 #include <QImage>
-
 #include <cstdio>
 
 #include "identity.h"
@@ -16,7 +15,8 @@ int main(int argc, char* argv[]) {
     for (int i = 2; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         const QString dir = QStringLiteral("%1/%2x%2").arg(out).arg(size);
-        if (size <= 0 || !QDir().mkpath(dir) || !shell::iconImage(size).save(dir + QStringLiteral("/emcalc.png"))) {
+        if (size <= 0 || !QDir().mkpath(dir) ||
+            !shell::iconImage(size).save(dir + QStringLiteral("/emcalc.png"))) {
             std::fprintf(stderr, "iconrender: cannot write the %s pixel icon\n", argv[i]);
             return 1;
         }

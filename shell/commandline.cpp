@@ -23,18 +23,26 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
     CommandLineAnswer answer;
     const QString program = QStringLiteral("emcalc");
     if (!parser.parse(arguments)) {
-        answer = {false, 2, {}, program + QStringLiteral(": ") + parser.errorText() +
-                                    QStringLiteral(" Try 'emcalc --help'.\n")};
+        answer = {
+            false,
+            2,
+            {},
+            program + QStringLiteral(": ") + parser.errorText() + QStringLiteral(" Try 'emcalc --help'.\n")};
     } else if (!parser.positionalArguments().isEmpty()) {
-        answer = {false, 2, {}, program + QStringLiteral(": Unexpected argument '") +
-                                    parser.positionalArguments().first() +
-                                    QStringLiteral("'. Try 'emcalc --help'.\n")};
+        answer = {false,
+                  2,
+                  {},
+                  program + QStringLiteral(": Unexpected argument '") + parser.positionalArguments().first() +
+                      QStringLiteral("'. Try 'emcalc --help'.\n")};
     } else if (parser.isSet(help)) {
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), program);
         answer = {false, 0, text, {}};
     } else if (parser.isSet(version)) {
-        answer = {false, 0, program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'), {}};
+        answer = {false,
+                  0,
+                  program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+                  {}};
     }
     return answer;
 }

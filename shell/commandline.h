@@ -7,9 +7,9 @@ namespace shell {
 // What the command line asks for: start the windows, or print a text and end.
 struct CommandLineAnswer {
     bool start = true;
-    int status = 0;   // exit status when not starting: 0 for help and version, 2 for a bad option
-    QString out;      // for standard output
-    QString err;      // for standard error
+    int status = 0;  // exit status when not starting: 0 for help and version, 2 for a bad option
+    QString out;     // for standard output
+    QString err;     // for standard error
 };
 
 // Reads --help and --version; anything else is refused. Needs no application object,

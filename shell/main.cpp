@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QStringList>
-
 #include <cstdio>
 
 #include "application.h"

@@ -333,7 +333,8 @@ void forminput::enterElementsAgain() {
     ui::showMessage(this, u(linemessages::kRewritten), QStringLiteral("error"),
                     ui::Icon::Exclamation);
     // Nothing of the earlier write stays: every element is read again as it is entered.
-    for (int i = 0; i < 10; ++i) task.L[i].fill(0), task.C[i].fill(0);
+    task.L = {};
+    task.C = {};
     const Element first{1, 1};
     const auto read = readMatrixFiles({&first, 1});
     if (!read) {

@@ -2,12 +2,11 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <cmath>
 #include <sstream>
 
+#include "bandwindow.h"
 #include "canvas.h"
 #include "controls.h"
 #include "forminput.h"
@@ -15,7 +14,7 @@
 #include "newtask.h"
 #include "linetypes.h"
 #include "numtext.h"
-#include "plotexport.h"
+#include "plotactions.h"
 #include "registry.h"
 #include "responsesweep.h"
 #include "resultactions.h"
@@ -121,11 +120,9 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     ui::makeValuesCopyable(this, [this] { return shownValues(); });
     connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
             &QAction::triggered, this, &outputform::exportData);
-    connect(ui::windowAction(this, QStringLiteral("actionSavePlot"), QStringLiteral("保存图像…")),
-            &QAction::triggered, this, &outputform::savePlot);
-    connect(
-        ui::windowAction(this, QStringLiteral("actionPrint"), QStringLiteral("打印…"), QKeySequence::Print),
-        &QAction::triggered, this, &outputform::printPlot);
+    ui::addPlotActions(this, canvas_, [this] { return plotArea(); });
+    connect(ui::windowAction(this, QStringLiteral("actionBand"), QStringLiteral("频率特性…")), &QAction::triggered,
+            this, &outputform::openBand);
 
     drawFrame();
 }
@@ -271,21 +268,10 @@ void outputform::exportData() {
         ui::showFileError(this);
 }
 
-void outputform::savePlot() {
-    const ui::SaveChoice choice =
-        ui::askSaveFile(this, QStringLiteral("保存图像"),
-                        {QStringLiteral("PNG 图像 (*.png)"), QStringLiteral("SVG 矢量图 (*.svg)"),
-                         QStringLiteral("PDF 文档 (*.pdf)")});
-    if (choice.path.isEmpty()) return;
-    constexpr ui::PlotFormat formats[] = {ui::PlotFormat::png, ui::PlotFormat::svg, ui::PlotFormat::pdf};
-    if (!ui::saveWhole(choice.path, ui::renderPlot(*canvas_, plotArea(), formats[choice.filter])))
-        ui::showFileError(this);
-}
-
-void outputform::printPlot() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    ui::printPlot(*canvas_, plotArea(), printer);
+void outputform::openBand() {
+    const forminput* input = inputWindow();
+    if (!input) return;
+    auto* window = findChild<bandwindow*>(QStringLiteral("bandWindow"));
+    if (!window) window = new bandwindow(this);
+    window->openFor(*input);
 }

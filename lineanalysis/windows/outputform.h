@@ -40,8 +40,8 @@ class outputform : public ui::Window {
     // The step and the four values with their labels, as shown.
     QString shownValues() const;
     void exportData();
-    void savePlot();
-    void printPlot();
+    // "频率特性…": the band window for the task, at its default band.
+    void openBand();
 
     SweepResult steps_;
     int16_t page_ = 0;  // shown step minus 5

@@ -16,8 +16,9 @@ SourceChoice::SourceChoice(QWidget* window, std::span<const SourceOption> option
     const QFont buttons = ui::font(QStringLiteral("宋体"), 9, true);
     ui::label(window, "Lab1", QStringLiteral("请选择场源情况："), {480, 360, 3600, 375})->setFont(text);
     for (size_t k = 0; k < options.size(); ++k) {
-        QRadioButton* o = ui::option(window, QStringLiteral("Opt%1").arg(k + 1), QString::fromUtf8(options[k].caption),
-                                     {960, kOptionsTop + int(k) * kOptionPitch, 4200, 375});
+        QRadioButton* o =
+            ui::option(window, QStringLiteral("Opt%1").arg(k + 1), QString::fromUtf8(options[k].caption),
+                       {960, kOptionsTop + int(k) * kOptionPitch, 4200, 375});
         o->setFont(text);
         options_.emplace_back(o, options[k].source);
     }

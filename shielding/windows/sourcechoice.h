@@ -19,7 +19,7 @@ struct SourceOption {
 };
 
 class SourceChoice {
-public:
+  public:
     // Builds the prompt, the options "Opt1", "Opt2", ... from the top down and the button
     // row "Comm1", "Comm2", "Comm4" at buttonsTop (twips) on window.
     SourceChoice(QWidget* window, std::span<const SourceOption> options, int buttonsTop);
@@ -36,7 +36,7 @@ public:
     // hidden and the window shown; otherwise nothing happens.
     void returnFrom(QWidget* from);
 
-private:
+  private:
     QWidget* window_;
     std::vector<std::pair<QRadioButton*, shielding::Source>> options_;
     QPushButton* back_;

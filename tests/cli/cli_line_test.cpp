@@ -8,12 +8,14 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "clirun.h"
 #include "datafiles.h"
 #include "forminput.h"
 #include "linetasks.h"
+#include "matrixcsv.h"
 #include "numtext.h"
 #include "recordfile.h"
 #include "uitest.h"
@@ -146,6 +148,51 @@ TEST_F(CliLineTest, NineStepsEqualTheResultFileBitForBit) {
     }
 }
 
+TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
+    testlines::Line line = testlines::coupled(3, 0.8f, 50e6f);
+    double (*factor)(int) = [](int s) { return 0.6 + s / 10.0; };
+    ASSERT_TRUE(testlines::writeMatrixSets(line, 9, factor, file("c:\\pcb_L.det"), file("c:\\pcb_c.det")));
+    ui::windowAs<forminput>(kIn)->boolen = 1;  // as the wizard's sweep option sets it
+    typeTask(line, false);
+    ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+    records::RecordFile result(file("c:\\dynamic.det"));
+
+    // The same nine sets as a wizard's CSV holds them.
+    exchange::MatrixRun run{"PCB线CL矩阵向导", {}, "板相对介电常数", "", 3, {}};
+    for (int s = 0; s < 9; ++s) {
+        exchange::MatrixSet set{0.6 + s / 10.0, {}, {}, {}};
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) {
+                set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * factor(s));
+                set.C.push_back(line.C[std::min(i, j)][std::max(i, j)] * factor(s));
+            }
+        run.sets.push_back(set);
+    }
+    QTemporaryDir dir;
+    {
+        std::ofstream csv(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
+        exchange::writeMatrixCsv(csv, run);
+    }
+    QJsonObject task = taskFile(line);
+    task.remove("L"), task.remove("C");
+    task["matrices"] = QJsonObject{{"csv", "pcb.csv"}};
+    const clirun::Run cli = clirun::run({"line", QString::fromStdString(writeTask(dir, task)), "--sweep", "wizard"});
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    std::istringstream csv(cli.out);
+    int step = 0;
+    for (std::string row; std::getline(csv, row);) {
+        if (row.empty() || row[0] == '#' || row.rfind("step", 0) == 0) continue;
+        ++step;
+        std::vector<std::string> cols;
+        std::stringstream r(row);
+        for (std::string col; std::getline(r, col, ',');) cols.push_back(col);
+        ASSERT_EQ(cols.size(), 6u);
+        for (int q = 0; q < 4; ++q)
+            EXPECT_TRUE(sameBits(std::stof(cols[2 + q]), float(result.read(9 * q + step)))) << step << ' ' << q;
+    }
+    EXPECT_EQ(step, 9);
+}
+
 TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
     struct Case {
         const char* name;
@@ -178,6 +225,42 @@ TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
         EXPECT_EQ(cli.status, 2);
         EXPECT_EQ(cli.out, "");
         EXPECT_EQ(cli.err, uitest::messages()[0].text.toStdString() + "\n");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Task files of the wrong shape are refused, never crash, for both commands that read them.
+TEST(CliTaskFile, MalformedFilesAreRefused) {
+    const char* const files[] = {
+        R"({"NP1": 4, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "ZS": [[1]], "L": [[1]]})",
+        R"({"NP1": 3, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1, 1], "RFREQ": [1, 1],
+            "VS": [1, 1], "VL": [0, 0], "ZS": [[1]], "ZL": 5, "L": [[1, 0], [0]], "C": [[1, 0], [0, 1]]})",
+        R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "L": [["a"]], "C": [[1e-10]]})",
+        R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "matrices": {"csv": "none.csv"}})",
+        R"({"NP1": "many"})",
+        R"([1, 2])",
+        R"({"NP1": 2,)",
+    };
+    for (const char* content : files) {
+        SCOPED_TRACE(content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("task.json"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        for (const QStringList& args : {QStringList{"line", path},
+                                        QStringList{"touchstone", path, "--start", "1", "--stop", "2", "--points", "2"}}) {
+            const clirun::Run cli = clirun::run(args);
+            EXPECT_EQ(cli.status, 2) << cli.err;
+            EXPECT_EQ(cli.out, "");
+            EXPECT_FALSE(cli.err.empty());
+        }
     }
 }
 

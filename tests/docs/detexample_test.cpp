@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The fenced python blocks of the guide, in order.
-std::vector<std::string> pythonBlocks() {
+// The fenced python blocks of the guide that read the given file, in order.
+std::vector<std::string> pythonBlocks(const std::string& reading) {
     std::ifstream guide(EMCALC_GUIDE);
     std::vector<std::string> blocks;
     std::string line, block;
@@ -30,7 +30,7 @@ std::vector<std::string> pythonBlocks() {
             block.clear();
         } else if (inside && line == "```") {
             inside = false;
-            blocks.push_back(block);
+            if (block.find(reading) != std::string::npos) blocks.push_back(block);
         } else if (inside) {
             block += line + "\n";
         }
@@ -53,8 +53,10 @@ std::string runPython(const fs::path& dir, const std::string& script) {
 }
 
 TEST(DetExample, GuideExamplesReadWhatTheProgramWrites) {
-    const std::vector<std::string> blocks = pythonBlocks();
-    ASSERT_EQ(blocks.size(), 2u) << "the matrix-file and the result-file example";
+    const std::vector<std::string> matrixExample = pythonBlocks("pcb_L.det"),
+                                   resultExample = pythonBlocks("dynamic.det");
+    ASSERT_EQ(matrixExample.size(), 1u) << "the matrix-file example";
+    ASSERT_EQ(resultExample.size(), 1u) << "the result-file example";
     const fs::path dir = fs::temp_directory_path() / ("emcalc-detexample-" + std::to_string(getpid()));
     fs::create_directories(dir);
 
@@ -69,7 +71,8 @@ TEST(DetExample, GuideExamplesReadWhatTheProgramWrites) {
         sets.C.push_back(m);
     }
     ASSERT_TRUE(records::writeMatrixPair({(dir / "pcb_L.det").string(), (dir / "pcb_c.det").string()}, sets));
-    const std::string matrix = runPython(dir, blocks[0] + "print(' '.join(str(int(v)) for v in L.flatten()))\n");
+    const std::string matrix =
+        runPython(dir, matrixExample[0] + "print(' '.join(str(int(v)) for v in L.flatten()))\n");
     EXPECT_EQ(matrix, "411 412 413 412 422 423 413 423 433\n");
 
     SweepResult result;
@@ -81,7 +84,7 @@ TEST(DetExample, GuideExamplesReadWhatTheProgramWrites) {
     }
     ASSERT_TRUE(results::writeSweepResult((dir / "dynamic.det").string(), result));
     const std::string steps = runPython(
-        dir, "import numpy as np\n" + blocks[1] +
+        dir, "import numpy as np\n" + resultExample[0] +
                  "print(int(near_mag[4]), int(near_phase[0]), int(far_mag[8]), int(far_phase[4]))\n");
     EXPECT_EQ(steps, "5 11 29 35\n");
     fs::remove_all(dir);

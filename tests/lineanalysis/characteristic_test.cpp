@@ -33,7 +33,8 @@ Figures figuresOf(const MatrixXd& L, const MatrixXd& C) {
 // Board lines by the wizard (lengths in mils, as the wizard works them).
 PcbSet board(int lands, int ref, double er) {
     PcbSet set;
-    EXPECT_EQ(pcbMatrices(lands, 10, ref, 0.3 / 0.0254, 0.25 / 0.0254, 1.194 / 0.0254, er, set), PcbStatus::ok);
+    EXPECT_EQ(pcbMatrices(lands, 10, ref, 0.3 / 0.0254, 0.25 / 0.0254, 1.194 / 0.0254, er, set),
+              PcbStatus::ok);
     return set;
 }
 
@@ -92,8 +93,8 @@ TEST(Characteristic, HomogeneousMediumHasOneVelocity) {
     ASSERT_EQ(f.modes.size(), 4u);
     for (const characteristic::Mode& m : f.modes) {
         EXPECT_LT(rel(m.velocity, std::sqrt(pcbconst::c2 / er)), 1e-9);
-        EXPECT_LT(rel(m.effectivePermittivity, er * characteristic::kLightSpeed * characteristic::kLightSpeed /
-                                                     pcbconst::c2),
+        EXPECT_LT(rel(m.effectivePermittivity,
+                      er * characteristic::kLightSpeed * characteristic::kLightSpeed / pcbconst::c2),
                   1e-9);
     }
     // Wires above a plane in a medium of ER and MUR: v = c/√(ER·MUR).
@@ -128,7 +129,8 @@ TEST(Characteristic, ImpedanceMatrixSatisfiesZcCZcEqualsL) {
     std::vector<ribbon::Set> sets;
     ASSERT_EQ(ribbon::ribboncl({6, 10, 1, 0.4f, 0.254f, 3.5f, 1.5f}, ribbon::Sweep::None, sets),
               ribbon::Status::Ok);
-    cases.push_back({"ribbon of six wires", characteristic::toEigen(sets[0].L), characteristic::toEigen(sets[0].C)});
+    cases.push_back(
+        {"ribbon of six wires", characteristic::toEigen(sets[0].L), characteristic::toEigen(sets[0].C)});
     for (const Case& cs : cases) {
         const Figures f = figuresOf(cs.L, cs.C);
         const MatrixXd Lsym = (cs.L + cs.L.transpose()) / 2;

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -70,7 +71,7 @@ int inChild(Body body) {
 }
 
 class MatrixPairTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "matrixpair-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -175,11 +176,19 @@ TEST_F(MatrixPairTest, AKillAtAnyMomentLeavesEachFileOldOrNew) {
         const auto [nowL, nowC] = pair();
         EXPECT_TRUE(nowL == old.first || nowL == l.bytes()) << "kill " << k;
         EXPECT_TRUE(nowC == old.second || nowC == c.bytes()) << "kill " << k;
+        // A pair that may be read is one write; one caught between its renames is not read.
+        records::Generation g;
+        if (records::readGeneration(paths, g))
+            EXPECT_EQ(nowL == l.bytes(), nowC == c.bytes()) << "kill " << k;
+        else
+            EXPECT_FALSE(taskentry::readMatrixElements(paths.L, paths.C, std::array{Element{1, 1}}, n));
         (nowC == c.bytes() ? newSeen : oldSeen) += 1;
         ASSERT_TRUE(records::writeMatrixPair(paths, marked(n, sets, 1.0)));  // back to the old pair
     }
     EXPECT_GT(oldSeen, 0);  // the kills came both before and after the renames
     EXPECT_GT(newSeen, 0);
+    // What the killed writers staged went with the next write: the pair, its stamp, its lock.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
 }
 
 // One process rewrites the pair again and again, each write from one mark; another reads

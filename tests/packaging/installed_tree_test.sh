@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop and a software
 # centre read from it: installed_tree_test.sh BUILD_DIR VERSION CHECK
-# CHECK is one of: desktop, appstream, man, icons.
+# CHECK is one of: desktop, appstream, man, icons, cli, programs.
 set -u
 build=$1 version=$2 check=$3
 fail() { echo "FAIL: $*"; exit 1; }
@@ -26,6 +26,10 @@ appstream)
   grep -q "<release version=\"$version\"" "$file" || fail "release $version"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$file" || fail "launchable"
   grep -q 'xml:lang="zh-CN"' "$file" || fail "Chinese summary"
+  # Each screenshot is one of the guide's pictures, installed with it.
+  for name in $(grep -o '<image>[^<]*</image>' "$file" | sed 's#</image>##; s#.*/##'); do
+    [ -f "$share/doc/emcalc/images/$name" ] || fail "screenshot $name is not among the guide's pictures"
+  done
   ;;
 man)
   page=$share/man/man1/emcalc.1.gz
@@ -35,12 +39,25 @@ man)
   out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
   [[ $out == *"--version"* ]] || fail "rendered page lacks --version"
   ;;
+cli)
+  "$root/usr/bin/emcalc-cli" --version | grep -qx "emcalc-cli $version" || fail "emcalc-cli --version"
+  page=$share/man/man1/emcalc-cli.1.gz
+  out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
+  [[ $out == *"touchstone"* && $out == *"--format"* ]] || fail "rendered emcalc-cli page lacks its subcommands"
+  ;;
 icons)
   [ -f "$share/icons/hicolor/scalable/apps/emcalc.svg" ] || fail "SVG icon"
   for size in 16 32 48 64 128 256; do
     png=$share/icons/hicolor/${size}x${size}/apps/emcalc.png
     file -b "$png" | grep -q "PNG image data, $size x $size" || fail "$png: $(file -b "$png")"
   done
+  ;;
+programs)
+  # The installed program answers without a display.
+  [ -x "$root/usr/bin/emcalc" ] || fail "usr/bin/emcalc"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/emcalc" --version 2>&1) \
+    || fail "installed emcalc --version: $out"
+  [[ $out == "emcalc $version" ]] || fail "installed emcalc --version printed: $out"
   ;;
 *) fail "unknown check $check" ;;
 esac

@@ -1,18 +1,18 @@
+#include "commandline.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
-
 #include <cstring>
 
-#include "commandline.h"
 #include "identity.h"
 
 namespace {
 
 class CommandLine : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { shell::setIdentity(); }
 };
 
@@ -32,17 +32,30 @@ TEST_F(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
         {{"emcalc", "--version"}, false, 0, "emcalc 1.", ""},
         {{"emcalc", "-v"}, false, 0, "emcalc 1.", ""},
         {{"emcalc", "--help-all"}, false, 2, "", "emcalc: Unknown option 'help-all'. Try 'emcalc --help'.\n"},
-        {{"emcalc", "--frobnicate"}, false, 2, "", "emcalc: Unknown option 'frobnicate'. Try 'emcalc --help'.\n"},
+        {{"emcalc", "--frobnicate"},
+         false,
+         2,
+         "",
+         "emcalc: Unknown option 'frobnicate'. Try 'emcalc --help'.\n"},
         {{"emcalc", "-x"}, false, 2, "", "emcalc: Unknown option 'x'. Try 'emcalc --help'.\n"},
-        {{"emcalc", "pcb_L.det"}, false, 2, "", "emcalc: Unexpected argument 'pcb_L.det'. Try 'emcalc --help'.\n"},
-        {{"emcalc", "--version", "--bogus"}, false, 2, "", "emcalc: Unknown option 'bogus'. Try 'emcalc --help'.\n"},
+        {{"emcalc", "pcb_L.det"},
+         false,
+         2,
+         "",
+         "emcalc: Unexpected argument 'pcb_L.det'. Try 'emcalc --help'.\n"},
+        {{"emcalc", "--version", "--bogus"},
+         false,
+         2,
+         "",
+         "emcalc: Unknown option 'bogus'. Try 'emcalc --help'.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const shell::CommandLineAnswer a = shell::answerCommandLine(c.arguments);
         EXPECT_EQ(a.start, c.start);
         EXPECT_EQ(a.status, c.status);
-        EXPECT_EQ(a.out.left(int(std::strlen(c.outStart))), QString::fromUtf8(c.outStart)) << a.out.toStdString();
+        EXPECT_EQ(a.out.left(int(std::strlen(c.outStart))), QString::fromUtf8(c.outStart))
+            << a.out.toStdString();
         EXPECT_EQ(a.err, QString::fromUtf8(c.err));
     }
 }

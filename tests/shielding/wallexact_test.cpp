@@ -19,13 +19,16 @@ double exactWall(double hz, double metres, Source source, double rMetres) {
     const C jw(0, 2 * physics::pi * hz);
     const double sigma = physics::copperSigma;
     const C gamma = std::sqrt(jw * physics::mu0 * sigma), zs = std::sqrt(jw * physics::mu0 / sigma);
-    const C zw = source == Source::planeWave ? C(physics::eta0)
+    const C zw = source == Source::planeWave  ? C(physics::eta0)
                  : source == Source::magnetic ? jw * physics::mu0 * rMetres
                                               : 1.0 / (jw * physics::eps0 * rMetres);
-    return 20 * std::log10(std::abs(std::cosh(gamma * metres) + 0.5 * (zs / zw + zw / zs) * std::sinh(gamma * metres)));
+    return 20 * std::log10(std::abs(std::cosh(gamma * metres) +
+                                    0.5 * (zs / zw + zw / zs) * std::sinh(gamma * metres)));
 }
 
-const char* name(Source s) { return s == Source::planeWave ? "plane wave" : s == Source::magnetic ? "magnetic" : "electric"; }
+const char* name(Source s) {
+    return s == Source::planeWave ? "plane wave" : s == Source::magnetic ? "magnetic" : "electric";
+}
 
 TEST(WallExact, CopperWallsAgainstTheExactWall) {
     struct Case {
@@ -34,22 +37,31 @@ TEST(WallExact, CopperWallsAgainstTheExactWall) {
         double low, high;  // the guide's range of calculator minus exact, dB
     };
     const Case cases[] = {
-        {0.001f, 0.1f, 0, Source::planeWave, -3.2, -2.6},  {0.1f, 0.1f, 0, Source::planeWave, -0.6, 0},
-        {1, 0.1f, 0, Source::planeWave, -1, 0},            {100, 0.1f, 0, Source::planeWave, -6, -3},
-        {0.001f, 0.001f, 0, Source::planeWave, -3.4, -3},  {1, 0.001f, 0, Source::planeWave, -3.4, -3},
-        {0.001f, 0.1f, 10, Source::magnetic, -3, -2.3},    {0.1f, 0.1f, 10, Source::magnetic, -0.5, 0.5},
-        {1, 0.1f, 10, Source::magnetic, -1, 0},            {0.001f, 0.1f, 10, Source::electric, -3, -2},
+        {0.001f, 0.1f, 0, Source::planeWave, -3.2, -2.6},
+        {0.1f, 0.1f, 0, Source::planeWave, -0.6, 0},
+        {1, 0.1f, 0, Source::planeWave, -1, 0},
+        {100, 0.1f, 0, Source::planeWave, -6, -3},
+        {0.001f, 0.001f, 0, Source::planeWave, -3.4, -3},
+        {1, 0.001f, 0, Source::planeWave, -3.4, -3},
+        {0.001f, 0.1f, 10, Source::magnetic, -3, -2.3},
+        {0.1f, 0.1f, 10, Source::magnetic, -0.5, 0.5},
+        {1, 0.1f, 10, Source::magnetic, -1, 0},
+        {0.001f, 0.1f, 10, Source::electric, -3, -2},
         {1, 0.1f, 10, Source::electric, -0.5, 0.5},
         // A thin foil close to a magnetic source at low frequency: the formula turns negative.
-        {0.001f, 0.001f, 1, Source::magnetic, -33, -30},   {0.1f, 0.001f, 1, Source::magnetic, -4, -3},
+        {0.001f, 0.001f, 1, Source::magnetic, -33, -30},
+        {0.1f, 0.001f, 1, Source::magnetic, -4, -3},
     };
-    std::printf("| source | f (MHz) | l (cm) | r (cm) | calculator (dB) | exact wall (dB) |\n|---|---|---|---|---|---|\n");
+    std::printf(
+        "| source | f (MHz) | l (cm) | r (cm) | calculator (dB) | exact wall (dB) "
+        "|\n|---|---|---|---|---|---|\n");
     for (const Case& c : cases) {
-        const auto se = solidshieldse(c.fMHz, c.lcm, c.rcm, materialconst(metal::copper, c.fMHz, FrequencyUnit::MHz),
-                                      c.source);
+        const auto se = solidshieldse(c.fMHz, c.lcm, c.rcm,
+                                      materialconst(metal::copper, c.fMHz, FrequencyUnit::MHz), c.source);
         ASSERT_TRUE(se.has_value());
         const double exact = exactWall(c.fMHz * 1e6, c.lcm * 1e-2, c.source, c.rcm * 1e-2);
-        std::printf("| %s | %g | %g | %g | %.1f | %.1f |\n", name(c.source), c.fMHz, c.lcm, c.rcm, *se, exact);
+        std::printf("| %s | %g | %g | %g | %.1f | %.1f |\n", name(c.source), c.fMHz, c.lcm, c.rcm, *se,
+                    exact);
         EXPECT_GE(*se - exact, c.low) << name(c.source) << " f " << c.fMHz << " l " << c.lcm;
         EXPECT_LE(*se - exact, c.high) << name(c.source) << " f " << c.fMHz << " l " << c.lcm;
     }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr double mu0 = 4e-7 * 3.1415926;          // the wizard's own constants, so that only
-constexpr double c2 = 8.987554074329088e16;       // the discretisation is measured
+constexpr double mu0 = 4e-7 * 3.1415926;     // the wizard's own constants, so that only
+constexpr double c2 = 8.987554074329088e16;  // the discretisation is measured
 const double eps0 = 1 / (mu0 * c2);
 
 double ellipticK(double m) {  // K(m) by the arithmetic-geometric mean
@@ -51,7 +51,8 @@ TEST(PcbConvergence, ErrorAgainstConformalMappingFallsAs1OverNs) {
     const double w = 0.5 / 0.0254, s = 0.5 / 0.0254, er = 4.7;
     const double c0 = coplanarC(w, s);
     const double exactL = 1 / (c2 * c0), exactC = (er + 1) / 2 * c0;
-    const Row rows[] = {{5, 0.045, 0.045}, {10, 0.023, 0.023}, {20, 0.012, 0.012}, {40, 0.006, 0.006}, {80, 0.003, 0.003}};
+    const Row rows[] = {
+        {5, 0.045, 0.045}, {10, 0.023, 0.023}, {20, 0.012, 0.012}, {40, 0.006, 0.006}, {80, 0.003, 0.003}};
     double previousL = 0;
     std::printf("| Ns | L error | C error (half-space board) |\n|---|---|---|\n");
     for (const Row& r : rows) {

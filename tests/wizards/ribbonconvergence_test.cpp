@@ -18,7 +18,8 @@ const double kEps0 = 1 / (kC2 * 4e-7 * kPi);
 
 ribbon::Set solve(int16_t n, int16_t nf, float rw, float td, float er, float s) {
     std::vector<ribbon::Set> sets;
-    EXPECT_EQ(ribbon::ribboncl(ribbon::Input{n, nf, 1, rw, td, er, s}, ribbon::Sweep::None, sets), ribbon::Status::Ok);
+    EXPECT_EQ(ribbon::ribboncl(ribbon::Input{n, nf, 1, rw, td, er, s}, ribbon::Sweep::None, sets),
+              ribbon::Status::Ok);
     return sets.empty() ? ribbon::Set{} : sets[0];
 }
 

@@ -36,26 +36,35 @@ void table(const char* name, const Case (&cases)[6], double (*wizard)(double), d
 // A wire of radius 1 mm at height h above the plane: ln(2h/r) against acosh(h/r).
 TEST(ThinWire, AbovePlane) {
     const Case cases[] = {{1.5, 0.15}, {2, 0.06}, {3, 0.02}, {5, 5e-3}, {10, 1e-3}, {100, 6e-6}};
-    table("above a plane, h/r", cases,
-          [](double hr) { return wizardL(WireKind::abovePlane, {1, hr / 1000, 0}, 0); },
-          [](double hr) { return kMu * std::acosh(hr); });
+    table(
+        "above a plane, h/r", cases,
+        [](double hr) {
+            return wizardL(WireKind::abovePlane, {1, hr / 1000, 0}, 0);
+        },
+        [](double hr) { return kMu * std::acosh(hr); });
 }
 
 // Two wires of 1 mm radius d apart, one the reference: 2·ln(d/r) against 2·acosh(d/2r).
 TEST(ThinWire, Pair) {
     const Case cases[] = {{2.5, 0.35}, {3, 0.15}, {4, 0.06}, {6, 0.02}, {10, 5e-3}, {100, 3e-5}};
-    table("pair, d/r", cases,
-          [](double dr) { return wizardL(WireKind::aroundWire, {1, dr / 1000, 0}, 1); },
-          [](double dr) { return 2 * kMu * std::acosh(dr / 2); });
+    table(
+        "pair, d/r", cases,
+        [](double dr) {
+            return wizardL(WireKind::aroundWire, {1, dr / 1000, 0}, 1);
+        },
+        [](double dr) { return 2 * kMu * std::acosh(dr / 2); });
 }
 
 // A wire of 1 mm radius halfway between the axis and the wall of a shield, the wall at
 // R0 = ratio·r: ln((R0² − D²)/(r·R0)) against acosh((R0² + r² − D²)/(2·R0·r)).
 TEST(ThinWire, OffTheAxisOfAShield) {
     const Case cases[] = {{3, 0.09}, {4, 0.035}, {6, 0.01}, {10, 3e-3}, {20, 5e-4}, {100, 1.2e-5}};
-    table("in a shield, R0/r", cases,
-          [](double q) { return wizardL(WireKind::inShield, {1, q / 2, 0}, q); },
-          [](double q) { return kMu * std::acosh((q * q + 1 - q * q / 4) / (2 * q)); });
+    table(
+        "in a shield, R0/r", cases,
+        [](double q) {
+            return wizardL(WireKind::inShield, {1, q / 2, 0}, q);
+        },
+        [](double q) { return kMu * std::acosh((q * q + 1 - q * q / 4) / (2 * q)); });
 }
 
 }  // namespace

@@ -91,33 +91,9 @@ void Form1::chooseSweep(PcbSweep sweep, const QString& quantity) {
 void Form1::compute() {
     const PcbTexts texts{ui::utf8(entry(4)), ui::utf8(entry(0)), ui::utf8(entry(1)), ui::utf8(entry(2)),
                          ui::utf8(entry(3)), ui::utf8(entry(5)), ui::utf8(entry(6))};
-    const QString retype = QStringLiteral("\n请重新输入");
-    const QString unreasonable = QStringLiteral("参数不合理,无法计算!");
     const PcbChecked checked = checkPcbTexts(texts);
-    switch (checked.outcome) {
-        case PcbOutcome::ok:
-            break;
-        case PcbOutcome::fewLands:
-            return ui::showMessage(this, QStringLiteral("N不能为1或0") + retype, QStringLiteral("error"),
-                                   ui::Icon::Exclamation);
-        case PcbOutcome::refBeyondN:
-            return ui::showMessage(this, QStringLiteral("参考导线标号不能超过导线总数目") + retype,
-                                   QStringLiteral("Warning"), ui::Icon::Critical);
-        case PcbOutcome::incomplete:
-            return ui::showMessage(this, QStringLiteral("参数不全!"), QStringLiteral("error"),
-                                   ui::Icon::Exclamation);
-        case PcbOutcome::spacingNotPositive:
-            return ui::showMessage(this, QStringLiteral("导体间隔应大于宽度!"), QStringLiteral("warning"),
-                                   ui::Icon::Critical);
-        case PcbOutcome::tooLarge:
-            return ui::showMessage(
-                this, unreasonable + QStringLiteral("\n导体数目×分段数不能超过%1").arg(pcbconst::maxSegments),
-                QStringLiteral("error"), ui::Icon::Exclamation);
-        case PcbOutcome::unreasonable:
-        case PcbOutcome::singular:
-        case PcbOutcome::cancelled:
-            return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
-    }
+    if (checked.outcome != PcbOutcome::ok)
+        return showWizardMessage(this, wizardmessages::pcbMessage(checked.outcome));
 
     PcbRun run;
     {
@@ -128,8 +104,7 @@ void Form1::compute() {
         if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
     }
     if (run.outcome == PcbOutcome::singular) return reportSingularMatrix(this);
-    if (run.outcome != PcbOutcome::ok)
-        return ui::showMessage(this, unreasonable, QStringLiteral("error"), ui::Icon::Exclamation);
+    if (run.outcome != PcbOutcome::ok) return showWizardMessage(this, wizardmessages::kUnreasonable);
     if (!writeWizardPair(this, linetypes::Wizard::pcb, pcbMatrixSets(run.sets))) return;
 
     auto* results = ui::windowAs<Form2>(QStringLiteral("Form2"));

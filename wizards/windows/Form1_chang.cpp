@@ -13,7 +13,7 @@
 #include "messagebox.h"
 #include "numtext.h"
 #include "registry.h"
-#include "wirechecks.h"
+#include "wireentry.h"
 #include "wirerun.h"
 
 namespace {
@@ -45,16 +45,9 @@ constexpr KindTexts kTexts[3] = {
 QString u(const char* text) { return QString::fromUtf8(text); }
 QString named(const char* base, int k) { return ui::arrayName(QString::fromLatin1(base), k); }
 
-std::optional<double> number(const QLineEdit* box) { return numtext::parseDouble(ui::utf8(box)); }
 QString plain(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 
-void askForParameters(QWidget* parent, const QString& title) {
-    ui::showMessage(parent, QStringLiteral("请输入参数"), title, ui::Icon::Exclamation);
-}
-void unreasonable(QWidget* parent) {
-    ui::showMessage(parent, QStringLiteral("参数不合理,无法计算!"), QStringLiteral("error"),
-                    ui::Icon::Exclamation);
-}
+std::string text(const QLineEdit* box) { return box ? ui::utf8(box) : std::string(); }
 }  // namespace
 
 Form1_chang::Form1_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵向导"), 9240, 7500) {
@@ -160,22 +153,14 @@ void Form1_chang::confirmMedium(int k) {
     }
     wires_ = WireTable{};
 
-    if ((textR0_[k] && textR0_[k]->text().isEmpty()) || textER_[k]->text().isEmpty() ||
-        textMUR_[k]->text().isEmpty()) {
-        askForParameters(this, QStringLiteral("error"));
-        return;
-    }
-    const auto n = numtext::parseInt16(ui::utf8(textN_[k]));
-    const auto er = number(textER_[k]);
-    const auto mur = number(textMUR_[k]);
-    const auto r0 = textR0_[k] ? number(textR0_[k]) : std::optional<double>(0.0);
-    // The analysis takes at most nine signal conductors.
-    if (!n || *n < 1 || *n > 9 || !er || !mur || !r0 || (textR0_[k] && !(*r0 > 0))) {
-        unreasonable(this);
-        return;
-    }
-    n_ = *n;
-    medium_ = WireMedium{*er, *mur, *r0};
+    int16_t n = 0;
+    WireMedium medium;
+    const WireEntry entry = readWireMedium(
+        static_cast<WireKind>(k), {text(textN_[k]), text(textER_[k]), text(textMUR_[k]), text(textR0_[k])}, n,
+        medium);
+    if (entry != WireEntry::ok) return showWizardMessage(this, wizardmessages::wireMessage(entry, false));
+    n_ = n;
+    medium_ = medium;
     for (QLineEdit* box : {textER_[k], textMUR_[k], textR0_[k]})
         if (box) box->setEnabled(false);
     command2_[k]->hide();
@@ -190,31 +175,11 @@ bool Form1_chang::anyWireBoxEmpty(int k) const {
     return textR_[k]->text().isEmpty() || textX_[k]->text().isEmpty() || textY_[k]->text().isEmpty();
 }
 
-bool Form1_chang::storeWire(int k, int cur) {
-    const auto r = number(textR_[k]);
-    const auto x = number(textX_[k]);
-    const auto y = number(textY_[k]);
-    if (!r || !x || !y) return false;
-    wires_[cur] = Wire{*r, *x, *y};
-    return true;
-}
-
-bool Form1_chang::wireFits(int cur) {
-    switch (checkWire(kind_, cur, wires_, medium_.R0)) {
-        case WireFit::ok:
-            return true;
-        case WireFit::overlap:
-            ui::showMessage(this, QStringLiteral("导线间隔不合理(位置重叠)"), QStringLiteral("警告"),
-                            ui::Icon::Critical);
-            return false;
-        case WireFit::outsideShield:
-            ui::showMessage(this, QStringLiteral("导线间隔不合理(超出屏蔽罩)"), QStringLiteral("警告"),
-                            ui::Icon::Critical);
-            return false;
-        case WireFit::unreasonable:
-            unreasonable(this);
-            return false;
-    }
+bool Form1_chang::enterCurrentWire(int k, bool closing) {
+    const WireEntry entry =
+        enterWire(kind_, cur_, text(textR_[k]), text(textX_[k]), text(textY_[k]), wires_, medium_.R0);
+    if (entry == WireEntry::ok) return true;
+    showWizardMessage(this, wizardmessages::wireMessage(entry, closing));
     return false;
 }
 
@@ -225,17 +190,8 @@ void Form1_chang::showWire(int k, int i) {
 }
 
 void Form1_chang::nextWire(int k) {
-    const int cur = cur_;
-    if (anyWireBoxEmpty(k)) {
-        askForParameters(this, QStringLiteral("error"));
-        return;
-    }
-    if (!storeWire(k, cur)) {
-        unreasonable(this);
-        return;
-    }
-    if (!wireFits(cur)) return;
-    cur_ = static_cast<int16_t>(cur + 1);
+    if (!enterCurrentWire(k, false)) return;
+    cur_ = static_cast<int16_t>(cur_ + 1);
     num_[k]->setText(QString::number(cur_));
     commandLast_[k]->show();
     if (cur_ == n_) {
@@ -256,7 +212,7 @@ void Form1_chang::lastWire(int k) {
     cur_ = static_cast<int16_t>(cur - 1);
     num_[k]->setText(QString::number(cur_));
     // Going back never complains: what is not complete is not stored.
-    if (!anyWireBoxEmpty(k)) storeWire(k, cur);
+    if (!anyWireBoxEmpty(k)) storeWireTexts(cur, text(textR_[k]), text(textX_[k]), text(textY_[k]), wires_);
     if (cur_ == 1) {
         commandLast_[k]->hide();
         commandNext_[k]->show();
@@ -270,16 +226,7 @@ void Form1_chang::lastWire(int k) {
 }
 
 void Form1_chang::compute(int k) {
-    if (anyWireBoxEmpty(k)) {
-        askForParameters(this, QStringLiteral("Error"));
-        return;
-    }
-    const int cur = cur_;
-    if (!storeWire(k, cur)) {
-        unreasonable(this);
-        return;
-    }
-    if (!wireFits(cur)) return;
+    if (!enterCurrentWire(k, true)) return;
 
     WirePasses passes;
     WireStatus status = WireStatus::unreasonable;
@@ -296,10 +243,7 @@ void Form1_chang::compute(int k) {
         reportSingularMatrix(this);
         return;
     }
-    if (status == WireStatus::unreasonable) {
-        unreasonable(this);
-        return;
-    }
+    if (status == WireStatus::unreasonable) return showWizardMessage(this, wizardmessages::kUnreasonable);
     if (!writeWizardPair(this, linetypes::Wizard::wire, passes)) return;
     auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));
     result->append(passes);

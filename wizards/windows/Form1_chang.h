@@ -46,10 +46,9 @@ class Form1_chang : public ui::Window, public AnalysisWizard {
     void cancel();
 
     bool anyWireBoxEmpty(int k) const;
-    // The wire boxes as numbers into entry cur; false (and nothing stored) when one is not a number.
-    bool storeWire(int k, int cur);
-    // The checks of wire cur; false after the message of a refusal.
-    bool wireFits(int cur);
+    // The wire boxes into entry cur_, checked against the wires before it; false after the
+    // message of a refusal. closing: the last wire, closed by the computing button.
+    bool enterCurrentWire(int k, bool closing);
     void showWire(int k, int i);
 
     PerKind<QPushButton> command1_{}, command2_{}, commandLast_{}, commandNext_{}, commandEnter_{};

@@ -31,15 +31,24 @@ void CharacteristicDialog::showLines(const std::vector<std::string>& lines) {
 }
 
 void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
-    QAction* action = ui::windowAction(window, QStringLiteral("actionCharacteristic"), QStringLiteral("特性参数…"));
-    QObject::connect(action, &QAction::triggered, window, [window, exporter] {
+    QAction* action =
+        ui::windowAction(window, QStringLiteral("actionCharacteristic"), QStringLiteral("特性参数…"));
+    auto dialogOf = [window] {
+        return window->findChild<CharacteristicDialog*>(QStringLiteral("characteristicDialog"));
+    };
+    QObject::connect(action, &QAction::triggered, window, [window, exporter, dialogOf] {
         const exchange::MatrixRun& run = exporter->run();
         if (run.sets.empty()) return;
-        // One dialog per window, showing the run of the moment it is asked for.
-        auto* dialog = window->findChild<CharacteristicDialog*>(QStringLiteral("characteristicDialog"));
+        // One dialog per window.
+        CharacteristicDialog* dialog = dialogOf();
         if (!dialog) dialog = new CharacteristicDialog(window);
         dialog->showLines(run.figures);
         dialog->show();
         dialog->raise();
+    });
+    // An open dialog shows the figures of the run just made, not of an earlier one.
+    QObject::connect(exporter, &MatrixExporter::runChanged, window, [exporter, dialogOf] {
+        if (CharacteristicDialog* dialog = dialogOf(); dialog && dialog->isVisible())
+            dialog->showLines(exporter->run().figures);
     });
 }

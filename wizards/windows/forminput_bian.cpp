@@ -125,39 +125,10 @@ void forminput_bian::ribboncl() {
 }
 
 void forminput_bian::report(ribbon::Status status) {
-    using ribbon::Status;
-    const QString error = QStringLiteral("error");
-    switch (status) {
-        case Status::Ok:
-            return;
-        case Status::MissingInput:
-            ui::showMessage(this, QStringLiteral("请输入参数"), error, ui::Icon::Exclamation);
-            return;
-        case Status::Overlap:
-            ui::showMessage(this, QStringLiteral("导线间距不合理"), QStringLiteral("warning"),
-                            ui::Icon::Critical);
-            return;
-        case Status::WireCount:
-            ui::showMessage(this, QStringLiteral("传输线数不合理(应>1个)"), error, ui::Icon::Exclamation);
-            return;
-        case Status::Unreasonable:
-            ui::showMessage(this, QStringLiteral("参数不合理,无法计算!"), error, ui::Icon::Exclamation);
-            return;
-        case Status::TooLarge:
-            ui::showMessage(this,
-                            QStringLiteral("参数不合理,无法计算!\n传输线数目×傅立叶系数的个数不能超过%1")
-                                .arg(ribbon::kMaxOrder),
-                            error, ui::Icon::Exclamation);
-            return;
-        case Status::Cancelled:  // abandoned by the user: nothing to tell
-            return;
-        case Status::Singular:
-            reportSingularMatrix(this);
-            return;
-        case Status::FileError:
-            ui::showFileError(this);
-            return;
-    }
+    // A run abandoned by the user has nothing to tell.
+    if (status == ribbon::Status::Ok || status == ribbon::Status::Cancelled) return;
+    if (status == ribbon::Status::Singular) return reportSingularMatrix(this);
+    showWizardMessage(this, wizardmessages::ribbonMessage(status));
 }
 
 void unloadRibbonWizard() {

@@ -23,10 +23,15 @@ bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::Mat
     return false;
 }
 
+void showWizardMessage(QWidget* wizard, const wizardmessages::Message& m) {
+    ui::showMessage(wizard, QString::fromStdString(m.text), QString::fromUtf8(m.title.data(), qsizetype(m.title.size())),
+                    m.icon == wizardmessages::Icon::critical ? ui::Icon::Critical : ui::Icon::Exclamation);
+}
+
 void reportSingularMatrix(QWidget* wizard) {
     if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
-        pcb->print(QStringLiteral("SINGULAR MATRIX"));
-    ui::showMessage(wizard, QStringLiteral("SINGULAR MATRIX"), QStringLiteral("error"), ui::Icon::Critical);
+        pcb->print(QString::fromStdString(wizardmessages::kSingular.text));
+    showWizardMessage(wizard, wizardmessages::kSingular);
 }
 
 void giveUpWizardSweep(forminput* input) {

@@ -3,6 +3,7 @@
 // pair of matrix files they write, the report of a singular matrix, and what giving up
 // a sweep tells the input window.
 #include "linetypes.h"
+#include "wizardmessages.h"
 #include "matrixpair.h"
 
 class QWidget;
@@ -15,6 +16,9 @@ forminput* existingAnalysis();
 // Writes the sets into the wizard's pair in the data folder; false after the file-error
 // message.
 bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::MatrixSets& sets);
+
+// A wizard's message box from the wizards' table of messages.
+void showWizardMessage(QWidget* wizard, const wizardmessages::Message& message);
 
 // An inversion met a singular matrix: the wizard that met it says so in its own box, and
 // the printed-circuit-board wizard's window prints it, as every inversion's report does

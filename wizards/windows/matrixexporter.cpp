@@ -32,6 +32,7 @@ MatrixExporter::MatrixExporter(QWidget* window) : QObject(window), window_(windo
 void MatrixExporter::setRun(exchange::MatrixRun run) {
     run_ = std::move(run);
     action_->setEnabled(!run_.sets.empty());
+    emit runChanged();
 }
 
 void MatrixExporter::exportRun() {

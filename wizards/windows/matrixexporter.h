@@ -17,6 +17,10 @@ class MatrixExporter : public QObject {
     void setRun(exchange::MatrixRun run);
     const exchange::MatrixRun& run() const { return run_; }
 
+  signals:
+    // A new run was handed over.
+    void runChanged();
+
   private:
     void exportRun();
 

@@ -82,7 +82,7 @@ TEST_F(OutputExport, CopyTakesTheStepAndTheFourValuesWithTheirLabels) {
     EXPECT_EQ(after, enabled);
     QStringList menu;
     for (QAction* a : uitest::win(kOut)->actions()) menu << a->text();
-    EXPECT_EQ(menu, (QStringList{"复制", "导出数据…", "保存图像…", "打印…"}));
+    EXPECT_EQ(menu, (QStringList{"复制", "导出数据…", "保存图像…", "打印…", "频率特性…"}));
     EXPECT_EQ(uitest::win(kOut)->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 

@@ -109,7 +109,9 @@ TEST_F(CharacteristicDialogTest, EachResultWindowShowsItsRunsFiguresWithUnits) {
         const QStringList shown = lines(dialog);
         EXPECT_TRUE(shown.filter(QRegularExpression("^" + QString(c.expected) + ".* Ω$")).size() == 1)
             << c.window << ": " << shown.join('\n').toStdString();
-        EXPECT_EQ(shown.filter(QRegularExpression("^模式1: v = \\S+ m/s, εr,eff = \\S+, 时延 = \\S+ ns/m$")).size(), 1)
+        EXPECT_EQ(
+            shown.filter(QRegularExpression("^模式1: v = \\S+ m/s, εr,eff = \\S+, 时延 = \\S+ ns/m$")).size(),
+            1)
             << c.window;
         uitest::reset();
     }
@@ -166,10 +168,13 @@ TEST_F(CharacteristicDialogTest, LinesCopyAndGoIntoTheCsvExportAsComments) {
 TEST_F(CharacteristicDialogTest, TheDialogFollowsTheLastRun) {
     ribbonRun("1.6");
     const QStringList first = lines(openFigures("formoutput_bian"));
+    // A run while the dialog is open shows in it at once.
     ribbonRun("3");
-    QDialog* dialog = openFigures("formoutput_bian");
+    QDialog* dialog = uitest::win("formoutput_bian")->findChild<QDialog*>(kDialog);
+    ASSERT_TRUE(dialog && dialog->isVisible());
     const QStringList second = lines(dialog);
     EXPECT_NE(first, second);
+    EXPECT_EQ(lines(openFigures("formoutput_bian")), second);
     // The wires farther from the reference wire between them: more inductance, less
     // capacitance, higher impedances in both modes.
     EXPECT_GT(valueOf(second, "Zodd"), valueOf(first, "Zodd"));

@@ -1,0 +1,53 @@
+#pragma once
+// "频率特性" (bandWindow): the current task's near-end and far-end voltage of conductor
+// NOUT over a frequency band the user sets, magnitude in dB and phase against frequency
+// on a logarithmic axis, with the values under the pointer.
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "bandresponse.h"
+
+class QLabel;
+class QLineEdit;
+class forminput;
+namespace ui {
+class Canvas;
+}
+
+class bandwindow : public QWidget {
+    Q_OBJECT
+  public:
+    // A window of its own, kept by the results window `owner`.
+    explicit bandwindow(QWidget* owner);
+
+    // The band for the task at its frequency F, computed and shown.
+    void openFor(const forminput& input);
+
+    const std::vector<band::Point>& points() const { return points_; }
+    const ui::Canvas* canvas() const { return canvas_; }
+    // The plots' part of the drawing, in the drawing surface's pixels.
+    QRect plotArea() const;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    // Reads the band from the texts and computes it for the input window's task.
+    void compute();
+    void draw();
+    // The readout for the point nearest to x (surface pixels).
+    void readAt(double x);
+    // The band as its CSV: what "复制" copies and "导出数据…" writes.
+    std::string csvText() const;
+    void exportData();
+
+    QLineEdit* start_;
+    QLineEdit* stop_;
+    QLineEdit* count_;
+    QLabel* readout_;
+    ui::Canvas* canvas_;
+    band::Range range_;
+    std::vector<band::Point> points_;
+    exchange::BandRun csv_;  // the points as the export writes them
+};

@@ -1,0 +1,139 @@
+// emcalc-cli band against the band window: the same task gives the same CSV, character
+// for character, as the window copies; a band that is none is refused.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "bandwindow.h"
+#include "clirun.h"
+#include "datafiles.h"
+#include "forminput.h"
+#include "linetasks.h"
+#include "numtext.h"
+#include "outputform.h"
+#include "recordfile.h"
+#include "uitest.h"
+
+namespace {
+
+QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
+QJsonArray pair(const SingleComplex& z) { return {single(z[0]), single(z[1])}; }
+
+// Each quantity as it reads back from the text typed for it.
+float typed(float v) { return *numtext::parseSingle(numtext::formatSingle(v)); }
+testlines::Line asTyped(testlines::Line line) {
+    LineTask& t = line.task;
+    for (float* v : {&t.LEN, &t.R0, &t.R0FREQ, &t.F}) *v = typed(*v);
+    for (int i = 1; i <= t.N; ++i) {
+        t.RDC[i] = typed(t.RDC[i]);
+        t.RFREQ[i] = typed(t.RFREQ[i]);
+        for (SingleComplex* z : {&t.VS[i], &t.VL[i]}) *z = {typed((*z)[0]), typed((*z)[1])};
+        for (int j = 1; j <= t.N; ++j)
+            for (SingleComplex* z : {&t.ZS[i][j], &t.ZL[i][j]}) *z = {typed((*z)[0]), typed((*z)[1])};
+    }
+    return line;
+}
+
+// The task's quantities as the texts a user types; L and C as numbers.
+std::string writeTask(const QTemporaryDir& dir, const testlines::Line& line) {
+    const LineTask& t = line.task;
+    QJsonObject o{{"NP1", t.NP1},       {"LEN", single(t.LEN)},       {"NOUT", t.NOUT},
+                  {"R0", single(t.R0)}, {"R0FREQ", single(t.R0FREQ)}, {"F", single(t.F)}};
+    QJsonArray rdc, rfreq, vs, vl, zs, zl, L, C;
+    for (int i = 1; i <= t.N; ++i) {
+        rdc.append(single(t.RDC[i]));
+        rfreq.append(single(t.RFREQ[i]));
+        vs.append(pair(t.VS[i]));
+        vl.append(pair(t.VL[i]));
+        QJsonArray zsRow, zlRow, lRow, cRow;
+        for (int j = 1; j <= t.N; ++j) {
+            zsRow.append(pair(t.ZS[i][j]));
+            zlRow.append(pair(t.ZL[i][j]));
+            lRow.append(double(line.L[i][j]));
+            cRow.append(double(line.C[i][j]));
+        }
+        zs.append(zsRow), zl.append(zlRow), L.append(lRow), C.append(cRow);
+    }
+    o["RDC"] = rdc, o["RFREQ"] = rfreq, o["VS"] = vs, o["VL"] = vl, o["ZS"] = zs, o["ZL"] = zl;
+    o["L"] = L, o["C"] = C;
+    const QString path = dir.filePath(QStringLiteral("task.json"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QJsonDocument(o).toJson());
+    return path.toStdString();
+}
+
+class CliBandTest : public uitest::WindowTest {
+  protected:
+    // The band window of the results window for the line's task, at the given band; its
+    // copied CSV.
+    static QString windowCsv(const testlines::Line& line, const char* start, const char* stop,
+                             const char* points) {
+        LineTask task = line.task;
+        task.L = line.L;
+        task.C = line.C;
+        ui::windowAs<forminput>("forminput")->task = task;
+        const std::string result = ui::dataFilePath("c:\\dynamic.det");
+        {
+            records::RecordFile f(result);
+            for (int r = 1; r <= 36; ++r) f.write(r, 0);
+            EXPECT_TRUE(f.close());
+        }
+        auto* out = ui::windowAs<outputform>("outputform");
+        EXPECT_TRUE(out->loadResults(result));
+        out->show();
+        out->findChild<QAction*>("actionBand")->trigger();
+        auto* w = out->findChild<bandwindow*>("bandWindow");
+        w->findChild<QLineEdit*>("TextStart")->setText(start);
+        w->findChild<QLineEdit*>("TextStop")->setText(stop);
+        w->findChild<QLineEdit*>("TextPoints")->setText(points);
+        w->findChild<QPushButton*>("CommandBand")->click();
+        w->findChild<QAction*>("actionCopy")->trigger();
+        return QApplication::clipboard()->text();
+    }
+};
+
+TEST_F(CliBandTest, TheCsvIsTheBandWindowsCharacterForCharacter) {
+    for (int16_t n : {1, 3}) {
+        SCOPED_TRACE(n);
+        uitest::reset();
+        testlines::Line line = testlines::coupled(n, 1.2f, 30e6f);
+        line.task.NOUT = n;
+        line = asTyped(line);
+        const QString copied = windowCsv(line, "1e5", "3e9", "57");
+        QTemporaryDir dir;
+        const clirun::Run cli = clirun::run({"band", QString::fromStdString(writeTask(dir, line)), "--start",
+                                             "1e5", "--stop", "3e9", "--points", "57", "--log"});
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        EXPECT_EQ(cli.out, copied.toStdString());
+        EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 57 + 1 + 4);
+    }
+}
+
+TEST_F(CliBandTest, ABandThatIsNoneIsRefused) {
+    QTemporaryDir dir;
+    const QString task = QString::fromStdString(writeTask(dir, testlines::coupled(2, 1.2f, 30e6f)));
+    const QStringList cases[] = {{"--start", "0", "--stop", "1e6", "--points", "11"},
+                                 {"--start", "1e6", "--stop", "1e5", "--points", "11", "--log"},
+                                 {"--start", "1e5", "--stop", "1e6", "--points", "2.5"},
+                                 {"--start", "1e5", "--stop", "1e6"}};
+    for (const QStringList& c : cases) {
+        const clirun::Run cli = clirun::run(QStringList{"band", task} + c);
+        EXPECT_EQ(cli.status, 2) << c.join(' ').toStdString();
+        EXPECT_EQ(cli.out, "");
+        EXPECT_EQ(cli.err.rfind("emcalc-cli band: ", 0), 0u) << cli.err;
+    }
+    // Linear spacing: the points evenly apart.
+    const clirun::Run cli = clirun::run({"band", task, "--start", "1e6", "--stop", "3e6", "--points", "3"});
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    EXPECT_NE(cli.out.find("\n2e+06,"), std::string::npos) << cli.out;
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// emcalc-cli touchstone end to end: the written file, read back as a Touchstone client
+// reads it and closed with the task's sources and terminations, gives the voltages that
+// emcalc-cli line gives at the entered frequency; scikit-rf reads the files of 1, 3 and 9
+// conductors as the same numbers; a band it cannot write is refused.
+#include <gtest/gtest.h>
+
+#include <Eigen/Dense>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <sstream>
+
+#include "clirun.h"
+#include "linetasks.h"
+
+namespace {
+
+using cd = std::complex<double>;
+using Eigen::MatrixXcd;
+
+QJsonArray pair(const SingleComplex& z) { return {double(z[0]), double(z[1])}; }
+
+QJsonObject taskFile(const testlines::Line& line) {
+    const LineTask& t = line.task;
+    QJsonObject o{{"NP1", t.NP1}, {"LEN", double(t.LEN)}, {"NOUT", t.NOUT}, {"R0", double(t.R0)},
+                  {"R0FREQ", double(t.R0FREQ)}, {"F", double(t.F)}};
+    QJsonArray rdc, rfreq, vs, vl, zs, zl, L, C;
+    for (int i = 1; i <= t.N; ++i) {
+        rdc.append(double(t.RDC[i])), rfreq.append(double(t.RFREQ[i]));
+        vs.append(pair(t.VS[i])), vl.append(pair(t.VL[i]));
+        QJsonArray zsRow, zlRow, lRow, cRow;
+        for (int j = 1; j <= t.N; ++j) {
+            zsRow.append(pair(t.ZS[i][j])), zlRow.append(pair(t.ZL[i][j]));
+            lRow.append(double(line.L[i][j])), cRow.append(double(line.C[i][j]));
+        }
+        zs.append(zsRow), zl.append(zlRow), L.append(lRow), C.append(cRow);
+    }
+    o["RDC"] = rdc, o["RFREQ"] = rfreq, o["VS"] = vs, o["VL"] = vl, o["ZS"] = zs, o["ZL"] = zl;
+    o["L"] = L, o["C"] = C;
+    return o;
+}
+
+QString writeTask(const QTemporaryDir& dir, const QJsonObject& task) {
+    const QString path = dir.filePath(QStringLiteral("task.json"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QJsonDocument(task).toJson());
+    return path;
+}
+
+// A Touchstone file's option line and, per frequency, its S-matrix: the numbers after the
+// frequency are the matrix row by row (column by column for two ports).
+struct Touchstone {
+    std::string option;
+    std::vector<double> f;
+    std::vector<MatrixXcd> S;
+};
+
+Touchstone readTouchstone(const std::string& text, int ports) {
+    Touchstone t;
+    std::istringstream in(text);
+    std::vector<double> numbers;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind('!', 0) == 0) continue;
+        if (line.rfind('#', 0) == 0) {
+            t.option = line;
+            continue;
+        }
+        std::istringstream row(line);
+        for (double v; row >> v;) numbers.push_back(v);
+    }
+    const size_t block = 1 + 2 * size_t(ports) * ports;
+    for (size_t k = 0; k + block <= numbers.size(); k += block) {
+        t.f.push_back(numbers[k]);
+        MatrixXcd s(ports, ports);
+        for (int e = 0; e < ports * ports; ++e) {
+            const cd v(numbers[k + 1 + 2 * e], numbers[k + 2 + 2 * e]);
+            if (ports == 2) s(e % 2, e / 2) = v;
+            else s(e / ports, e % ports) = v;
+        }
+        t.S.push_back(s);
+    }
+    return t;
+}
+
+// Step 5 of emcalc-cli line: the near-end and far-end voltage at the entered length and frequency.
+std::pair<cd, cd> fifthStep(const std::string& csv) {
+    std::istringstream in(csv);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("5,", 0) != 0) continue;
+        std::vector<double> v;
+        std::stringstream row(line);
+        for (std::string col; std::getline(row, col, ',');) v.push_back(std::stod(col));
+        const double d = std::numbers::pi / 180;
+        return {std::polar(v[2], v[3] * d), std::polar(v[4], v[5] * d)};
+    }
+    return {};
+}
+
+TEST(CliTouchstone, ClosedWithTheTerminationsGivesTheLineVoltages) {
+    for (int n : {1, 3, 9}) {
+        SCOPED_TRACE(n);
+        testlines::Line line = testlines::coupled(static_cast<int16_t>(n), 0.9f, 20e6f);
+        line.task.NOUT = static_cast<int16_t>(n);
+        QTemporaryDir dir;
+        const QString task = writeTask(dir, taskFile(line));
+        const clirun::Run steps = clirun::run({"line", task});
+        ASSERT_EQ(steps.status, 0) << steps.err;
+        const clirun::Run ts = clirun::run({"touchstone", task, "--start", "20e6", "--stop", "20e6", "--points", "1"});
+        ASSERT_EQ(ts.status, 0) << ts.err;
+        const Touchstone t = readTouchstone(ts.out, 2 * n);
+        EXPECT_EQ(t.option, "# HZ S RI R 50");
+        ASSERT_EQ(t.S.size(), 1u);
+        // Port voltages V = Zp·I with Zp = z0 (1 − S)⁻¹ (1 + S); each port sees its source in
+        // series with its termination.
+        const MatrixXcd I = MatrixXcd::Identity(2 * n, 2 * n);
+        const MatrixXcd zp = 50.0 * (I - t.S[0]).partialPivLu().solve(I + t.S[0]);
+        MatrixXcd term = MatrixXcd::Zero(2 * n, 2 * n);
+        Eigen::VectorXcd source(2 * n);
+        const LineTask& k = line.task;
+        for (int i = 0; i < n; ++i) {
+            source(i) = cd(k.VS[i + 1][0], k.VS[i + 1][1]);
+            source(n + i) = cd(k.VL[i + 1][0], k.VL[i + 1][1]);
+            for (int j = 0; j < n; ++j) {
+                term(i, j) = cd(k.ZS[i + 1][j + 1][0], k.ZS[i + 1][j + 1][1]);
+                term(n + i, n + j) = cd(k.ZL[i + 1][j + 1][0], k.ZL[i + 1][j + 1][1]);
+            }
+        }
+        const Eigen::VectorXcd v = zp * (zp + term).partialPivLu().solve(source);
+        const auto [nearEnd, farEnd] = fifthStep(steps.out);
+        EXPECT_LT(std::abs(v(n - 1) - nearEnd), 2e-5) << v(n - 1) << nearEnd;
+        EXPECT_LT(std::abs(v(2 * n - 1) - farEnd), 2e-5) << v(2 * n - 1) << farEnd;
+    }
+}
+
+TEST(CliTouchstone, ScikitRfReadsTheWrittenFiles) {
+    if (std::system("/usr/bin/python3 -c 'import skrf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no scikit-rf";
+    for (int n : {1, 3, 9}) {
+        SCOPED_TRACE(n);
+        QTemporaryDir dir;
+        const QString task = writeTask(dir, taskFile(testlines::coupled(static_cast<int16_t>(n), 0.5f, 1e6f)));
+        const QString file = dir.filePath(QStringLiteral("line.s%1p").arg(2 * n));
+        const clirun::Run ts =
+            clirun::run({"touchstone", task, "--start", "1e4", "--stop", "2e9", "--points", "5", "--log", "-o", file});
+        ASSERT_EQ(ts.status, 0) << ts.err;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const Touchstone t = readTouchstone(f.readAll().toStdString(), 2 * n);
+        ASSERT_EQ(t.f.size(), 5u);
+        // What scikit-rf finds, printed to full precision.
+        const std::string script =
+            "import contextlib,io,sys\n"
+            "with contextlib.redirect_stdout(io.StringIO()):\n"  // its note on a missing matplotlib
+            "  import skrf\n"
+            "n=skrf.Network(sys.argv[1])\n"
+            "print(n.nports, repr(float(n.z0[0][0].real)))\n"
+            "for k in range(len(n.f)):\n"
+            "  print(repr(float(n.f[k])), ' '.join(repr(float(x)) for s in n.s[k].flatten() for x in (s.real, s.imag)))\n";
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"), {"-c", QString::fromStdString(script), file});
+        ASSERT_TRUE(py.waitForFinished(60000));
+        std::istringstream out(py.readAllStandardOutput().toStdString());
+        int ports = 0;
+        double z0 = 0;
+        out >> ports >> z0;
+        EXPECT_EQ(ports, 2 * n);
+        EXPECT_EQ(z0, 50);
+        for (size_t k = 0; k < t.f.size(); ++k) {
+            double f0 = 0;
+            out >> f0;
+            EXPECT_EQ(f0, t.f[k]);
+            for (int i = 0; i < 2 * n; ++i)
+                for (int j = 0; j < 2 * n; ++j) {
+                    double re = 0, im = 0;
+                    out >> re >> im;
+                    EXPECT_EQ(cd(re, im), t.S[k](i, j)) << k << ' ' << i << ' ' << j;
+                }
+        }
+    }
+}
+
+TEST(CliTouchstone, RefusesABandItCannotWrite) {
+    QTemporaryDir dir;
+    const QString task = writeTask(dir, taskFile(testlines::coupled(2, 0.5f, 1e6f)));
+    for (const QStringList& band : {QStringList{"--start", "1e9", "--stop", "1e6", "--points", "3"},
+                                    QStringList{"--start", "0", "--stop", "1e6", "--points", "3", "--log"},
+                                    QStringList{"--start", "1e6", "--stop", "1e9", "--points", "0"},
+                                    QStringList{"--start", "1e6", "--stop", "1e9", "--points", "3", "--z0", "-5"},
+                                    QStringList{"--stop", "1e9", "--points", "3"}}) {
+        const clirun::Run ts = clirun::run(QStringList{"touchstone", task} + band);
+        EXPECT_EQ(ts.status, 2) << band.join(' ').toStdString();
+        EXPECT_EQ(ts.out, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// "频率特性…" of the results window: the band window opened from the context menu at its
+// default band, the band changed, the value under the pointer read, the band copied and
+// exported as CSV and the plots saved, all for the input window's task.
+#include "bandwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTest>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "bandresponse.h"
+#include "canvas.h"
+#include "datafiles.h"
+#include "exportreadback.h"
+#include "exporttest.h"
+#include "forminput.h"
+#include "linetasks.h"
+#include "outputform.h"
+#include "recordfile.h"
+#include "uitest.h"
+
+namespace {
+
+const QString kOut = QStringLiteral("outputform");
+
+class BandWindowTest : public uitest::WindowTest {
+  protected:
+    // A run's results window for an open-ended 50-ohm line of 1 m, v = 2e8 m/s, fed
+    // through 10 ohm at 50 MHz: its quarter-wave frequency.
+    void SetUp() override {
+        WindowTest::SetUp();
+        testlines::Line line = testlines::single(250e-9f, 100e-12f, 1.0f, 50e6f);
+        line.task.ZS[1][1] = {10, 0};
+        line.task.ZL[1][1] = {1e9f, 0};
+        line.task.L = line.L;
+        line.task.C = line.C;
+        ui::windowAs<forminput>("forminput")->task = line.task;
+        const std::string path = ui::dataFilePath("c:\\dynamic.det");
+        {
+            records::RecordFile f(path);
+            for (int r = 1; r <= 36; ++r) f.write(r, 0.5);
+            ASSERT_TRUE(f.close());
+        }
+        auto* out = ui::windowAs<outputform>(kOut);
+        ASSERT_TRUE(out->loadResults(path));
+        out->show();
+    }
+
+    static const LineTask& task() { return ui::windowAs<forminput>("forminput")->task; }
+
+    // The entry of the results window's context menu, triggered.
+    static bandwindow* openBand() {
+        QWidget* out = uitest::win(kOut);
+        EXPECT_EQ(out->contextMenuPolicy(), Qt::ActionsContextMenu);
+        for (QAction* a : out->actions())
+            if (a->text() == QStringLiteral("频率特性…")) {
+                EXPECT_EQ(a->objectName(), QStringLiteral("actionBand"));
+                a->trigger();
+            }
+        auto* band = out->findChild<bandwindow*>(QStringLiteral("bandWindow"));
+        EXPECT_TRUE(band && band->isVisible());
+        return band;
+    }
+
+    static QString text(bandwindow* w, const char* box) {
+        return w->findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+    }
+    static void setBand(bandwindow* w, const QString& start, const QString& stop, const QString& points) {
+        w->findChild<QLineEdit*>("TextStart")->setText(start);
+        w->findChild<QLineEdit*>("TextStop")->setText(stop);
+        w->findChild<QLineEdit*>("TextPoints")->setText(points);
+        QTest::mouseClick(w->findChild<QPushButton*>("CommandBand"), Qt::LeftButton);
+    }
+
+    static QAction* action(bandwindow* w, const char* name) {
+        auto* a = w->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(a) << name;
+        return a;
+    }
+
+    // The rows of a band CSV after its header.
+    static std::vector<std::vector<double>> rows(const std::string& csv) {
+        std::istringstream in(csv);
+        std::string line;
+        std::vector<std::vector<double>> out;
+        bool header = false;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            if (!header) {
+                EXPECT_EQ(line, "frequency_Hz,near_mag_dB,near_phase_deg,far_mag_dB,far_phase_deg");
+                header = true;
+                continue;
+            }
+            std::istringstream row(line);
+            std::string field;
+            std::vector<double> values;
+            while (std::getline(row, field, ',')) {
+                double v = 0;
+                std::from_chars(field.data(), field.data() + field.size(), v);
+                values.push_back(v);
+            }
+            out.push_back(values);
+        }
+        return out;
+    }
+};
+
+TEST_F(BandWindowTest, OpensAtAHundredthToAHundredTimesFWithFourHundredAndOnePoints) {
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "TextStart"), "500000");
+    EXPECT_EQ(text(w, "TextStop"), "5000000000");
+    EXPECT_EQ(text(w, "TextPoints"), "401");
+    ASSERT_EQ(w->points().size(), 401u);
+    EXPECT_DOUBLE_EQ(w->points().front().f, 5e5);
+    EXPECT_DOUBLE_EQ(w->points().back().f, 5e9);
+    // The window draws what the line computation gives, point for point.
+    for (const band::Point& p : w->points()) {
+        band::Point want;
+        ASSERT_TRUE(band::voltagesAt(task(), p.f, want));
+        EXPECT_EQ(p.nearEnd, want.nearEnd);
+        EXPECT_EQ(p.farEnd, want.farEnd);
+    }
+}
+
+TEST_F(BandWindowTest, AChangedBandIsComputedAndTheValueUnderThePointerRead) {
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    setBand(w, "10e6", "100e6", "1001");
+    ASSERT_EQ(w->points().size(), 1001u);
+    EXPECT_EQ(w->points().back().f, 100e6);
+    // The far end peaks at the quarter wave, 50 MHz, half-way along the decade in log.
+    size_t peak = 0;
+    for (size_t k = 0; k < w->points().size(); ++k)
+        if (std::abs(w->points()[k].farEnd) > std::abs(w->points()[peak].farEnd)) peak = k;
+    EXPECT_NEAR(w->points()[peak].f, 50e6, 50e6 * 2.4e-3);
+
+    // The pointer over the plot's middle column reads the point at the band's geometric middle.
+    const QPoint middle = w->canvas()->mapTo(w, QPoint((80 + 770) / 2, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(middle), w->mapToGlobal(QPointF(middle)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    const QString readout = w->findChild<QLabel*>("LabelReadout")->text();
+    EXPECT_TRUE(readout.startsWith(QStringLiteral("f = 3.16"))) << readout.toStdString();
+    EXPECT_TRUE(readout.contains(QStringLiteral("近端"))) << readout.toStdString();
+    EXPECT_TRUE(readout.contains(QStringLiteral("远端 "))) << readout.toStdString();
+
+    // A band that is none is refused and the last one stays.
+    setBand(w, "1e8", "1e7", "11");
+    ASSERT_FALSE(uitest::messages().empty());
+    EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理"));
+    EXPECT_EQ(w->points().size(), 1001u);
+    setBand(w, "1e6", "1e7", "2.5");
+    EXPECT_EQ(uitest::messages().size(), 2u);
+}
+
+TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    setBand(w, "1e6", "1e8", "21");
+    action(w, "actionCopy")->trigger();
+    const std::string copied = exporttest::clipboardText().toStdString();
+    const auto copiedRows = rows(copied);
+    ASSERT_EQ(copiedRows.size(), 21u);
+    for (size_t k = 0; k < copiedRows.size(); ++k) {
+        const band::Point& p = w->points()[k];
+        ASSERT_EQ(copiedRows[k].size(), 5u);
+        EXPECT_EQ(copiedRows[k][0], p.f);
+        EXPECT_EQ(copiedRows[k][1], band::decibels(p.nearEnd));
+        EXPECT_EQ(copiedRows[k][2], band::degrees(p.nearEnd));
+        EXPECT_EQ(copiedRows[k][3], band::decibels(p.farEnd));
+        EXPECT_EQ(copiedRows[k][4], band::degrees(p.farEnd));
+    }
+
+    const QString csv = exporttest::exportFolder() + "/band.csv";
+    exporttest::answerSaveDialog(csv, "*.csv");
+    action(w, "actionExportData")->trigger();
+    EXPECT_EQ(readback::readText(csv.toStdString()), copied);
+
+    const QString svg = exporttest::exportFolder() + "/band.svg";
+    exporttest::answerSaveDialog(svg, "*.svg");
+    action(w, "actionSavePlot")->trigger();
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), w->plotArea().size()));
+    const std::string svgText = readback::readText(svg.toStdString());
+    EXPECT_EQ(svgText.find("<image"), std::string::npos);  // drawn, not a bitmap
+    EXPECT_NE(svgText.find("电压幅值"), std::string::npos);
+    EXPECT_NE(action(w, "actionPrint"), nullptr);
+}
+
+TEST_F(BandWindowTest, ALineWithoutSolutionIsReported) {
+    LineTask& t = ui::windowAs<forminput>("forminput")->task;
+    t.L[1][1] = t.C[1][1] = 0;
+    t.ZS[1][1] = {1e30f, 0};
+    t.ZL[1][1] = {-1e30f, 0};
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(uitest::messages().empty());
+    EXPECT_EQ(uitest::messages().back().text, QStringLiteral("传输线参数不合理,无法计算!"));
+    EXPECT_TRUE(w->points().empty());
+    action(w, "actionCopy")->trigger();  // nothing to copy, nothing breaks
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "plotactions.h"
+
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "canvas.h"
+#include "messagebox.h"
+#include "plotexport.h"
+#include "resultactions.h"
+#include "savefile.h"
+
+namespace ui {
+
+void addPlotActions(QWidget* window, const Canvas* canvas, std::function<QRect()> area) {
+    QObject::connect(windowAction(window, QStringLiteral("actionSavePlot"), QStringLiteral("保存图像…")),
+                     &QAction::triggered, window, [window, canvas, area] {
+                         const SaveChoice choice = askSaveFile(
+                             window, QStringLiteral("保存图像"),
+                             {QStringLiteral("PNG 图像 (*.png)"), QStringLiteral("SVG 矢量图 (*.svg)"),
+                              QStringLiteral("PDF 文档 (*.pdf)")});
+                         if (choice.path.isEmpty()) return;
+                         constexpr PlotFormat formats[] = {PlotFormat::png, PlotFormat::svg, PlotFormat::pdf};
+                         if (!saveWhole(choice.path, renderPlot(*canvas, area(), formats[choice.filter])))
+                             showFileError(window);
+                     });
+    QObject::connect(
+        windowAction(window, QStringLiteral("actionPrint"), QStringLiteral("打印…"), QKeySequence::Print),
+        &QAction::triggered, window, [window, canvas, area] {
+            QPrinter printer;
+            QPrintDialog dialog(&printer, window);
+            dialog.setObjectName(QStringLiteral("printDialog"));
+            if (dialog.exec() != QDialog::Accepted) return;
+            printPlot(*canvas, area(), printer);
+        });
+}
+
+}  // namespace ui

@@ -1,0 +1,16 @@
+#pragma once
+// "保存图像…" (actionSavePlot) and "打印…" (actionPrint, Ctrl+P) of a window with a plot:
+// the part of its drawing surface that `area` gives, saved as PNG, SVG or PDF through
+// Qt's own file dialog, or printed through its print dialog.
+#include <QRect>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+class Canvas;
+
+void addPlotActions(QWidget* window, const Canvas* canvas, std::function<QRect()> area);
+
+}  // namespace ui
