@@ -90,8 +90,13 @@ Outcome runTouchstone(const std::string& path, const Band& band) {
     SweepFiles files;
     if (!enterTask(file, dir.path(), task, files, message)) return refused(message);
     exchange::SParameterBand s;
-    if (!linetouchstone(task, bandFrequencies(band.start, band.stop, band.points, band.logarithmic), band.z0, s))
-        return refused(std::string(linemessages::kUnreasonableLine));
+    switch (linetouchstone(task, bandFrequencies(band.start, band.stop, band.points, band.logarithmic), band.z0, s)) {
+    case TouchstoneStatus::ok: break;
+    case TouchstoneStatus::notFinite: return refused(std::string(linemessages::kUnreasonableLine));
+    case TouchstoneStatus::inaccurate:
+        return refused("emcalc-cli touchstone: the S-parameters of this line cannot be computed accurately "
+                       "(not reciprocal or not passive to 1e-9); nothing was written");
+    }
     std::ostringstream out;
     exchange::writeTouchstone(out, s);
     return {kDone, out.str(), {}};
