@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cliio.h"
 #include "elementorder.h"
 #include "linemessages.h"
 #include "matrixcsvread.h"
@@ -55,13 +56,14 @@ bool realMatrix(const QJsonValue& v, int n, RealMatrix<double>& m) {
 
 bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, TaskFile& file,
                   std::string& message) {
+    if (!readableInput(path, message)) return false;
     QFile in(QString::fromStdString(path));
     if (!in.open(QIODevice::ReadOnly)) {
         message = "emcalc-cli: cannot read " + path;
         return false;
     }
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(in.read(kMaxInputBytes), &error);
     if (!doc.isObject()) {
         message = "emcalc-cli: " + path + " is not a JSON object" +
                   (error.error == QJsonParseError::NoError ? "" : ": " + error.errorString().toStdString());
