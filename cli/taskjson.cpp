@@ -182,4 +182,21 @@ bool enterTask(const TaskFile& file, const std::string& dir, LineTask& task, Swe
     return true;
 }
 
+bool loadTask(const std::string& path, bool withTerminations, bool allSets, LoadedTask& loaded,
+              std::string& message) {
+    if (!readTaskFile(path, withTerminations, allSets, loaded.file, message)) return false;
+    if (!loaded.dir.ok()) {
+        message = std::string(linemessages::kFileError);
+        return false;
+    }
+    return enterTask(loaded.file, loaded.dir.path(), loaded.task, loaded.files, message);
+}
+
+bool notNegative(const LineTask& task, const std::string& command, std::string& message) {
+    bool ok = task.LEN >= 0 && task.R0 >= 0;
+    for (int k = 1; k <= task.N; ++k) ok = ok && task.RDC[k] >= 0;
+    if (!ok) message = "emcalc-cli " + command + ": LEN, R0 and RDC must not be negative";
+    return ok;
+}
+
 }  // namespace cli
