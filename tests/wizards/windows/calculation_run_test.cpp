@@ -27,7 +27,14 @@ using uitest::messages;
 using uitest::text;
 using uitest::type;
 
-constexpr qint64 kAnswerMs = 100;  // the longest the event loop may leave a timer waiting
+// The longest the event loop may leave a timer waiting. Under a sanitizer the GUI thread's
+// own work (showing and painting the dialog) runs several times slower; the plain build holds
+// the figure.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kAnswerMs = 300;
+#else
+constexpr qint64 kAnswerMs = 100;
+#endif
 
 const char* const kRecordFiles[] = {"c:\\pcb_L.det",   "c:\\pcb_c.det",   "c:\\bian_L.det", "c:\\bian_c.det",
                                     "c:\\chang_L.det", "c:\\chang_c.det", "c:\\dynamic.det"};
