@@ -18,6 +18,7 @@
 #include "matrixcsv.h"
 #include "numtext.h"
 #include "recordfile.h"
+#include "shortest.h"
 #include "uitest.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
     // The same nine sets as a wizard's CSV holds them.
     exchange::MatrixRun run{"PCB线CL矩阵向导", {}, "板相对介电常数", "", 3, {}};
     for (int s = 0; s < 9; ++s) {
-        exchange::MatrixSet set{0.6 + s / 10.0, {}, {}, {}};
+        exchange::MatrixSet set{exchange::shortest(0.6 + s / 10.0), {}, {}, {}};
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 3; ++j) {
                 set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * factor(s));

@@ -1,6 +1,7 @@
 #include "stagedfile.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -82,15 +83,35 @@ TEST_F(StagedFileTest, NothingChangesUnlessCommitted) {
     EXPECT_EQ(entries(), 1u);
 }
 
+// What a write comes to in a child process of an ordinary user: root writes into read-only
+// folders, so under root the child becomes nobody first. 3: the child could not drop root.
+template <class Write>
+int asOrdinaryUser(Write&& write) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
+        }
+        _exit(write() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(StagedFileTest, AFolderThatIsMissingOrReadOnlyRefuses) {
     EXPECT_FALSE(fileio::replaceFile(path("missing/c.det"), "x"));
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    // The file itself may be written by anyone; only its folder refuses new entries.
     const std::string target = path("c.det");
     ASSERT_TRUE(fileio::replaceFile(target, "old"));
-    ASSERT_EQ(chmod(dir.c_str(), 0500), 0);
-    EXPECT_FALSE(fileio::replaceFile(target, "new"));
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    EXPECT_EQ(asOrdinaryUser([&] { return fileio::replaceFile(target, "new"); }), 1);
     ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
     EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(entries(), 1u);
 }
 
 // A disk that fills up part-way: a child process whose files may not grow past 64 KiB.
