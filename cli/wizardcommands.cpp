@@ -59,16 +59,12 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
             for (size_t s = 0; s < run.sets.size(); ++s) exchange::writeRlgc(out, run, s);
             return {kDone, out.str(), {}};
         }
-        // One file per set, each named after the -o file.
+        // One file per set, each named after the -o file: all of them or none.
+        const auto files = exchange::rlgcSetFiles(run, c.text(c.output));
         std::string names;
-        for (size_t s = 0; s < run.sets.size(); ++s) {
-            std::ostringstream one;
-            exchange::writeRlgc(one, run, s);
-            const std::string path = exchange::rlgcSetPath(c.text(c.output), s, run.sets.size());
-            if (!fileio::replaceFile(path, one.str()))
-                return {kWriteFailed, {}, "emcalc-cli: cannot write " + path + "\n"};
-            names += path + "\n";
-        }
+        for (const auto& file : files) names += file.first + "\n";
+        if (!fileio::replaceFiles(files))
+            return {kWriteFailed, {}, "emcalc-cli: cannot write the files\n" + names};
         return {kDone, names, {}, true};
     }
     if (format == u"det") {
