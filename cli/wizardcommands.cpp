@@ -1,5 +1,7 @@
 #include "wizardcommands.h"
 
+#include <QFileInfo>
+
 #include <sstream>
 
 #include "datafiles.h"
@@ -36,10 +38,17 @@ struct Export {
         c.parser.addOption(format);
         c.parser.addOption(into);
     }
-    // A format the command does not know, before anything is computed.
-    bool known(const Subcommand& c) const {
+    // What is wrong with the command line before anything is computed: an argument the
+    // command takes none of, a format it does not know, an --into that is no folder.
+    std::string refusal(const Subcommand& c) const {
+        const std::string command = "emcalc-cli " + c.name.toStdString() + ": ";
+        if (!c.parser.positionalArguments().isEmpty()) return command + "unexpected argument";
         const QString f = c.parser.value(format);
-        return f == u"csv" || f == u"spice" || f == u"rlgc" || f == u"det" || f == u"summary";
+        if (!(f == u"csv" || f == u"spice" || f == u"rlgc" || f == u"det" || f == u"summary"))
+            return command + "--format takes csv, spice, rlgc, det or summary";
+        if (c.parser.isSet(into) && !QFileInfo(c.parser.value(into)).isDir())
+            return command + "--into " + c.text(into) + " is not an existing folder";
+        return {};
     }
 };
 
@@ -105,7 +114,7 @@ int pcbCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli pcb: --format takes csv, spice, rlgc, det or summary"));
+    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
     const QString s = c.parser.value(sweep);
     const PcbSweep pcbSweep = !c.parser.isSet(sweep)    ? PcbSweep::none
                               : s == u"spacing"         ? PcbSweep::spacing
@@ -146,7 +155,7 @@ int ribbonCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli ribbon: --format takes csv, spice, rlgc, det or summary"));
+    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
     const QString s = c.parser.value(sweep);
     const bool thicknessSweep = s == u"insulation" || s == u"thickness", spacingSweep = s == u"pitch" || s == u"spacing";
     if (c.parser.isSet(sweep) && !thicknessSweep && !spacingSweep)
@@ -186,7 +195,7 @@ int wiresCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli wires: --format takes csv, spice, rlgc, det or summary"));
+    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
     const QString l = c.parser.value(layout);
     if (l != u"free" && l != u"shield" && l != u"plane")
         return deliver(c, refused("emcalc-cli wires: --layout takes free, shield or plane"));

@@ -3,6 +3,7 @@
 // a window refuses the command refuses with its message and status 2.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -235,6 +236,23 @@ TEST(CliWizardRlgc, ASetThatCannotBeWrittenWholeLeavesNoFile) {
         clirun::run(swept.arguments + QStringList{"--format", "rlgc", "-o", dir.filePath("line.rlgc")});
     EXPECT_EQ(written.status, 0) << written.err;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 9);
+}
+
+// What a wizard command cannot take is refused before anything is computed or written:
+// an argument none of them takes, and an --into that is no existing folder.
+TEST(CliWizardUsage, ExtraArgumentsAndAMissingIntoFolderAreRefused) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("no/such/folder");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const clirun::Run extra = clirun::run(c.arguments + QStringList{"stray"});
+        EXPECT_EQ(extra.status, 2);
+        EXPECT_NE(extra.err.find("unexpected argument"), std::string::npos) << extra.err;
+        const clirun::Run into = clirun::run(c.arguments + QStringList{"--format", "det", "--into", missing});
+        EXPECT_EQ(into.status, 2);
+        EXPECT_NE(into.err.find("is not an existing folder"), std::string::npos) << into.err;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
+    }
 }
 
 }  // namespace
