@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace fileio {
@@ -23,10 +25,18 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// The file a path names: a symbolic link's target, so that the link stays a link and
+// the content goes where it points.
+std::string resolved(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+    return ec || p.empty() ? path : p.string();
+}
+
 }  // namespace
 
-StagedFile::StagedFile(std::string target) : target_(std::move(target)) {
-    std::vector<char> name(target_.begin(), target_.end());
+StagedFile::StagedFile(std::string target) : target_(std::move(target)), file_(resolved(target_)) {
+    std::vector<char> name(file_.begin(), file_.end());
     const std::string suffix = ".tmp-XXXXXX";
     name.insert(name.end(), suffix.begin(), suffix.end());
     name.push_back('\0');
@@ -35,7 +45,7 @@ StagedFile::StagedFile(std::string target) : target_(std::move(target)) {
     temp_ = name.data();
     // The new file keeps the old one's permissions; mkstemp alone would leave it private.
     struct stat old {};
-    const mode_t mode = stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+    const mode_t mode = stat(file_.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
     if (fchmod(fd_, mode) != 0) failed_ = true;
 }
 
@@ -72,13 +82,13 @@ bool StagedFile::sync() {
 
 bool StagedFile::commit() {
     if (failed_ || !synced_ || committed_) return false;
-    if (rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (rename(temp_.c_str(), file_.c_str()) != 0) {
         failed_ = true;
         return false;
     }
     committed_ = true;
     // The rename itself reaches the disk only when the folder is synced.
-    const int dir = open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = open(folderOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         close(dir);

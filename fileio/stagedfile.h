@@ -9,7 +9,8 @@ namespace fileio {
 
 class StagedFile {
 public:
-    // Creates the temporary file in the target's folder; ok() tells whether it could.
+    // Creates the temporary file in the target's folder, a symbolic link's target's when
+// the target is a link; ok() tells whether it could.
     explicit StagedFile(std::string target);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
@@ -29,6 +30,7 @@ public:
 
 private:
     std::string target_;
+    std::string file_;  // target_ with its symbolic links resolved
     std::string temp_;
     int fd_ = -1;
     bool failed_ = false;

@@ -265,4 +265,28 @@ TEST(CliTaskFile, MalformedFilesAreRefused) {
     }
 }
 
+// A device, a folder or a file beyond 16 MiB is refused before it is read, as a task file
+// and as the matrix file a task names: /dev/zero would never end.
+TEST(CliTaskFile, WhatIsNoRegularFileOrTooLargeIsRefusedUnread) {
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.json"));
+    {
+        std::ofstream out(big.toStdString());
+        out << std::string(17 << 20, ' ');
+    }
+    const QString task = dir.filePath(QStringLiteral("task.json"));
+    {
+        std::ofstream out(task.toStdString());
+        out << R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "matrices": {"csv": "/dev/zero"}})";
+    }
+    for (const QString& path : {QStringLiteral("/dev/zero"), dir.path(), big, task}) {
+        SCOPED_TRACE(path.toStdString());
+        const clirun::Run cli = clirun::run({"line", path});
+        EXPECT_EQ(cli.status, 2) << cli.err;
+        EXPECT_EQ(cli.out, "");
+        EXPECT_NE(cli.err.find(path == task ? "/dev/zero" : path.toStdString()), std::string::npos) << cli.err;
+    }
+}
+
 }  // namespace

@@ -55,6 +55,19 @@ TEST_F(StagedFileTest, ReplacesWholeAndKeepsPermissions) {
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(StagedFileTest, WritesThroughASymbolicLinkWhichStaysALink) {
+    fs::create_directory(dir / "real");
+    const std::string target = path("real/d.det"), link = path("d.det");
+    ASSERT_TRUE(fileio::replaceFile(target, "old"));
+    fs::create_symlink("real/d.det", link);
+    ASSERT_TRUE(fileio::replaceFile(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), fs::path("real/d.det"));
+    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(entries(), 2u);  // no temporary file left beside the link or in real/
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+}
+
 TEST_F(StagedFileTest, NothingChangesUnlessCommitted) {
     const std::string target = path("b.det");
     ASSERT_TRUE(fileio::replaceFile(target, "old"));
