@@ -1,5 +1,7 @@
 #include "taskjson.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +47,8 @@ bool realMatrix(const QJsonValue& v, int n, RealMatrix<double>& m) {
         const QJsonValue row = at(v, i);
         if (row.toArray().size() != n) return false;
         for (int j = 0; j < n; ++j) {
-            if (!at(row, j).isDouble()) return false;
+            // L and C are kept in single precision: a value beyond it would become infinite.
+            if (!at(row, j).isDouble() || !std::isfinite(float(at(row, j).toDouble()))) return false;
             m(i + 1, j + 1) = at(row, j).toDouble();
         }
     }

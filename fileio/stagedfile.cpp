@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -45,7 +46,10 @@ StagedFile::StagedFile(std::string target) : target_(std::move(target)), file_(r
     temp_ = name.data();
     // The new file keeps the old one's permissions; mkstemp alone would leave it private.
     struct stat old {};
-    const mode_t mode = stat(file_.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+    const bool exists = stat(file_.c_str(), &old) == 0;
+    // A folder cannot be renamed over: known now, before a set of files commits the first.
+    if (exists && S_ISDIR(old.st_mode)) failed_ = true;
+    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
     if (fchmod(fd_, mode) != 0) failed_ = true;
 }
 
@@ -99,6 +103,17 @@ bool StagedFile::commit() {
 bool replaceFile(const std::string& path, std::string_view content) {
     StagedFile staged(path);
     return staged.write(content) && staged.sync() && staged.commit();
+}
+
+bool replaceFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    for (const auto& [path, content] : files) {
+        staged.push_back(std::make_unique<StagedFile>(path));
+        if (!staged.back()->write(content) || !staged.back()->sync()) return false;
+    }
+    bool all = true;
+    for (const auto& file : staged) all = file->commit() && all;
+    return all;
 }
 
 }  // namespace fileio

@@ -4,6 +4,8 @@
 // target either as it was or wholly new, never half-written.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace fileio {
 
@@ -40,5 +42,9 @@ private:
 
 // Replaces the file at path with content, whole or not at all.
 bool replaceFile(const std::string& path, std::string_view content);
+
+// Replaces each (path, content) file: all are staged and synced before the first is
+// renamed into place, so a full disk or a refused folder leaves none of them changed.
+bool replaceFiles(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace fileio

@@ -243,6 +243,10 @@ TEST(CliTaskFile, MalformedFilesAreRefused) {
             "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "L": [["a"]], "C": [[1e-10]]})",
         R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
             "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "matrices": {"csv": "none.csv"}})",
+        R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "L": [[1e39]], "C": [[1e-10]]})",
+        R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "L": [[2.5e-7]], "C": [[-1e300]]})",
         R"({"NP1": "many"})",
         R"([1, 2])",
         R"({"NP1": 2,)",
@@ -261,6 +265,9 @@ TEST(CliTaskFile, MalformedFilesAreRefused) {
             EXPECT_EQ(cli.status, 2) << cli.err;
             EXPECT_EQ(cli.out, "");
             EXPECT_FALSE(cli.err.empty());
+            // Values beyond single precision are no numbers L and C can hold.
+            if (std::strstr(content, "e39") || std::strstr(content, "e300"))
+                EXPECT_NE(cli.err.find("L and C must be"), std::string::npos) << cli.err;
         }
     }
 }

@@ -68,6 +68,24 @@ TEST_F(StagedFileTest, WritesThroughASymbolicLinkWhichStaysALink) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
 }
 
+// A set of files is written whole or not at all: a folder in the place of the last file,
+// or a folder missing under it, leaves the files before it as they were.
+TEST_F(StagedFileTest, ASetOfFilesIsAllWrittenOrNone) {
+    const std::string a = path("a.rlgc"), b = path("b.rlgc");
+    ASSERT_TRUE(fileio::replaceFile(a, "old"));
+    fs::create_directory(dir / "c.rlgc");
+    for (const std::string& last : {path("c.rlgc"), path("missing/c.rlgc")}) {
+        SCOPED_TRACE(last);
+        EXPECT_FALSE(fileio::replaceFiles({{a, "new"}, {b, "new"}, {last, "new"}}));
+        EXPECT_EQ(read(a), "old");
+        EXPECT_FALSE(fs::exists(b));
+        EXPECT_EQ(entries(), 2u);
+    }
+    ASSERT_TRUE(fileio::replaceFiles({{a, "new a"}, {b, "new b"}}));
+    EXPECT_EQ(read(a), "new a");
+    EXPECT_EQ(read(b), "new b");
+}
+
 TEST_F(StagedFileTest, NothingChangesUnlessCommitted) {
     const std::string target = path("b.det");
     ASSERT_TRUE(fileio::replaceFile(target, "old"));
