@@ -223,6 +223,30 @@ TEST_F(Calculation, AnotherWindowClosedDuringTheRunIsHeldBack) {
     expectRecordsKept();
 }
 
+// A board near the largest permittivity its image series allows: each of its potential
+// samples sums tens of thousands of images and filling the matrix alone takes seconds.
+// "取消" ends the run then too, at once, not after the filling.
+TEST_F(Calculation, CancelWhileTheBoardIsFilledEndsTheRunAtOnce) {
+    auto* in = ui::windowAs<forminput>("forminput");
+    in->nn = 10;
+    ui::window("Form1")->show();
+    for (auto [box, value] :
+         {std::pair{0, "100"}, {1, "1"}, {2, "0.5"}, {3, "0.3"}, {5, "1.194"}, {6, "1e4"}})
+        type("Form1", ui::arrayName("Text1", box), value);
+    QElapsedTimer sinceCancel;
+    computeWatched([&](QProgressDialog* dialog, Watch&) {
+        if (!sinceCancel.isValid() && dialog && dialog->isVisible()) {
+            sinceCancel.start();
+            dialog->findChild<QPushButton*>("progressCancel")->click();
+        }
+    });
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(ui::windowExists("Form2"));
+    expectRecordsKept();
+}
+
 // Permittivities for which the board's images hardly weaken: refused before anything is
 // computed, in a fraction of the time one pass would take.
 TEST_F(Calculation, PermittivityBeyondTheImageSeriesIsRefusedAtOnce) {
