@@ -31,9 +31,9 @@ TSAN_TESTS = tests/numerics/define_test tests/numerics/submodule_test tests/nume
   tests/wizards/windows/pcb_windows_test tests/wizards/windows/ribbon_windows_test \
   tests/wizards/windows/Form1_chang_test tests/wizards/windows/handover_test \
   tests/wizards/windows/result_export_test tests/wizards/windows/calculation_run_test
-# A test that forks a child which starts threads: ThreadSanitizer cannot follow threads started
-# after a fork of a process that has threads, so that case runs in the other passes only.
-TSAN_SKIP = Handover.AWizardWriteFailingPartWayShowsTheBoxAndLeavesThePairAlone
+# Tests that fork a child which starts threads (a wizard run, a file dialog): ThreadSanitizer cannot follow threads started
+# after a fork of a process that has threads, so those cases run in the other passes only.
+TSAN_SKIP = Handover.AWizardWriteFailingPartWayShowsTheBoxAndLeavesThePairAlone:ResultExport.AFolderThatMayNotBeWrittenIsReportedAndNothingIsLeft
 tsan: setup
 	cmake -S . -B build-tsan -DEMCALC_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))

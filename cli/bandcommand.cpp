@@ -1,12 +1,13 @@
 #include "bandcommand.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "bandresponse.h"
 #include "linemessages.h"
 #include "numtext.h"
-#include "scratchdir.h"
 #include "taskjson.h"
 
 namespace cli {
@@ -14,14 +15,11 @@ namespace cli {
 namespace {
 
 Outcome runBand(const std::string& path, const band::Range& range) {
-    TaskFile file;
+    LoadedTask t;
     std::string message;
-    if (!readTaskFile(path, true, false, file, message)) return refused(message);
-    ScratchDir dir;
-    if (!dir.ok()) return refused(std::string(linemessages::kFileError));
-    LineTask task;
-    SweepFiles files;
-    if (!enterTask(file, dir.path(), task, files, message)) return refused(message);
+    if (!loadTask(path, true, false, t, message)) return refused(message);
+    const LineTask& task = t.task;
+    if (!notNegative(task, "band", message)) return refused(message);
     std::vector<band::Point> points;
     if (band::response(task, range, points) != band::Status::ok)
         return refused(std::string(linemessages::kUnreasonableLine));
@@ -31,6 +29,29 @@ Outcome runBand(const std::string& path, const band::Range& range) {
 }
 
 }  // namespace
+
+std::string readBand(const Subcommand& c, const QCommandLineOption& start, const QCommandLineOption& stop,
+                     const QCommandLineOption& points, double& startHz, double& stopHz, int& count) {
+    if (!c.parser.isSet(start) || !c.parser.isSet(stop) || !c.parser.isSet(points))
+        return "--start, --stop and --points are needed";
+    const auto first = numtext::parseDouble(c.text(start)), last = numtext::parseDouble(c.text(stop));
+    if (!first || !std::isfinite(*first)) return "--start must be a finite frequency in Hz";
+    if (!last || !std::isfinite(*last)) return "--stop must be a finite frequency in Hz";
+    const auto k = numtext::parseDouble(c.text(points));
+    if (!k || *k != std::trunc(*k) || *k < 1 || *k > band::kMaxPoints)
+        return "--points must be a whole number from 1 to " + std::to_string(band::kMaxPoints);
+    // Adding 0 turns a -0 into 0, which prints as 0.
+    startHz = *first + 0.0;
+    stopHz = *last + 0.0;
+    count = int(*k);
+    return {};
+}
+
+std::string increasing(const std::vector<double>& frequencies) {
+    if (std::adjacent_find(frequencies.begin(), frequencies.end(), std::greater_equal<>()) == frequencies.end())
+        return {};
+    return "the frequencies lie too close together to differ; widen the band or take fewer --points";
+}
 
 int bandCommand(const QStringList& arguments) {
     Subcommand c(
@@ -59,13 +80,12 @@ int bandCommand(const QStringList& arguments) {
         return deliver(c, refused(std::string("emcalc-cli band: ") + why));
     };
     if (c.parser.positionalArguments().size() != 1) return refuse("give one TASK.json");
-    const auto startHz = numtext::parseDouble(c.text(start)), stopHz = numtext::parseDouble(c.text(stop));
-    const auto count = numtext::parseDouble(c.text(points));
-    if (!startHz || !stopHz || !count) return refuse("--start, --stop and --points are needed");
-    band::Range range{*startHz, *stopHz, 0, c.parser.isSet(logarithmic)};
-    if (*count == std::trunc(*count) && *count >= 1 && *count <= band::kMaxPoints) range.points = int(*count);
+    band::Range range{0, 0, 0, c.parser.isSet(logarithmic)};
+    if (const std::string why = readBand(c, start, stop, points, range.start, range.stop, range.points); !why.empty())
+        return refuse(why.c_str());
     if (!band::valid(range))
         return refuse("the band must run from --start above 0 Hz up to --stop, with 2 to 100001 --points");
+    if (const std::string why = increasing(band::frequencies(range)); !why.empty()) return refuse(why.c_str());
     return deliver(c, runBand(c.parser.positionalArguments().front().toStdString(), range));
 }
 

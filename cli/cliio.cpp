@@ -1,5 +1,7 @@
 #include "cliio.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "stagedfile.h"
@@ -7,6 +9,23 @@
 namespace cli {
 
 Outcome refused(const std::string& message) { return {kRefused, {}, message + "\n"}; }
+
+bool readableInput(const std::string& path, std::string& message) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        message = "emcalc-cli: cannot read " + path;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        message = "emcalc-cli: " + path + " is not a regular file";
+        return false;
+    }
+    if (st.st_size > kMaxInputBytes) {
+        message = "emcalc-cli: " + path + " is larger than 16 MiB";
+        return false;
+    }
+    return true;
+}
 
 Subcommand::Subcommand(QString n, QString s, const QString& positional, bool shortHelp,
                        const QString& positionalMeaning)
@@ -37,6 +56,24 @@ bool Subcommand::parse(const QStringList& arguments, Outcome& early) {
     return true;
 }
 
+namespace {
+
+// A device, a pipe or /dev/stdout cannot be replaced by a file: the text is written
+// through it instead.
+bool isSpecialFile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool writeThrough(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return (std::fclose(f) == 0) && written;
+}
+
+}  // namespace
+
 int deliver(const Subcommand& command, const Outcome& outcome) {
     std::fputs(outcome.err.c_str(), stderr);
     if (outcome.status != kDone) return outcome.status;
@@ -45,7 +82,7 @@ int deliver(const Subcommand& command, const Outcome& outcome) {
         return std::fflush(stdout) == 0 ? kDone : kWriteFailed;
     }
     const std::string path = command.text(command.output);
-    if (fileio::replaceFile(path, outcome.out)) return kDone;
+    if (isSpecialFile(path) ? writeThrough(path, outcome.out) : fileio::replaceFile(path, outcome.out)) return kDone;
     std::fprintf(stderr, "emcalc-cli: cannot write %s\n", path.c_str());
     return kWriteFailed;
 }

@@ -1,15 +1,18 @@
 #include "linecommands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
+#include "bandcommand.h"
+#include "bandresponse.h"
 #include "linecsv.h"
 #include "linemessages.h"
 #include "lineband.h"
 #include "linetouchstone.h"
 #include "numtext.h"
 #include "responsesweep.h"
-#include "scratchdir.h"
 #include "sweptvalues.h"
 #include "taskjson.h"
 
@@ -30,19 +33,15 @@ std::string titleSuffix(const std::string& swept) {
 }
 
 Outcome runLine(const std::string& path, int16_t dynamicSet) {
-    TaskFile file;
+    LoadedTask t;
     std::string message;
-    if (!readTaskFile(path, true, dynamicSet == sweep::kWizardSets, file, message)) return refused(message);
-    ScratchDir dir;
-    if (!dir.ok()) return refused(std::string(linemessages::kFileError));
-    LineTask task;
-    SweepFiles files;
-    if (!enterTask(file, dir.path(), task, files, message)) return refused(message);
-    const SweepOutcome run = responsesweep(task, dynamicSet, files);
+    if (!loadTask(path, true, dynamicSet == sweep::kWizardSets, t, message)) return refused(message);
+    LineTask& task = t.task;
+    const SweepOutcome run = responsesweep(task, dynamicSet, t.files);
     if (run.status == SweepStatus::Unreasonable) return refused(std::string(linemessages::kUnreasonableLine));
     if (run.status != SweepStatus::Done) return refused(std::string(linemessages::kFileError));
     std::ostringstream out;
-    exchange::writeLineCsv(out, lineRun(task, dynamicSet, titleSuffix(file.swept), task.result));
+    exchange::writeLineCsv(out, lineRun(task, dynamicSet, titleSuffix(t.file.swept), task.result));
     return {kDone, out.str(), {}};
 }
 
@@ -80,18 +79,34 @@ struct Band {
     bool logarithmic = false;
 };
 
-Outcome runTouchstone(const std::string& path, const Band& band) {
-    TaskFile file;
+// The port count an output name's ".s<k>p" extension promises, 0 for any other name.
+int promisedPorts(const std::string& output) {
+    const auto dot = output.find_last_of('.');
+    if (dot == std::string::npos || output.size() < dot + 4) return 0;
+    const std::string ext = output.substr(dot + 1);
+    if (std::tolower(ext.front()) != 's' || std::tolower(ext.back()) != 'p') return 0;
+    const std::string digits = ext.substr(1, ext.size() - 2);
+    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return 0;
+    return std::stoi(digits);
+}
+
+Outcome runTouchstone(const std::string& path, const Band& band, const std::string& output) {
+    LoadedTask t;
     std::string message;
-    if (!readTaskFile(path, false, false, file, message)) return refused(message);
-    ScratchDir dir;
-    if (!dir.ok()) return refused(std::string(linemessages::kFileError));
-    LineTask task;
-    SweepFiles files;
-    if (!enterTask(file, dir.path(), task, files, message)) return refused(message);
+    if (!loadTask(path, false, false, t, message)) return refused(message);
+    const LineTask& task = t.task;
+    if (!notNegative(task, "touchstone", message)) return refused(message);
+    if (const int ports = promisedPorts(output); ports != 0 && ports != 2 * task.N)
+        return refused("emcalc-cli touchstone: the line has " + std::to_string(2 * task.N) + " ports; name the file " +
+                       exchange::touchstoneExtension(2 * task.N) + ", not " + output);
     exchange::SParameterBand s;
-    if (!linetouchstone(task, bandFrequencies(band.start, band.stop, band.points, band.logarithmic), band.z0, s))
-        return refused(std::string(linemessages::kUnreasonableLine));
+    switch (linetouchstone(task, bandFrequencies(band.start, band.stop, band.points, band.logarithmic), band.z0, s)) {
+    case TouchstoneStatus::ok: break;
+    case TouchstoneStatus::notFinite: return refused(std::string(linemessages::kUnreasonableLine));
+    case TouchstoneStatus::inaccurate:
+        return refused("emcalc-cli touchstone: the S-parameters of this line cannot be computed accurately "
+                       "(not reciprocal or not passive to 1e-9); nothing was written");
+    }
     std::ostringstream out;
     exchange::writeTouchstone(out, s);
     return {kDone, out.str(), {}};
@@ -108,11 +123,12 @@ int touchstoneCommand(const QStringList& arguments) {
     const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("First frequency, Hz."),
                                    QStringLiteral("HZ"));
     const QCommandLineOption stop(QStringLiteral("stop"), QStringLiteral("Last frequency, Hz."), QStringLiteral("HZ"));
-    const QCommandLineOption points(QStringLiteral("points"), QStringLiteral("Number of frequencies."),
+    const QCommandLineOption points(QStringLiteral("points"),
+                                    QStringLiteral("Number of frequencies, 1 to %1.").arg(band::kMaxPoints),
                                     QStringLiteral("K"));
     const QCommandLineOption logarithmic(QStringLiteral("log"),
                                          QStringLiteral("Frequencies evenly spaced on a logarithmic scale."));
-    const QCommandLineOption z0(QStringLiteral("z0"), QStringLiteral("Reference impedance, ohm (50)."),
+    const QCommandLineOption z0(QStringLiteral("z0"), QStringLiteral("Reference impedance, 0.001 to 1e6 ohm (50)."),
                                 QStringLiteral("OHM"), QStringLiteral("50"));
     for (const QCommandLineOption* o : {&start, &stop, &points, &logarithmic, &z0}) c.parser.addOption(*o);
     Outcome early;
@@ -122,17 +138,21 @@ int touchstoneCommand(const QStringList& arguments) {
     };
     if (c.parser.positionalArguments().size() != 1) return refuse("give one TASK.json");
     Band band;
-    const auto startHz = numtext::parseDouble(c.text(start)), stopHz = numtext::parseDouble(c.text(stop));
-    const auto count = numtext::parseWholeInt16(c.text(points));
-    const auto ohm = numtext::parseDouble(c.text(z0));
-    if (!startHz || !stopHz || !count) return refuse("--start, --stop and --points are needed");
-    band = {*startHz, *stopHz, ohm.value_or(0), *count, c.parser.isSet(logarithmic)};
-    if (band.points < 1) return refuse("--points must be 1 or more");
+    band.logarithmic = c.parser.isSet(logarithmic);
+    if (const std::string why = readBand(c, start, stop, points, band.start, band.stop, band.points); !why.empty())
+        return refuse(why.c_str());
     if (band.start < 0 || (band.points > 1 && !(band.stop > band.start)))
         return refuse("the frequencies must not be negative and must increase from --start to --stop");
     if (band.logarithmic && !(band.start > 0)) return refuse("a logarithmic band must start above 0 Hz");
-    if (!(band.z0 > 0) || !std::isfinite(band.z0)) return refuse("--z0 must be a positive impedance");
-    return deliver(c, runTouchstone(c.parser.positionalArguments().front().toStdString(), band));
+    if (const std::string why = increasing(bandFrequencies(band.start, band.stop, band.points, band.logarithmic));
+        !why.empty())
+        return refuse(why.c_str());
+    const auto ohm = numtext::parseDouble(c.text(z0));
+    // A reference impedance far outside any line's makes every S-parameter ±1 to the digit.
+    if (!ohm || !(*ohm >= 1e-3 && *ohm <= 1e6)) return refuse("--z0 must be an impedance from 0.001 to 1e6 ohm");
+    band.z0 = *ohm;
+    return deliver(c, runTouchstone(c.parser.positionalArguments().front().toStdString(), band,
+                                    c.parser.isSet(c.output) ? c.text(c.output) : std::string()));
 }
 
 }  // namespace cli

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "cliio.h"
+
 namespace cli {
 
 namespace {
@@ -28,6 +30,7 @@ std::string after(const std::string& line, const std::string& key) {
 }  // namespace
 
 bool readMatrixCsvSets(const std::string& path, MatrixCsvSets& out, std::string& message) {
+    if (!readableInput(path, message)) return false;
     std::ifstream in(path);
     if (!in) {
         message = "emcalc-cli: cannot read " + path;

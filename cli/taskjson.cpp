@@ -1,5 +1,7 @@
 #include "taskjson.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cliio.h"
 #include "elementorder.h"
 #include "linemessages.h"
 #include "matrixcsvread.h"
@@ -44,7 +47,8 @@ bool realMatrix(const QJsonValue& v, int n, RealMatrix<double>& m) {
         const QJsonValue row = at(v, i);
         if (row.toArray().size() != n) return false;
         for (int j = 0; j < n; ++j) {
-            if (!at(row, j).isDouble()) return false;
+            // L and C are kept in single precision: a value beyond it would become infinite.
+            if (!at(row, j).isDouble() || !std::isfinite(float(at(row, j).toDouble()))) return false;
             m(i + 1, j + 1) = at(row, j).toDouble();
         }
     }
@@ -55,13 +59,14 @@ bool realMatrix(const QJsonValue& v, int n, RealMatrix<double>& m) {
 
 bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, TaskFile& file,
                   std::string& message) {
+    if (!readableInput(path, message)) return false;
     QFile in(QString::fromStdString(path));
     if (!in.open(QIODevice::ReadOnly)) {
         message = "emcalc-cli: cannot read " + path;
         return false;
     }
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(in.read(kMaxInputBytes), &error);
     if (!doc.isObject()) {
         message = "emcalc-cli: " + path + " is not a JSON object" +
                   (error.error == QJsonParseError::NoError ? "" : ": " + error.errorString().toStdString());
@@ -178,6 +183,23 @@ bool enterTask(const TaskFile& file, const std::string& dir, LineTask& task, Swe
     task.elementI = task.elementJ = n;
     files = {dir + "/dynamic.det", pair.L, pair.C, read->generation};
     return true;
+}
+
+bool loadTask(const std::string& path, bool withTerminations, bool allSets, LoadedTask& loaded,
+              std::string& message) {
+    if (!readTaskFile(path, withTerminations, allSets, loaded.file, message)) return false;
+    if (!loaded.dir.ok()) {
+        message = std::string(linemessages::kFileError);
+        return false;
+    }
+    return enterTask(loaded.file, loaded.dir.path(), loaded.task, loaded.files, message);
+}
+
+bool notNegative(const LineTask& task, const std::string& command, std::string& message) {
+    bool ok = task.LEN >= 0 && task.R0 >= 0;
+    for (int k = 1; k <= task.N; ++k) ok = ok && task.RDC[k] >= 0;
+    if (!ok) message = "emcalc-cli " + command + ": LEN, R0 and RDC must not be negative";
+    return ok;
 }
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include "linetask.h"
 #include "matrixpair.h"
 #include "responsesweep.h"
+#include "scratchdir.h"
 
 namespace cli {
 
@@ -29,5 +30,21 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
 // with the window's message for a refused entry or an unreadable pair.
 bool enterTask(const TaskFile& file, const std::string& dir, LineTask& task, SweepFiles& files,
                std::string& message);
+
+// A task file read and entered, with the scratch folder its matrix and result files are in.
+struct LoadedTask {
+    TaskFile file;
+    ScratchDir dir;
+    LineTask task;
+    SweepFiles files;
+};
+
+// readTaskFile, then enterTask in the scratch folder: false with the message to refuse with.
+bool loadTask(const std::string& path, bool withTerminations, bool allSets, LoadedTask& loaded,
+              std::string& message);
+
+// False with a message when LEN, R0 or an RDC is negative: such a line gives power, and
+// its band or S-parameters model nothing real.
+bool notNegative(const LineTask& task, const std::string& command, std::string& message);
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "wizardcommands.h"
 
+#include <QFileInfo>
+
 #include <sstream>
 
 #include "datafiles.h"
@@ -36,10 +38,17 @@ struct Export {
         c.parser.addOption(format);
         c.parser.addOption(into);
     }
-    // A format the command does not know, before anything is computed.
-    bool known(const Subcommand& c) const {
+    // What is wrong with the command line before anything is computed: an argument the
+    // command takes none of, a format it does not know, an --into that is no folder.
+    std::string refusal(const Subcommand& c) const {
+        const std::string command = "emcalc-cli " + c.name.toStdString() + ": ";
+        if (!c.parser.positionalArguments().isEmpty()) return command + "unexpected argument";
         const QString f = c.parser.value(format);
-        return f == u"csv" || f == u"spice" || f == u"rlgc" || f == u"det" || f == u"summary";
+        if (!(f == u"csv" || f == u"spice" || f == u"rlgc" || f == u"det" || f == u"summary"))
+            return command + "--format takes csv, spice, rlgc, det or summary";
+        if (c.parser.isSet(into) && !QFileInfo(c.parser.value(into)).isDir())
+            return command + "--into " + c.text(into) + " is not an existing folder";
+        return {};
     }
 };
 
@@ -59,16 +68,12 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
             for (size_t s = 0; s < run.sets.size(); ++s) exchange::writeRlgc(out, run, s);
             return {kDone, out.str(), {}};
         }
-        // One file per set, each named after the -o file.
+        // One file per set, each named after the -o file: all of them or none.
+        const auto files = exchange::rlgcSetFiles(run, c.text(c.output));
         std::string names;
-        for (size_t s = 0; s < run.sets.size(); ++s) {
-            std::ostringstream one;
-            exchange::writeRlgc(one, run, s);
-            const std::string path = exchange::rlgcSetPath(c.text(c.output), s, run.sets.size());
-            if (!fileio::replaceFile(path, one.str()))
-                return {kWriteFailed, {}, "emcalc-cli: cannot write " + path + "\n"};
-            names += path + "\n";
-        }
+        for (const auto& file : files) names += file.first + "\n";
+        if (!fileio::replaceFiles(files))
+            return {kWriteFailed, {}, "emcalc-cli: cannot write the files\n" + names};
         return {kDone, names, {}, true};
     }
     if (format == u"det") {
@@ -109,7 +114,7 @@ int pcbCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli pcb: --format takes csv, spice, rlgc, det or summary"));
+    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
     const QString s = c.parser.value(sweep);
     const PcbSweep pcbSweep = !c.parser.isSet(sweep)    ? PcbSweep::none
                               : s == u"spacing"         ? PcbSweep::spacing
@@ -150,7 +155,7 @@ int ribbonCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli ribbon: --format takes csv, spice, rlgc, det or summary"));
+    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
     const QString s = c.parser.value(sweep);
     const bool thicknessSweep = s == u"insulation" || s == u"thickness", spacingSweep = s == u"pitch" || s == u"spacing";
     if (c.parser.isSet(sweep) && !thicknessSweep && !spacingSweep)
@@ -190,7 +195,7 @@ int wiresCommand(const QStringList& arguments) {
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    if (!e.known(c)) return deliver(c, refused("emcalc-cli wires: --format takes csv, spice, rlgc, det or summary"));
+    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
     const QString l = c.parser.value(layout);
     if (l != u"free" && l != u"shield" && l != u"plane")
         return deliver(c, refused("emcalc-cli wires: --layout takes free, shield or plane"));

@@ -11,7 +11,7 @@ void writeLineCsv(std::ostream& out, const LineRun& run) {
     out << "step,swept,near_mag_V,near_phase_deg,far_mag_V,far_phase_deg\n";
     for (size_t k = 0; k < run.steps.size(); ++k) {
         const LineStep& s = run.steps[k];
-        out << k + 1 << ',' << shortest(s.value) << ',' << shortest(s.nearMag) << ',' << shortest(s.nearPhase)
+        out << k + 1 << ',' << s.value << ',' << shortest(s.nearMag) << ',' << shortest(s.nearPhase)
             << ',' << shortest(s.farMag) << ',' << shortest(s.farPhase) << '\n';
     }
 }

@@ -10,7 +10,7 @@
 namespace exchange {
 
 struct LineStep {
-    double value = 0;  // the swept quantity at this step
+    std::string value;  // the swept quantity at this step, as text in the precision it was run with
     float nearMag = 0, nearPhase = 0, farMag = 0, farPhase = 0;
 };
 

@@ -7,16 +7,17 @@
 
 namespace exchange {
 
-// One input of the wizard as it was read, with its unit ("" for a plain number).
+// One input of the wizard as it was read, with its unit ("" for a plain number). The value
+// is the text of the number the wizard holds, in the wizard's own precision.
 struct RunInput {
     std::string name;
-    double value = 0;
+    std::string value;
     std::string unit;
 };
 
 // One parameter set. Matrices are stored row by row; C0 is empty when the wizard has none.
 struct MatrixSet {
-    double sweptValue = 0;  // the swept quantity's value in this set (no meaning without a sweep)
+    std::string sweptValue;  // the swept quantity's value in this set, as text (empty without a sweep)
     std::vector<double> L, C, C0;
 };
 

@@ -1,5 +1,7 @@
 #include "rlgc.h"
 
+#include <sstream>
+
 #include "runcomments.h"
 #include "shortest.h"
 
@@ -32,6 +34,16 @@ std::string rlgcSetPath(const std::string& path, size_t s, size_t sets) {
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
     const std::string number = "_" + std::to_string(s + 1);
     return hasExtension ? path.substr(0, dot) + number + path.substr(dot) : path + number;
+}
+
+std::vector<std::pair<std::string, std::string>> rlgcSetFiles(const MatrixRun& run, const std::string& path) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (size_t s = 0; s < run.sets.size(); ++s) {
+        std::ostringstream text;
+        writeRlgc(text, run, s);
+        files.emplace_back(rlgcSetPath(path, s, run.sets.size()), text.str());
+    }
+    return files;
 }
 
 }  // namespace exchange

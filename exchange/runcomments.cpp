@@ -1,12 +1,10 @@
 #include "runcomments.h"
 
-#include "shortest.h"
-
 namespace exchange {
 
 namespace {
-std::string withUnit(double value, const std::string& unit) {
-    return unit.empty() ? shortest(value) : shortest(value) + " " + unit;
+std::string withUnit(const std::string& value, const std::string& unit) {
+    return unit.empty() ? value : value + " " + unit;
 }
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <vector>
 
 namespace fileio {
@@ -23,10 +26,18 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// The file a path names: a symbolic link's target, so that the link stays a link and
+// the content goes where it points.
+std::string resolved(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+    return ec || p.empty() ? path : p.string();
+}
+
 }  // namespace
 
-StagedFile::StagedFile(std::string target) : target_(std::move(target)) {
-    std::vector<char> name(target_.begin(), target_.end());
+StagedFile::StagedFile(std::string target) : target_(std::move(target)), file_(resolved(target_)) {
+    std::vector<char> name(file_.begin(), file_.end());
     const std::string suffix = ".tmp-XXXXXX";
     name.insert(name.end(), suffix.begin(), suffix.end());
     name.push_back('\0');
@@ -35,7 +46,10 @@ StagedFile::StagedFile(std::string target) : target_(std::move(target)) {
     temp_ = name.data();
     // The new file keeps the old one's permissions; mkstemp alone would leave it private.
     struct stat old {};
-    const mode_t mode = stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+    const bool exists = stat(file_.c_str(), &old) == 0;
+    // A folder cannot be renamed over: known now, before a set of files commits the first.
+    if (exists && S_ISDIR(old.st_mode)) failed_ = true;
+    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
     if (fchmod(fd_, mode) != 0) failed_ = true;
 }
 
@@ -72,13 +86,13 @@ bool StagedFile::sync() {
 
 bool StagedFile::commit() {
     if (failed_ || !synced_ || committed_) return false;
-    if (rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (rename(temp_.c_str(), file_.c_str()) != 0) {
         failed_ = true;
         return false;
     }
     committed_ = true;
     // The rename itself reaches the disk only when the folder is synced.
-    const int dir = open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = open(folderOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         close(dir);
@@ -89,6 +103,17 @@ bool StagedFile::commit() {
 bool replaceFile(const std::string& path, std::string_view content) {
     StagedFile staged(path);
     return staged.write(content) && staged.sync() && staged.commit();
+}
+
+bool replaceFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    for (const auto& [path, content] : files) {
+        staged.push_back(std::make_unique<StagedFile>(path));
+        if (!staged.back()->write(content) || !staged.back()->sync()) return false;
+    }
+    bool all = true;
+    for (const auto& file : staged) all = file->commit() && all;
+    return all;
 }
 
 }  // namespace fileio

@@ -4,12 +4,15 @@
 // target either as it was or wholly new, never half-written.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace fileio {
 
 class StagedFile {
 public:
-    // Creates the temporary file in the target's folder; ok() tells whether it could.
+    // Creates the temporary file in the target's folder, a symbolic link's target's when
+// the target is a link; ok() tells whether it could.
     explicit StagedFile(std::string target);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
@@ -29,6 +32,7 @@ public:
 
 private:
     std::string target_;
+    std::string file_;  // target_ with its symbolic links resolved
     std::string temp_;
     int fd_ = -1;
     bool failed_ = false;
@@ -38,5 +42,9 @@ private:
 
 // Replaces the file at path with content, whole or not at all.
 bool replaceFile(const std::string& path, std::string_view content);
+
+// Replaces each (path, content) file: all are staged and synced before the first is
+// renamed into place, so a full disk or a refused folder leaves none of them changed.
+bool replaceFiles(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace fileio

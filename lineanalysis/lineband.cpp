@@ -56,6 +56,40 @@ Eigen::MatrixXcd sparameters(const Eigen::MatrixXcd& phi, double z0) {
     return left.partialPivLu().solve(right);
 }
 
+namespace {
+
+// The Redheffer star product: the 2N-port a followed by b, a's far ports joined to b's near
+// ports. For passive networks the loops' matrices I − a22·b11 stay invertible.
+Eigen::MatrixXcd cascade(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b) {
+    const Eigen::Index n = a.rows() / 2;
+    const Eigen::MatrixXcd I = Eigen::MatrixXcd::Identity(n, n);
+    const auto a11 = a.topLeftCorner(n, n), a12 = a.topRightCorner(n, n), a21 = a.bottomLeftCorner(n, n),
+               a22 = a.bottomRightCorner(n, n);
+    const auto b11 = b.topLeftCorner(n, n), b12 = b.topRightCorner(n, n), b21 = b.bottomLeftCorner(n, n),
+               b22 = b.bottomRightCorner(n, n);
+    const Eigen::PartialPivLU<Eigen::MatrixXcd> nearLoop(I - b11 * a22), farLoop(I - a22 * b11);
+    Eigen::MatrixXcd s(2 * n, 2 * n);
+    s.topLeftCorner(n, n) = a11 + a12 * nearLoop.solve(b11 * a21);
+    s.topRightCorner(n, n) = a12 * nearLoop.solve(b12);
+    s.bottomLeftCorner(n, n) = b21 * farLoop.solve(a21);
+    s.bottomRightCorner(n, n) = b22 + b21 * farLoop.solve(a22 * b12);
+    return s;
+}
+
+}  // namespace
+
+Eigen::MatrixXcd lineSparameters(const PerUnitLength& pul, double len, double z0) {
+    // The scaled chain exponent's norm is len·√(2‖Z‖‖Y‖); halving the length until it is at
+    // most 1 keeps the section's growing wave within e of its decaying one.
+    const double exponent = std::abs(len) * std::sqrt(2 * pul.Z.norm() * pul.Y.norm());
+    if (!std::isfinite(exponent)) return sparameters(chainMatrix(pul, len), z0);
+    int k = 0;
+    if (exponent > 1) std::frexp(exponent, &k);
+    Eigen::MatrixXcd s = sparameters(chainMatrix(pul, std::ldexp(len, -k)), z0);
+    for (int i = 0; i < k; ++i) s = cascade(s, s);
+    return s;
+}
+
 std::vector<double> bandFrequencies(double start, double stop, int points, bool logarithmic) {
     std::vector<double> f;
     if (points < 1) return f;

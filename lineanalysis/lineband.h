@@ -27,6 +27,12 @@ Eigen::MatrixXcd chainMatrix(const PerUnitLength& pul, double len);
 // ends, each port's current flowing into the line.
 Eigen::MatrixXcd sparameters(const Eigen::MatrixXcd& phi, double z0);
 
+// The same scattering matrix of a line of length len, computed so that it stays accurate
+// on long lossy lines, where the chain matrix's growing and decaying waves differ by more
+// than double precision holds: the S-matrix of a section len/2^k short enough for the
+// chain matrix to be well conditioned, cascaded with itself k times.
+Eigen::MatrixXcd lineSparameters(const PerUnitLength& pul, double len, double z0);
+
 // K frequencies from start to stop (Hz), evenly spaced, or evenly spaced on a logarithmic
 // scale; start alone when K is 1.
 std::vector<double> bandFrequencies(double start, double stop, int points, bool logarithmic);

@@ -34,19 +34,34 @@ std::vector<std::string> comments(const LineTask& task, double z0) {
     return c;
 }
 
+// A line with no negative resistance and positive-definite L and C takes no power from
+// its ports, so no singular value of its S-matrix exceeds 1.
+bool passive(const LineTask& task, const PerUnitLength& pul) {
+    if (!(task.R0 >= 0)) return false;
+    for (int k = 1; k <= task.N; ++k)
+        if (!(task.RDC[k] >= 0)) return false;
+    return Eigen::LLT<Eigen::MatrixXd>(pul.Z.imag()).info() == Eigen::Success &&
+           Eigen::LLT<Eigen::MatrixXd>(pul.Y.imag()).info() == Eigen::Success;
+}
+
 }  // namespace
 
-bool linetouchstone(const LineTask& task, const std::vector<double>& frequencies, double z0,
-                    exchange::SParameterBand& band) {
+TouchstoneStatus linetouchstone(const LineTask& task, const std::vector<double>& frequencies, double z0,
+                                exchange::SParameterBand& band) {
     exchange::SParameterBand out{comments(task, z0), z0, 2 * task.N, frequencies, {}};
     for (double f : frequencies) {
-        const Eigen::MatrixXcd s = sparameters(chainMatrix(perUnitLength(task, f), task.LEN), z0);
-        if (!s.allFinite()) return false;
+        const PerUnitLength pul = perUnitLength(task, f);
+        const Eigen::MatrixXcd s = lineSparameters(pul, task.LEN, z0);
+        if (!s.allFinite()) return TouchstoneStatus::notFinite;
+        // Safety net: a result that lost its accuracy shows it as lost reciprocity or gain.
+        if ((s - s.transpose()).norm() > 1e-9 * s.norm()) return TouchstoneStatus::inaccurate;
+        if (passive(task, pul) && Eigen::JacobiSVD<Eigen::MatrixXcd>(s).singularValues().maxCoeff() > 1 + 1e-9)
+            return TouchstoneStatus::inaccurate;
         std::vector<std::complex<double>> rows;
         for (Eigen::Index i = 0; i < s.rows(); ++i)
             for (Eigen::Index j = 0; j < s.cols(); ++j) rows.push_back(s(i, j));
         out.S.push_back(std::move(rows));
     }
     band = std::move(out);
-    return true;
+    return TouchstoneStatus::ok;
 }

@@ -7,7 +7,13 @@
 #include "linetask.h"
 #include "touchstone.h"
 
+enum class TouchstoneStatus {
+    ok,
+    notFinite,   // a value is not finite
+    inaccurate,  // the result is not reciprocal, or a passive line's is not passive, to 1e-9
+};
+
 // The task's line of length LEN at each frequency (Hz), every port referred to z0 (ohm).
-// False, with band untouched, when a value is not finite.
-bool linetouchstone(const LineTask& task, const std::vector<double>& frequencies, double z0,
+// Anything but ok leaves band untouched.
+TouchstoneStatus linetouchstone(const LineTask& task, const std::vector<double>& frequencies, double z0,
                     exchange::SParameterBand& band);

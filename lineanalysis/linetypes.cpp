@@ -54,7 +54,11 @@ double sweepStep(double entered, int step, const SweptQuantity& quantity) {
 
 double sweepFactor(std::string_view name11, int step) {
     const SweptQuantity* q = sweptQuantity(name11);
-    const int d = q ? q->divisor : 10;
+    return sweepFactor(q ? *q : swept::pcbSpacing, step);
+}
+
+double sweepFactor(const SweptQuantity& quantity, int step) {
+    const int d = quantity.divisor;
     return (d - 4.0 + step) / d;
 }
 

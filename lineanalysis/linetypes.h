@@ -56,6 +56,7 @@ double sweepStep(double entered, int step, const SweptQuantity& quantity);
 // The factor on the entered value at step k (0..8) of the wizard quantity that name11
 // names: (d - 4 + k) / d; a text naming none takes d = 10.
 double sweepFactor(std::string_view name11, int step);
+double sweepFactor(const SweptQuantity& quantity, int step);
 
 // The analysis' own swept quantities: what dynamicSet selects, and the plot-title suffix
 // that names it. A wizard given up names the length unless the frequency is swept.

@@ -5,6 +5,7 @@
 #include "linetypes.h"
 #include "responsesweep.h"
 #include "resultfile.h"
+#include "shortest.h"
 
 float stepLength(const LineTask& task, int k) { return static_cast<float>(double(task.LEN) * (15 + k) / 20); }
 
@@ -21,13 +22,14 @@ exchange::LineRun lineRun(const LineTask& task, int16_t dynamicSet, const std::s
         run.swept = "向导参量" + titleSuffix + "与输入值之比";
     }
     for (int k = 1; k <= results::kSteps; ++k) {
-        double value = 0;
+        // The length is single precision, as the pipeline runs it.
+        std::string value;
         if (dynamicSet == sweep::kLength)
-            value = stepLength(task, k);
+            value = exchange::shortest(stepLength(task, k));
         else if (dynamicSet == sweep::kFrequency)
-            value = double(task.F) * std::ldexp(1.0, k - 5);
+            value = exchange::shortest(double(task.F) * std::ldexp(1.0, k - 5));
         else
-            value = linetypes::sweepFactor(titleSuffix, k - 1);
+            value = exchange::shortest(linetypes::sweepFactor(titleSuffix, k - 1));
         run.steps.push_back(
             {value, result.nearMag[k], result.nearPhase[k], result.farMag[k], result.farPhase[k]});
     }

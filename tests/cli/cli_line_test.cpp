@@ -18,6 +18,7 @@
 #include "matrixcsv.h"
 #include "numtext.h"
 #include "recordfile.h"
+#include "shortest.h"
 #include "uitest.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
     // The same nine sets as a wizard's CSV holds them.
     exchange::MatrixRun run{"PCB线CL矩阵向导", {}, "板相对介电常数", "", 3, {}};
     for (int s = 0; s < 9; ++s) {
-        exchange::MatrixSet set{0.6 + s / 10.0, {}, {}, {}};
+        exchange::MatrixSet set{exchange::shortest(0.6 + s / 10.0), {}, {}, {}};
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 3; ++j) {
                 set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * factor(s));
@@ -242,6 +243,10 @@ TEST(CliTaskFile, MalformedFilesAreRefused) {
             "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "L": [["a"]], "C": [[1e-10]]})",
         R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
             "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "matrices": {"csv": "none.csv"}})",
+        R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "L": [[1e39]], "C": [[1e-10]]})",
+        R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "L": [[2.5e-7]], "C": [[-1e300]]})",
         R"({"NP1": "many"})",
         R"([1, 2])",
         R"({"NP1": 2,)",
@@ -260,7 +265,34 @@ TEST(CliTaskFile, MalformedFilesAreRefused) {
             EXPECT_EQ(cli.status, 2) << cli.err;
             EXPECT_EQ(cli.out, "");
             EXPECT_FALSE(cli.err.empty());
+            // Values beyond single precision are no numbers L and C can hold.
+            if (std::strstr(content, "e39") || std::strstr(content, "e300"))
+                EXPECT_NE(cli.err.find("L and C must be"), std::string::npos) << cli.err;
         }
+    }
+}
+
+// A device, a folder or a file beyond 16 MiB is refused before it is read, as a task file
+// and as the matrix file a task names: /dev/zero would never end.
+TEST(CliTaskFile, WhatIsNoRegularFileOrTooLargeIsRefusedUnread) {
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.json"));
+    {
+        std::ofstream out(big.toStdString());
+        out << std::string(17 << 20, ' ');
+    }
+    const QString task = dir.filePath(QStringLiteral("task.json"));
+    {
+        std::ofstream out(task.toStdString());
+        out << R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+            "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "matrices": {"csv": "/dev/zero"}})";
+    }
+    for (const QString& path : {QStringLiteral("/dev/zero"), dir.path(), big, task}) {
+        SCOPED_TRACE(path.toStdString());
+        const clirun::Run cli = clirun::run({"line", path});
+        EXPECT_EQ(cli.status, 2) << cli.err;
+        EXPECT_EQ(cli.out, "");
+        EXPECT_NE(cli.err.find(path == task ? "/dev/zero" : path.toStdString()), std::string::npos) << cli.err;
     }
 }
 

@@ -1,6 +1,13 @@
 // emcalc-cli shield against the calculator windows: for each calculator, what the result
 // window shows, and the window's own message for what it refuses.
 #include <QComboBox>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
 
 #include "clirun.h"
 #include "uitest.h"
@@ -131,6 +138,41 @@ TEST(CliShieldUsage, UnknownNamesAreUsageErrors) {
         EXPECT_EQ(cli.status, 2) << a.join(' ').toStdString();
         EXPECT_FALSE(cli.err.empty());
     }
+}
+
+// -o writes through what it names: a symbolic link stays a link with the new text in its
+// target; a device or a pipe is written to, not replaced by a file.
+TEST(CliOutput, WritesThroughLinksDevicesAndPipes) {
+    namespace fs = std::filesystem;
+    const QStringList shield{"shield", "solid", "--source", "plane", "--material", "copper", "--f", "1", "--l", "0.01"};
+    const std::string want = clirun::run(shield).out;
+    ASSERT_FALSE(want.empty());
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    { std::ofstream(root / "target.txt") << "old"; }
+    fs::create_symlink("target.txt", root / "link.txt");
+    const clirun::Run viaLink = clirun::run(shield + QStringList{"-o", QString::fromStdString((root / "link.txt").string())});
+    EXPECT_EQ(viaLink.status, 0) << viaLink.err;
+    EXPECT_TRUE(fs::is_symlink(root / "link.txt"));
+    EXPECT_EQ(read(root / "target.txt"), want);
+
+    const clirun::Run toNull = clirun::run(shield + QStringList{"-o", "/dev/null"});
+    EXPECT_EQ(toNull.status, 0) << toNull.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    const fs::path fifo = root / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::future<std::string> reader = std::async(std::launch::async, [&] { return read(fifo); });
+    const clirun::Run toFifo = clirun::run(shield + QStringList{"-o", QString::fromStdString(fifo.string())});
+    EXPECT_EQ(toFifo.status, 0) << toFifo.err;
+    EXPECT_EQ(reader.get(), want);
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 }  // namespace

@@ -198,4 +198,80 @@ TEST(CliTouchstone, RefusesABandItCannotWrite) {
     }
 }
 
+// Each refused band says what is wrong with it, the same for band and touchstone.
+TEST(CliTouchstone, EachRefusedBandSaysWhy) {
+    QTemporaryDir dir;
+    const QString task = writeTask(dir, taskFile(testlines::coupled(2, 0.5f, 1e6f)));
+    const struct Case {
+        QStringList band;
+        const char* why;
+    } cases[] = {
+        {{"--start", "1e6", "--stop", "1e9", "--points", "100002"}, "--points must be a whole number from 1 to 100001"},
+        {{"--start", "1e6", "--stop", "1e9", "--points", "2.5"}, "--points must be a whole number"},
+        {{"--start", "inf", "--stop", "1e9", "--points", "3"}, "--start must be a finite frequency"},
+        {{"--start", "nan", "--stop", "1e9", "--points", "3"}, "--start must be a finite frequency"},
+        {{"--start", "abc", "--stop", "1e9", "--points", "3"}, "--start must be a finite frequency"},
+        {{"--start", "1e6", "--stop", "inf", "--points", "3"}, "--stop must be a finite frequency"},
+        {{"--start", "1", "--stop", "1.0000000000000002", "--points", "5"}, "too close together"},
+        {{"--stop", "1e9", "--points", "3"}, "--start, --stop and --points are needed"},
+    };
+    for (const Case& c : cases)
+        for (const char* command : {"touchstone", "band"}) {
+            SCOPED_TRACE(std::string(command) + " " + c.band.join(' ').toStdString());
+            const clirun::Run r = clirun::run(QStringList{command, task} + c.band);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+        }
+    for (const char* z0 : {"0", "-5", "1e-9", "1e300", "inf", "nan", "abc"}) {
+        const clirun::Run r =
+            clirun::run({"touchstone", task, "--start", "1e6", "--stop", "1e9", "--points", "3", "--z0", z0});
+        EXPECT_EQ(r.status, 2) << z0;
+        EXPECT_NE(r.err.find("--z0 must be an impedance from 0.001 to 1e6 ohm"), std::string::npos) << r.err;
+    }
+    // Both take 40000 points; a start of -0 is written as 0.
+    for (const char* command : {"touchstone", "band"}) {
+        const clirun::Run r = clirun::run(QStringList{command, task, "--start", "1", "--stop", "1e9", "--points", "40000"});
+        EXPECT_EQ(r.status, 0) << command << r.err;
+    }
+    const clirun::Run zero = clirun::run({"touchstone", task, "--start", "-0", "--stop", "1e9", "--points", "2"});
+    ASSERT_EQ(zero.status, 0) << zero.err;
+    std::istringstream lines(zero.out);
+    std::string line;
+    while (std::getline(lines, line) && (line.empty() || line[0] == '!' || line[0] == '#')) {
+    }
+    EXPECT_EQ(line.substr(0, 2), "0 ") << line;
+}
+
+// A negative length or resistance models a line that gives power: refused. A file name
+// whose .s<k>p promises another port count than the line's 2N is refused, nothing written.
+TEST(CliTouchstone, RefusesANegativeLineAndAWrongPortCount) {
+    QTemporaryDir dir;
+    const QStringList band{"--start", "1e6", "--stop", "1e9", "--points", "3"};
+    const auto negative = [](void (*change)(testlines::Line&)) {
+        testlines::Line line = testlines::coupled(2, 0.5f, 1e6f);
+        change(line);
+        return line;
+    };
+    for (const testlines::Line& line : {negative([](testlines::Line& l) { l.task.LEN = -0.5f; }),
+                                        negative([](testlines::Line& l) { l.task.R0 = -1.0f; }),
+                                        negative([](testlines::Line& l) { l.task.RDC[2] = -1.0f; })}) {
+        const QString task = writeTask(dir, taskFile(line));
+        for (const char* command : {"touchstone", "band"}) {
+            const clirun::Run r = clirun::run(QStringList{command, task} + band);
+            EXPECT_EQ(r.status, 2) << command;
+            EXPECT_NE(r.err.find("LEN, R0 and RDC must not be negative"), std::string::npos) << r.err;
+        }
+    }
+    const QString task = writeTask(dir, taskFile(testlines::coupled(3, 0.5f, 1e6f)));
+    const QString wrong = dir.filePath("wrong.s4p"), right = dir.filePath("right.s6p");
+    const clirun::Run refused = clirun::run(QStringList{"touchstone", task, "-o", wrong} + band);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(".s6p"), std::string::npos) << refused.err;
+    EXPECT_FALSE(QFile::exists(wrong));
+    const clirun::Run written = clirun::run(QStringList{"touchstone", task, "-o", right} + band);
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_TRUE(QFile::exists(right));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // emcalc-cli pcb, ribbon and wires against the wizard windows: the CSV holds the very
 // doubles of the window's matrix files, det writes the same files byte for byte, and what
 // a window refuses the command refuses with its message and status 2.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -217,6 +219,40 @@ TEST_F(CliWizardTest, DetGoesToTheDataFolderTheWindowsReadByDefault) {
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("emcalc/pcb_L.det"))));
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("emcalc/pcb_c.det"))));
+}
+
+// A swept run's nine RLGC files are written all or none: a folder in the place of the
+// fifth leaves no file of the set behind.
+TEST(CliWizardRlgc, ASetThatCannotBeWrittenWholeLeavesNoFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("line_5.rlgc"));
+    const Case& swept = kCases[1];
+    const clirun::Run cli =
+        clirun::run(swept.arguments + QStringList{"--format", "rlgc", "-o", dir.filePath("line.rlgc")});
+    EXPECT_EQ(cli.status, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+    ASSERT_TRUE(QDir(dir.path()).rmdir("line_5.rlgc"));
+    const clirun::Run written =
+        clirun::run(swept.arguments + QStringList{"--format", "rlgc", "-o", dir.filePath("line.rlgc")});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 9);
+}
+
+// What a wizard command cannot take is refused before anything is computed or written:
+// an argument none of them takes, and an --into that is no existing folder.
+TEST(CliWizardUsage, ExtraArgumentsAndAMissingIntoFolderAreRefused) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("no/such/folder");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const clirun::Run extra = clirun::run(c.arguments + QStringList{"stray"});
+        EXPECT_EQ(extra.status, 2);
+        EXPECT_NE(extra.err.find("unexpected argument"), std::string::npos) << extra.err;
+        const clirun::Run into = clirun::run(c.arguments + QStringList{"--format", "det", "--into", missing});
+        EXPECT_EQ(into.status, 2);
+        EXPECT_NE(into.err.find("is not an existing folder"), std::string::npos) << into.err;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
+    }
 }
 
 }  // namespace

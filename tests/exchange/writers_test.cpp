@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sstream>
 
 #include "exportreadback.h"
 #include "linecsv.h"
@@ -11,8 +12,10 @@
 #include "matrixexport.h"
 #include "ngspicecpl.h"
 #include "rlgc.h"
+#include "responsesweep.h"
 #include "scratch.h"
 #include "shortest.h"
+#include "sweptvalues.h"
 
 namespace {
 
@@ -85,7 +88,7 @@ TEST(MatrixCsv, ARunWithoutC0OrSweepIsSetOneOfLAndC) {
     exchange::MatrixRun run;
     run.wizard = "w";
     run.n = 1;
-    run.sets = {{0, {4e-7}, {2.5e-11}, {}}};
+    run.sets = {{"", {4e-7}, {2.5e-11}, {}}};
     ScratchFolder dir;
     const std::string path = dir.write("m.csv", [&](std::ostream& o) { exchange::writeMatrixCsv(o, run); });
     EXPECT_EQ(readback::readText(path),
@@ -106,6 +109,42 @@ TEST(Rlgc, ParsesBackToTheSameMatrices) {
             EXPECT_TRUE(sameBits(r.L[k], pcb.exported.sets[s].L[k]));
             EXPECT_TRUE(sameBits(r.C[k], pcb.exported.sets[s].C[k]));
         }
+    }
+}
+
+// With three lines the lower triangle read row by row (L11; L21 L22; L31 L32 L33) is no
+// longer the upper one in the same order: every element of both matrices must come back as
+// the matrix files hold it, on both sides of the diagonal.
+TEST(Rlgc, AThreeLineFileParsesBackToTheMatrixFilesEveryElement) {
+    const PcbTexts texts{"4", "10", "2", "0.3", "0.2", "1.194", "4.7"};
+    const PcbChecked checked = checkPcbTexts(texts);
+    const PcbRun run = pcbRun(checked.inputs, PcbSweep::thickness);
+    ASSERT_EQ(run.outcome, PcbOutcome::ok);
+    const exchange::MatrixRun exported = pcbMatrixRun(texts, checked.inputs, PcbSweep::thickness, run.sets);
+    const int n = 3;
+    ASSERT_EQ(exported.n, n);
+    ScratchFolder dir;
+    ASSERT_TRUE(records::writeMatrixPair({dir.path("pcb_L.det"), dir.path("pcb_c.det")}, pcbMatrixSets(run.sets)));
+    for (int s : {0, 4, 8}) {
+        SCOPED_TRACE(s);
+        const std::string path =
+            dir.write("set.rlgc", [&](std::ostream& o) { exchange::writeRlgc(o, exported, size_t(s)); });
+        const readback::Rlgc r = readback::readRlgc(path);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.n, n);
+        const auto l = readback::readMatrixFileSet(dir.path("pcb_L.det"), n, s);
+        const auto c = readback::readMatrixFileSet(dir.path("pcb_c.det"), n, s);
+        ASSERT_EQ(l.size(), 6u);
+        int k = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int j = i; j <= n; ++j, ++k)
+                for (auto [i2, j2] : {std::pair{i, j}, std::pair{j, i}}) {
+                    EXPECT_TRUE(sameBits(exchange::element(r.L, n, i2, j2), l[k])) << i2 << j2;
+                    EXPECT_TRUE(sameBits(exchange::element(r.C, n, i2, j2), c[k])) << i2 << j2;
+                }
+        // The off-diagonal couplings differ, so a transposed reading would be caught.
+        EXPECT_NE(l[1], l[2]);
+        EXPECT_NE(l[2], l[4]);
     }
 }
 
@@ -145,7 +184,7 @@ TEST(NgspiceCpl, OneSubcircuitPerSetWithTheNamedNodes) {
 TEST(LineCsv, OneRowPerStepWithTheSweptValue) {
     exchange::LineRun run{"导线长度 L", "m", {}};
     for (int k = 1; k <= 9; ++k)
-        run.steps.push_back({0.05 * (15 + k), 0.5f / k, -12.5f * k, 0.25f, 90.0f - k});
+        run.steps.push_back({exchange::shortest(0.05 * (15 + k)), 0.5f / k, -12.5f * k, 0.25f, 90.0f - k});
     ScratchFolder dir;
     const std::string path = dir.write("l.csv", [&](std::ostream& o) { exchange::writeLineCsv(o, run); });
     const std::string text = readback::readText(path);
@@ -154,6 +193,118 @@ TEST(LineCsv, OneRowPerStepWithTheSweptValue) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\n9,1.2000000000000002,0.055555556,-112.5,0.25,81\n"), std::string::npos) << text;
+}
+
+// The text after "<prefix>" up to the end of its line in a file's text; empty when absent.
+std::string after(const std::string& text, const std::string& prefix) {
+    const size_t at = text.find(prefix);
+    if (at == std::string::npos) return {};
+    const size_t from = at + prefix.size();
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+// The comments of all three matrix formats give a single-precision input and each swept
+// value in the wizard's own precision: 0.2, not its widened 0.20000000298023224.
+TEST(MatrixExports, RibbonInputsAndSweptValuesAreWrittenInSinglePrecision) {
+    ribbon::Input in;
+    in.N = 3;
+    in.NF = 4;
+    in.IREF = 1;
+    in.RW = 0.3f;
+    in.TD = 0.2f;
+    in.ER = 3.5f;
+    in.S = 1.6f;
+    struct Case {
+        ribbon::Sweep sweep;
+        const char* name;
+        const char* values[9];
+    };
+    const Case cases[] = {
+        {ribbon::Sweep::Thickness, "TD", {"0.12", "0.14", "0.16", "0.18", "0.2", "0.22", "0.24", "0.26", "0.28"}},
+        {ribbon::Sweep::Spacing, "S", {"0.96", "1.12", "1.28", "1.44", "1.6", "1.76", "1.92", "2.08", "2.24"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const exchange::MatrixRun run = ribbonMatrixRun(in, c.sweep, std::vector<ribbon::Set>(9));
+        ScratchFolder dir;
+        const std::string texts[] = {
+            readback::readText(dir.write("m.csv", [&](std::ostream& o) { exchange::writeMatrixCsv(o, run); })),
+            readback::readText(dir.write("m.cir", [&](std::ostream& o) { exchange::writeNgspiceCpl(o, run); })),
+            readback::readText(dir.write("m.rlgc", [&](std::ostream& o) { exchange::writeRlgc(o, run, 0); }))};
+        for (const std::string& text : texts) {
+            EXPECT_NE(text.find("input: RW = 0.3 mm\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("input: TD = 0.2 mm\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("input: ER = 3.5\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("input: S = 1.6 mm\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("input: N = 3\n"), std::string::npos) << text;
+        }
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(after(texts[0], "# set " + std::to_string(k + 1) + ": " + c.name + " = "),
+                      std::string(c.values[k]) + " mm");
+    }
+}
+
+// The values of the line CSV's "swept" column, step 1 first.
+std::vector<std::string> lineSweptColumn(const exchange::LineRun& line) {
+    ScratchFolder dir;
+    std::istringstream in(
+        readback::readText(dir.write("l.csv", [&](std::ostream& o) { exchange::writeLineCsv(o, line); })));
+    std::vector<std::string> column;
+    std::string row;
+    while (std::getline(in, row))
+        if (!row.empty() && row[0] != '#' && row.rfind("step,", 0) != 0)
+            column.push_back(row.substr(row.find(',') + 1, row.find(',', row.find(',') + 1) - row.find(',') - 1));
+    return column;
+}
+
+std::vector<std::string> matrixSetValues(const exchange::MatrixRun& run, const std::string& prefix) {
+    ScratchFolder dir;
+    const std::string text =
+        readback::readText(dir.write("m.csv", [&](std::ostream& o) { exchange::writeMatrixCsv(o, run); }));
+    std::vector<std::string> values;
+    for (int k = 1; k <= 9; ++k) values.push_back(after(text, "# set " + std::to_string(k) + ": " + prefix));
+    return values;
+}
+
+double number(const std::string& text) {
+    double v = std::nan("");
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+// A wizard sweep exported twice, as the wizard's matrices and as the analysis' results of
+// the same nine sets: both name each set by the same value.
+TEST(MatrixExports, AWizardSweepsSetValuesAgreeWithTheLineResultsSweptColumn) {
+    LineTask task;
+    task.LEN = 1;
+    task.F = 1e6f;
+    const SweepResult result;
+
+    WireTable wires{};
+    for (int i = 1; i <= 3; ++i) wires[i] = {0.5, 0.01 * i, 0};
+    WirePasses passes;
+    passes.L.resize(9);
+    passes.C.resize(9);
+    const exchange::MatrixRun wire =
+        wireMatrixRun(WireKind::aroundWire, wires, WireMedium{}, wiresweep::radius, passes);
+    const std::vector<std::string> wireColumn = lineSweptColumn(lineRun(task, sweep::kWizardSets, "(导线半径)", result));
+    EXPECT_EQ(matrixSetValues(wire, "导线半径/输入半径 = "), wireColumn);
+    EXPECT_EQ(wireColumn[1], "0.85");  // not 0.8 + 1/20 = 0.8500000000000001
+
+    // The board's sets carry the spacing itself: the entered one times the line's factor.
+    const PcbTexts texts{"3", "10", "1", "0.3", "0.2", "1.194", "4.7"};
+    const PcbChecked checked = checkPcbTexts(texts);
+    const exchange::MatrixRun pcb =
+        pcbMatrixRun(texts, checked.inputs, PcbSweep::spacing, std::vector<PcbSet>(9));
+    const std::vector<std::string> pcbColumn = lineSweptColumn(lineRun(task, sweep::kWizardSets, "(导体间距)", result));
+    const std::vector<std::string> spacings = matrixSetValues(pcb, "导体间距 = ");
+    ASSERT_EQ(pcbColumn.size(), 9u);
+    for (int k = 0; k < 9; ++k) {
+        ASSERT_EQ(spacings[k].substr(spacings[k].size() - 3), " mm");
+        EXPECT_DOUBLE_EQ(number(spacings[k]), 0.2 * number(pcbColumn[k])) << spacings[k] << " " << pcbColumn[k];
+    }
+    EXPECT_EQ(spacings[4], "0.2 mm");
+    EXPECT_EQ(pcbColumn[4], "1");
 }
 
 }  // namespace

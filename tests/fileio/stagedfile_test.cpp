@@ -1,6 +1,7 @@
 #include "stagedfile.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -54,6 +55,37 @@ TEST_F(StagedFileTest, ReplacesWholeAndKeepsPermissions) {
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(StagedFileTest, WritesThroughASymbolicLinkWhichStaysALink) {
+    fs::create_directory(dir / "real");
+    const std::string target = path("real/d.det"), link = path("d.det");
+    ASSERT_TRUE(fileio::replaceFile(target, "old"));
+    fs::create_symlink("real/d.det", link);
+    ASSERT_TRUE(fileio::replaceFile(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), fs::path("real/d.det"));
+    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(entries(), 2u);  // no temporary file left beside the link or in real/
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+}
+
+// A set of files is written whole or not at all: a folder in the place of the last file,
+// or a folder missing under it, leaves the files before it as they were.
+TEST_F(StagedFileTest, ASetOfFilesIsAllWrittenOrNone) {
+    const std::string a = path("a.rlgc"), b = path("b.rlgc");
+    ASSERT_TRUE(fileio::replaceFile(a, "old"));
+    fs::create_directory(dir / "c.rlgc");
+    for (const std::string& last : {path("c.rlgc"), path("missing/c.rlgc")}) {
+        SCOPED_TRACE(last);
+        EXPECT_FALSE(fileio::replaceFiles({{a, "new"}, {b, "new"}, {last, "new"}}));
+        EXPECT_EQ(read(a), "old");
+        EXPECT_FALSE(fs::exists(b));
+        EXPECT_EQ(entries(), 2u);
+    }
+    ASSERT_TRUE(fileio::replaceFiles({{a, "new a"}, {b, "new b"}}));
+    EXPECT_EQ(read(a), "new a");
+    EXPECT_EQ(read(b), "new b");
+}
+
 TEST_F(StagedFileTest, NothingChangesUnlessCommitted) {
     const std::string target = path("b.det");
     ASSERT_TRUE(fileio::replaceFile(target, "old"));
@@ -69,15 +101,35 @@ TEST_F(StagedFileTest, NothingChangesUnlessCommitted) {
     EXPECT_EQ(entries(), 1u);
 }
 
+// What a write comes to in a child process of an ordinary user: root writes into read-only
+// folders, so under root the child becomes nobody first. 3: the child could not drop root.
+template <class Write>
+int asOrdinaryUser(Write&& write) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
+        }
+        _exit(write() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(StagedFileTest, AFolderThatIsMissingOrReadOnlyRefuses) {
     EXPECT_FALSE(fileio::replaceFile(path("missing/c.det"), "x"));
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    // The file itself may be written by anyone; only its folder refuses new entries.
     const std::string target = path("c.det");
     ASSERT_TRUE(fileio::replaceFile(target, "old"));
-    ASSERT_EQ(chmod(dir.c_str(), 0500), 0);
-    EXPECT_FALSE(fileio::replaceFile(target, "new"));
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    EXPECT_EQ(asOrdinaryUser([&] { return fileio::replaceFile(target, "new"); }), 1);
     ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
     EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(entries(), 1u);
 }
 
 // A disk that fills up part-way: a child process whose files may not grow past 64 KiB.

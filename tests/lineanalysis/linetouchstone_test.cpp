@@ -46,7 +46,7 @@ TEST(LineTouchstoneTest, MatchedLosslessLineIsAPureDelay) {
     const double v = 1 / std::sqrt(double(l) * c);
     exchange::SParameterBand band;
     const std::vector<double> f = bandFrequencies(1e3, 10e9, 41, true);
-    ASSERT_TRUE(linetouchstone(task, f, 50, band));
+    ASSERT_EQ(linetouchstone(task, f, 50, band), TouchstoneStatus::ok);
     ASSERT_EQ(band.ports, 2);
     for (size_t k = 0; k < f.size(); ++k) {
         SCOPED_TRACE(f[k]);
@@ -65,7 +65,7 @@ TEST(LineTouchstoneTest, LossyCoupledLineIsReciprocalAndPassive) {
         const LineTask task = withMatrices(testlines::coupled(static_cast<int16_t>(n), 1.5f, 1e6f));
         exchange::SParameterBand band;
         const std::vector<double> f = bandFrequencies(1e3, 5e9, 60, true);
-        ASSERT_TRUE(linetouchstone(task, f, 50, band));
+        ASSERT_EQ(linetouchstone(task, f, 50, band), TouchstoneStatus::ok);
         for (size_t k = 0; k < f.size(); ++k) {
             SCOPED_TRACE(f[k]);
             const MatrixXcd s = matrixOf(band.S[k], 2 * n);
@@ -73,6 +73,31 @@ TEST(LineTouchstoneTest, LossyCoupledLineIsReciprocalAndPassive) {
             const Eigen::VectorXd sv = Eigen::JacobiSVD<MatrixXcd>(s).singularValues();
             EXPECT_LE(sv.maxCoeff(), 1.0) << sv.transpose();
             EXPECT_GT(sv.maxCoeff(), 0.1);
+        }
+    }
+}
+
+// 100 m of lossy line at gigahertz frequencies: the near end's decaying wave and the far
+// end's growing one differ by e^(2αℓ), far beyond double precision, yet the S-matrix stays
+// reciprocal and passive, its transmission small but its reflections not lost.
+TEST(LineTouchstoneTest, LongLossyLineStaysReciprocalAndPassive) {
+    const struct Case {
+        int n;
+        std::vector<double> f;
+    } cases[] = {{9, bandFrequencies(1.2e9, 10e9, 5, false)}, {1, {3e9}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        LineTask task = withMatrices(testlines::coupled(static_cast<int16_t>(c.n), 100.0f, 1e6f));
+        exchange::SParameterBand band;
+        ASSERT_EQ(linetouchstone(task, c.f, 50, band), TouchstoneStatus::ok);
+        for (size_t k = 0; k < c.f.size(); ++k) {
+            SCOPED_TRACE(c.f[k]);
+            const MatrixXcd s = matrixOf(band.S[k], 2 * c.n);
+            EXPECT_LT((s - s.transpose()).norm(), 1e-9 * s.norm());
+            const Eigen::VectorXd sv = Eigen::JacobiSVD<MatrixXcd>(s).singularValues();
+            EXPECT_LE(sv.maxCoeff(), 1.0 + 1e-12) << sv.transpose();
+            EXPECT_GT(sv.maxCoeff(), 0.1);
+            if (c.n == 1) EXPECT_NEAR(std::abs(s(1, 0)), std::abs(s(0, 1)), 1e-12);
         }
     }
 }
@@ -132,7 +157,7 @@ TEST(LineTouchstoneTest, ClosedWithTheTerminationsGivesTheLineVoltages) {
             ASSERT_TRUE(lineresponse(windows, line.L, line.C, task.LEN, omega, v));
             const double f = steps == 1 ? double(task.F) : double(omega) / (2 * double(task.PI));
             exchange::SParameterBand band;
-            ASSERT_TRUE(linetouchstone(task, {f}, 50, band));
+            ASSERT_EQ(linetouchstone(task, {f}, 50, band), TouchstoneStatus::ok);
             const auto [nearEnd, farEnd] = closedVoltages(task, matrixOf(band.S[0], 2 * c.n), 50);
             const double scale = std::max({1.0, std::abs(nearEnd), std::abs(farEnd)});
             EXPECT_LT(std::abs(complexOf(v.nearEnd) - nearEnd), 2e-5 * scale) << complexOf(v.nearEnd) << nearEnd;
@@ -184,7 +209,7 @@ TEST_F(ScikitRfTest, ReadsTheWrittenFilesAsTheSameNumbers) {
         SCOPED_TRACE(n);
         const LineTask task = withMatrices(testlines::coupled(static_cast<int16_t>(n), 0.8f, 1e6f));
         exchange::SParameterBand band;
-        ASSERT_TRUE(linetouchstone(task, bandFrequencies(1e5, 3e9, 7, false), 50, band));
+        ASSERT_EQ(linetouchstone(task, bandFrequencies(1e5, 3e9, 7, false), 50, band), TouchstoneStatus::ok);
         const std::filesystem::path file = dir / ("line" + exchange::touchstoneExtension(2 * n));
         const std::filesystem::path want = dir / ("want" + std::to_string(n) + ".txt");
         {

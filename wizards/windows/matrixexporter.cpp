@@ -10,6 +10,7 @@
 #include "resultactions.h"
 #include "rlgc.h"
 #include "savefile.h"
+#include "stagedfile.h"
 
 namespace {
 
@@ -44,13 +45,8 @@ void MatrixExporter::exportRun() {
     if (choice.path.isEmpty()) return;
     bool saved = true;
     if (choice.filter == rlgc) {
-        // One file per set, each whole or not at all.
-        const std::string path = choice.path.toStdString();
-        for (size_t s = 0; s < run_.sets.size() && saved; ++s) {
-            std::ostringstream text;
-            exchange::writeRlgc(text, run_, s);
-            saved = save(QString::fromStdString(exchange::rlgcSetPath(path, s, run_.sets.size())), text);
-        }
+        // One file per set, all of them or none.
+        saved = fileio::replaceFiles(exchange::rlgcSetFiles(run_, ui::localPath(choice.path)));
     } else {
         std::ostringstream text;
         if (choice.filter == ngspice)

@@ -4,6 +4,12 @@
 #include <QAction>
 #include <QListWidget>
 #include <QTest>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -217,6 +223,39 @@ TEST_F(ResultExport, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     ASSERT_FALSE(uitest::messages().empty());
     EXPECT_EQ(uitest::messages().back().text, "文件读写错误");
     EXPECT_FALSE(std::filesystem::exists(path.toStdString()));
+}
+
+// A folder the user may read but not write into (another user's, a mounted medium): the
+// export is refused with the same message and leaves nothing. Root writes anywhere, so the
+// export runs in a child process as nobody, as an ordinary user would meet it.
+TEST_F(ResultExport, AFolderThatMayNotBeWrittenIsReportedAndNothingIsLeft) {
+    ribbonRun("1.6");
+    std::string base = (std::filesystem::temp_directory_path() / "emcalc-readonly-XXXXXX").string();
+    ASSERT_NE(mkdtemp(base.data()), nullptr);
+    const std::string folder = base + "/readonly";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ASSERT_EQ(chmod(base.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    const QString path = QString::fromStdString(folder + "/ribbon.csv");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
+        }
+        const size_t before = uitest::messages().size();
+        exporttest::answerSaveDialog(path, "*.csv");
+        exporttest::action(kRibbon.window, "actionExport")->trigger();
+        const bool box = uitest::messages().size() == before + 1 && uitest::messages().back().text == "文件读写错误";
+        _exit(box ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    chmod(folder.c_str(), 0755);
+    std::filesystem::remove_all(base);
 }
 
 }  // namespace
