@@ -50,6 +50,9 @@ bool Subcommand::parse(const QStringList& arguments, Outcome& early) {
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("emcalc-cli ") + name);
+        for (const QString& letter : longOnly)
+            text.replace(QStringLiteral("  -") + letter + QStringLiteral(" <VALUE> "),
+                         QStringLiteral("  --") + letter + QStringLiteral(" <VALUE>"));
         early = {kDone, text.toStdString(), {}};
         return false;
     }
@@ -79,7 +82,7 @@ int deliver(const Subcommand& command, const Outcome& outcome) {
     if (outcome.status != kDone) return outcome.status;
     if (outcome.written || !command.parser.isSet(command.output) || command.parser.isSet(command.help)) {
         std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
-        return std::fflush(stdout) == 0 ? kDone : kWriteFailed;
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kDone : kWriteFailed;
     }
     const std::string path = command.text(command.output);
     if (isSpecialFile(path) ? writeThrough(path, outcome.out) : fileio::replaceFile(path, outcome.out)) return kDone;

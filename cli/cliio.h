@@ -35,6 +35,8 @@ struct Subcommand {
                               QStringLiteral("Writes to FILE, whole or not at all, instead of standard output."),
                               QStringLiteral("FILE")};
     QCommandLineOption help;
+    // One-letter options the command's users write with two dashes (--f): its help shows them so.
+    QStringList longOnly;
     // shortHelp: -h asks for help too; a subcommand with a quantity h does without.
     Subcommand(QString name, QString summary, const QString& positional = {}, bool shortHelp = true,
                const QString& positionalMeaning = QStringLiteral("The task file."));

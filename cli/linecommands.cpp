@@ -11,6 +11,7 @@
 #include "linemessages.h"
 #include "lineband.h"
 #include "linetouchstone.h"
+#include "linetypes.h"
 #include "numtext.h"
 #include "responsesweep.h"
 #include "sweptvalues.h"
@@ -23,13 +24,8 @@ namespace {
 // The plot-title suffix that names a wizard's swept quantity, from the swept line of its
 // matrix CSV.
 std::string titleSuffix(const std::string& swept) {
-    static const std::pair<const char*, const char*> kSuffixes[] = {
-        {"导体间距 (mm)", "(导体间距)"}, {"板厚度 (mm)", "(板厚度)"},   {"板相对介电常数", "(相对介电数)"},
-        {"TD (mm)", "(绝缘层厚)"},       {"S (mm)", "(邻线距离)"},     {"ER", "( ER )"},
-        {"导线半径/输入半径", "(导线半径)"}};
-    for (const auto& [name, suffix] : kSuffixes)
-        if (swept == name) return suffix;
-    return "(" + swept + ")";
+    const linetypes::SweptQuantity* q = linetypes::exportedSweep(swept);
+    return q ? std::string(q->titleSuffix) : "(" + swept + ")";
 }
 
 Outcome runLine(const std::string& path, int16_t dynamicSet) {

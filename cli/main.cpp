@@ -45,6 +45,9 @@ void usage(std::FILE* to) {
                to);
 }
 
+// Whether what went to standard output reached it: a full disk or a closed pipe shows at the flush.
+int flushed() { return std::fflush(stdout) == 0 && !std::ferror(stdout) ? cli::kDone : cli::kWriteFailed; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,11 +58,11 @@ int main(int argc, char** argv) {
     const char* first = argc > 1 ? argv[1] : "";
     if (!std::strcmp(first, "-h") || !std::strcmp(first, "--help")) {
         usage(stdout);
-        return cli::kDone;
+        return flushed();
     }
     if (!std::strcmp(first, "-v") || !std::strcmp(first, "--version")) {
         std::printf("emcalc-cli %s\n", qPrintable(QCoreApplication::applicationVersion()));
-        return cli::kDone;
+        return flushed();
     }
     for (const Command& c : kCommands)
         if (!std::strcmp(first, c.name)) return c.run(arguments);

@@ -44,7 +44,6 @@ bool readMatrixCsvSets(const std::string& path, MatrixCsvSets& out, std::string&
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         if (line[0] == '#') {
-            if (const std::string w = after(line, "# wizard: "); !w.empty()) out.wizard = w;
             if (const std::string s = after(line, "# swept: "); !s.empty()) out.swept = s;
             continue;
         }

@@ -9,7 +9,6 @@ namespace cli {
 
 struct MatrixCsvSets {
     records::MatrixSets sets;  // every set of the file, in order
-    std::string wizard;        // the "# wizard:" comment
     std::string swept;         // the "# swept:" comment, "none" without a sweep
 };
 

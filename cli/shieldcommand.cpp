@@ -71,8 +71,13 @@ int shieldCommand(const QStringList& arguments) {
         for (const shielding::ShieldField& f : shielding::calculatorForm(k).fields) {
             if (std::ranges::find(added, f.symbol) != added.end()) continue;
             added.emplace_back(f.symbol);
-            fields.emplace_back(QString::fromUtf8(f.symbol.data(), f.symbol.size()),
-                                QString::fromUtf8(f.meaning.data(), f.meaning.size()), QStringLiteral("VALUE"));
+            // Without a calculator a symbol's meaning and unit are not known yet.
+            const QString symbol = QString::fromUtf8(f.symbol.data(), f.symbol.size());
+            fields.emplace_back(symbol,
+                                chosen ? QString::fromUtf8(f.meaning.data(), f.meaning.size())
+                                       : QStringLiteral("See 'emcalc-cli shield CALCULATOR --help'."),
+                                QStringLiteral("VALUE"));
+            if (symbol.size() == 1) c.longOnly << symbol;
             c.parser.addOption(fields.back());
         }
     }

@@ -49,6 +49,8 @@ StagedFile::StagedFile(std::string target) : target_(std::move(target)), file_(r
     const bool exists = stat(file_.c_str(), &old) == 0;
     // A folder cannot be renamed over: known now, before a set of files commits the first.
     if (exists && S_ISDIR(old.st_mode)) failed_ = true;
+    // A file its user may not write is not replaced behind its back by a rename.
+    if (exists && access(file_.c_str(), W_OK) != 0) failed_ = true;
     const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
     if (fchmod(fd_, mode) != 0) failed_ = true;
 }

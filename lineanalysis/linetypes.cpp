@@ -47,6 +47,13 @@ const SweptQuantity* sweptQuantity(std::string_view name11) {
     return nullptr;
 }
 
+const SweptQuantity* exportedSweep(std::string_view exportName) {
+    for (const LineType& t : kTypes)
+        for (const SweptQuantity& q : t.sweeps)
+            if (q.exportName == exportName) return &q;
+    return nullptr;
+}
+
 double sweepStep(double entered, int step, const SweptQuantity& quantity) {
     const int d = quantity.divisor;
     return (d - 4.0) / d * entered + step * entered / d;

@@ -17,17 +17,18 @@ enum class Wizard { pcb, ribbon, wire };
 struct SweptQuantity {
     std::string_view titleSuffix;  // name11 while it is swept
     int divisor;                   // 10: 0.6 to 1.4 times; 20: 0.8 to 1.2 times
+    std::string_view exportName;   // what a wizard's matrix CSV says is swept, its unit included
 };
 
 // Every quantity a wizard can sweep, each one suffix and one step rule.
 namespace swept {
-inline constexpr SweptQuantity pcbSpacing{"(导体间距)", 10};
-inline constexpr SweptQuantity pcbThickness{"(板厚度)", 10};
-inline constexpr SweptQuantity pcbPermittivity{"(相对介电数)", 10};
-inline constexpr SweptQuantity ribbonSpacing{"(邻线距离)", 10};
-inline constexpr SweptQuantity ribbonInsulation{"(绝缘层厚)", 10};
-inline constexpr SweptQuantity wirePermittivity{"( ER )", 10};
-inline constexpr SweptQuantity wireRadius{"(导线半径)", 20};
+inline constexpr SweptQuantity pcbSpacing{"(导体间距)", 10, "导体间距 (mm)"};
+inline constexpr SweptQuantity pcbThickness{"(板厚度)", 10, "板厚度 (mm)"};
+inline constexpr SweptQuantity pcbPermittivity{"(相对介电数)", 10, "板相对介电常数"};
+inline constexpr SweptQuantity ribbonSpacing{"(邻线距离)", 10, "S (mm)"};
+inline constexpr SweptQuantity ribbonInsulation{"(绝缘层厚)", 10, "TD (mm)"};
+inline constexpr SweptQuantity wirePermittivity{"( ER )", 10, "ER"};
+inline constexpr SweptQuantity wireRadius{"(导线半径)", 20, "导线半径/输入半径"};
 }  // namespace swept
 
 struct LineType {
@@ -49,6 +50,8 @@ const LineType* byFileL(std::string_view fileL);
 // The wizard quantity whose title suffix is name11 (each suffix names one quantity of
 // one wizard); none for another text.
 const SweptQuantity* sweptQuantity(std::string_view name11);
+// The wizard quantity a matrix CSV names as swept; none for another text.
+const SweptQuantity* exportedSweep(std::string_view exportName);
 
 // The value of step k (0..8) of a swept quantity entered as x: (d - 4)/d · x + k · x / d.
 double sweepStep(double entered, int step, const SweptQuantity& quantity);

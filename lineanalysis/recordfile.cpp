@@ -15,26 +15,15 @@ static_assert(std::endian::native == std::endian::little, "records are stored as
 constexpr long kRecordBytes = 8;
 }  // namespace
 
-RecordFile::RecordFile(const std::string& path, Access access) {
-    if (access == Access::read) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        // A file not written yet holds no records: every one reads as 0.
-        if (fd < 0) {
-            failed_ = errno != ENOENT;
-            return;
-        }
-        file_ = ::fdopen(fd, "rb");
-        if (!file_) ::close(fd);
-        failed_ = file_ == nullptr;
+RecordFile::RecordFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A file not written yet holds no records: every one reads as 0.
+    if (fd < 0) {
+        failed_ = errno != ENOENT;
         return;
     }
-    // Created when missing, never emptied: a file that exists but cannot be opened for
-    // reading and writing is a failure, not a file to start afresh.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        file_ = ::fdopen(fd, "r+b");
-        if (!file_) ::close(fd);
-    }
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) ::close(fd);
     failed_ = file_ == nullptr;
 }
 
@@ -60,18 +49,6 @@ double RecordFile::read(int32_t record) {
     double value;
     std::memcpy(&value, bytes, sizeof value);
     return value;
-}
-
-void RecordFile::write(int32_t record, double value) {
-    if (failed_ || !file_ || record < 1) {
-        failed_ = true;
-        return;
-    }
-    unsigned char bytes[kRecordBytes];
-    std::memcpy(bytes, &value, sizeof value);
-    if (std::fseek(file_, (record - 1) * kRecordBytes, SEEK_SET) != 0 ||
-        std::fwrite(bytes, 1, kRecordBytes, file_) != kRecordBytes)
-        failed_ = true;
 }
 
 bool RecordFile::close() {

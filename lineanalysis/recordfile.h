@@ -20,25 +20,19 @@ constexpr int32_t setRecord(int32_t s, int32_t i, int32_t j, int32_t n) {
     return s * setSize(n) + detrecord(i, j, n);
 }
 
-// How a record file is opened: only read (a missing file then reads as empty and is not
-// created, and a file the user may only read is usable), or read and written in place.
-enum class Access { read, readWrite };
-
-// One open record file. Opening for writing creates a missing file; nothing is ever
-// truncated. A record beyond the end reads as 0. Any failure to open, read or write
-// leaves failed() set; the caller reports it and abandons the operation. The program's
-// own files are written whole by the writers of matrixpair.h and resultfile.h; writing
-// in place is for tests that make files by hand.
+// One record file, opened only for reading: a missing file reads as empty and is not
+// created, and a file the user may only read is usable. A record beyond the end reads as 0.
+// Any failure to open or read leaves failed() set; the caller reports it and abandons the
+// operation. The files are written whole by the writers of matrixpair.h and resultfile.h.
 class RecordFile {
 public:
-    explicit RecordFile(const std::string& path, Access access = Access::readWrite);
+    explicit RecordFile(const std::string& path);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
     double read(int32_t record);
-    void write(int32_t record, double value);
-    // Flushes and closes; false when anything failed on the way.
+    // Closes; false when anything failed on the way.
     bool close();
     bool failed() const { return failed_; }
 

@@ -60,8 +60,8 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
         out.status = SweepStatus::Rewritten;
         return out;
     }
-    records::RecordFile lfile(files.L, records::Access::read);
-    records::RecordFile cfile(files.C, records::Access::read);
+    records::RecordFile lfile(files.L);
+    records::RecordFile cfile(files.C);
     auto fail = [&](SweepStatus status) {
         out.status = status;
         lfile.close();

@@ -18,7 +18,7 @@ bool writeSweepResult(const std::string& path, const SweepResult& result) {
 }
 
 bool readSweepResult(const std::string& path, SweepResult& result) {
-    records::RecordFile file(path, records::Access::read);
+    records::RecordFile file(path);
     SweepResult read;
     for (int16_t k = 1; k <= kSteps; ++k) {
         read.nearMag[k] = static_cast<float>(file.read(k));

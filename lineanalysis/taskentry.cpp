@@ -134,7 +134,7 @@ std::optional<MatrixRead> readMatrixElements(const std::string& pathL, const std
     read.values.resize(es.size());
     // One open per file: all of L, then all of C.
     for (bool inductance : {true, false}) {
-        records::RecordFile file(inductance ? pathL : pathC, records::Access::read);
+        records::RecordFile file(inductance ? pathL : pathC);
         for (size_t k = 0; k < es.size(); ++k) {
             const double v = file.read(records::setRecord(0, es[k].i, es[k].j, n));
             if (!records::holdsSingle(v)) return std::nullopt;

@@ -19,6 +19,7 @@
 #include "numtext.h"
 #include "outputform.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -82,7 +83,7 @@ class CliBandTest : public uitest::WindowTest {
         ui::windowAs<forminput>("forminput")->task = task;
         const std::string result = ui::dataFilePath("c:\\dynamic.det");
         {
-            records::RecordFile f(result);
+            testrecords::RecordWriter f(result);
             for (int r = 1; r <= 36; ++r) f.write(r, 0);
             EXPECT_TRUE(f.close());
         }

@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -173,6 +176,31 @@ TEST(CliOutput, WritesThroughLinksDevicesAndPipes) {
     EXPECT_EQ(toFifo.status, 0) << toFifo.err;
     EXPECT_EQ(reader.get(), want);
     EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// The help writes the quantities as they are typed, --f; without a calculator it gives
+// no calculator's units but points to the calculator's own help.
+TEST(CliShieldUsage, HelpNamesTheQuantitiesAsTyped) {
+    const clirun::Run all = clirun::run({"shield", "--help"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_NE(all.out.find("  --f <VALUE>"), std::string::npos) << all.out;
+    EXPECT_EQ(all.out.find("  -f <VALUE>"), std::string::npos) << all.out;
+    EXPECT_EQ(all.out.find("MHz\n"), std::string::npos) << all.out;
+    const clirun::Run solid = clirun::run({"shield", "solid", "--help"});
+    EXPECT_NE(solid.out.find("  --f <VALUE>          frequency, MHz"), std::string::npos) << solid.out;
+    const clirun::Run box = clirun::run({"shield", "enclosure", "--help"});
+    EXPECT_NE(box.out.find("  --h <VALUE>          height, cm"), std::string::npos) << box.out;
+}
+
+// Text that cannot reach standard output is a write failure, status 1, help included.
+TEST(CliOutput, AFullStandardOutputIsAWriteFailure) {
+    for (const char* args : {"--help", "--version", "shield --help",
+                             "shield solid --source plane --material copper --f 1 --l 0.01"}) {
+        const std::string command = std::string(EMCALC_CLI) + " " + args + " > /dev/full 2>/dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << args;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << args;
+    }
 }
 
 }  // namespace

@@ -132,6 +132,17 @@ TEST_F(StagedFileTest, AFolderThatIsMissingOrReadOnlyRefuses) {
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(StagedFileTest, AFileThatMayOnlyBeReadIsNotReplaced) {
+    const std::string target = path("f.det");
+    ASSERT_TRUE(fileio::replaceFile(target, "old"));
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    EXPECT_EQ(asOrdinaryUser([&] { return fileio::replaceFile(target, "new"); }), 1);
+    ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
+    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
 // A disk that fills up part-way: a child process whose files may not grow past 64 KiB.
 TEST_F(StagedFileTest, AWriteThatFailsPartWayLeavesTheOldFile) {
     const std::string target = path("d.det");

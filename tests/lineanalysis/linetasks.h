@@ -5,6 +5,7 @@
 
 #include "linetask.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 
 namespace testlines {
 
@@ -65,7 +66,7 @@ inline Line coupled(int16_t n, float length, float f) {
 // times factor(s). False when a file could not be written.
 inline bool writeMatrixSets(const Line& line, int sets, double (*factor)(int), const std::string& lPath,
                             const std::string& cPath) {
-    records::RecordFile lf(lPath), cf(cPath);
+    testrecords::RecordWriter lf(lPath), cf(cPath);
     const int16_t n = line.task.N;
     for (int s = 0; s < sets; ++s)
         for (int16_t i = 1; i <= n; ++i)

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "recordwriter.h"
+
 namespace {
 
 TEST(DetRecordTest, NumbersTheUpperTriangleRowByRow) {
@@ -27,22 +29,22 @@ protected:
     void TearDown() override { std::filesystem::remove(path); }
 };
 
-TEST_F(RecordFileTest, MissingFileIsCreatedAndReadsZeroBeyondItsEnd) {
+TEST_F(RecordFileTest, AMissingFileReadsAsZerosAndIsNotCreated) {
     records::RecordFile f(path.string());
     EXPECT_FALSE(f.failed());
     EXPECT_EQ(f.read(3), 0.0);
     EXPECT_TRUE(f.close());
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(RecordFileTest, RecordsAreLittleEndianDoublesAndNeverTruncated) {
     {
-        records::RecordFile f(path.string());
+        testrecords::RecordWriter f(path.string());
         for (int r = 1; r <= 5; ++r) f.write(r, r * 1.5);
         ASSERT_TRUE(f.close());
     }
     {
-        records::RecordFile f(path.string());
+        testrecords::RecordWriter f(path.string());
         f.write(2, -7.25);
         ASSERT_TRUE(f.close());
     }
@@ -60,8 +62,11 @@ TEST_F(RecordFileTest, RecordsAreLittleEndianDoublesAndNeverTruncated) {
     EXPECT_EQ(f.read(6), 0.0);
 }
 
-TEST_F(RecordFileTest, UnwritableFolderFails) {
-    records::RecordFile f("/nonexistent-folder/x.det");
+TEST_F(RecordFileTest, AFileThatCannotBeOpenedFails) {
+    {
+        std::ofstream file(path);  // a file, so nothing can lie beneath it
+    }
+    records::RecordFile f((path / "x.det").string());
     EXPECT_TRUE(f.failed());
     EXPECT_EQ(f.read(1), 0.0);
     EXPECT_FALSE(f.close());

@@ -18,6 +18,7 @@
 #include "lineresponse.h"
 #include "linetasks.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class SweepTest : public ::testing::Test {
     }
 
     void fillResultFile() {
-        records::RecordFile rf(files.result);
+        testrecords::RecordWriter rf(files.result);
         for (int r = 1; r <= 37; ++r) rf.write(r, kSentinel);
         ASSERT_TRUE(rf.close());
     }
@@ -261,7 +262,7 @@ TEST_F(SweepTest, APairRewrittenOrSpoiltUnderTheElementsIsRefused) {
     ASSERT_TRUE(records::readGeneration(pair, entered.generation));
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), 1e300}) {
         {
-            records::RecordFile l(files.L);
+            testrecords::RecordWriter l(files.L);
             l.write(records::detrecord(2, 2, 2), bad);
         }
         EXPECT_EQ(responsesweep(line.task, sweep::kLength, entered).status, SweepStatus::BadRecord) << bad;

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "recordfile.h"
+#include "recordwriter.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ class MatrixFilesTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     void write(const std::string& path, std::initializer_list<double> values) {
-        records::RecordFile f(path);
+        testrecords::RecordWriter f(path);
         int r = 1;
         for (double v : values) f.write(r++, v);
         ASSERT_TRUE(f.close());

@@ -25,6 +25,7 @@
 #include "linetasks.h"
 #include "outputform.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -45,7 +46,7 @@ class BandWindowTest : public uitest::WindowTest {
         ui::windowAs<forminput>("forminput")->task = line.task;
         const std::string path = ui::dataFilePath("c:\\dynamic.det");
         {
-            records::RecordFile f(path);
+            testrecords::RecordWriter f(path);
             for (int r = 1; r <= 36; ++r) f.write(r, 0.5);
             ASSERT_TRUE(f.close());
         }

@@ -15,6 +15,7 @@
 #include "numtext.h"
 #include "periodictimer.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -61,7 +62,7 @@ class FormInputTest : public uitest::WindowTest {
     // only the first `records` records of each file are written.
     static void writeMatrixFiles(int n, int records = 1000) {
         for (bool inductance : {true, false}) {
-            records::RecordFile f(ui::dataFilePath(inductance ? "c:\\pcb_L.det" : "c:\\pcb_c.det"));
+            testrecords::RecordWriter f(ui::dataFilePath(inductance ? "c:\\pcb_L.det" : "c:\\pcb_c.det"));
             for (int i = 1; i <= n; ++i)
                 for (int j = i; j <= n; ++j)
                     if (records::detrecord(i, j, n) <= records)

@@ -22,6 +22,7 @@
 #include "numtext.h"
 #include "outputform.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -96,7 +97,7 @@ class RunTest : public uitest::WindowTest {
     }
 
     static void writeResultFile(const SweepResult& r) {
-        records::RecordFile f(file("c:\\dynamic.det"));
+        testrecords::RecordWriter f(file("c:\\dynamic.det"));
         for (int k = 1; k <= 9; ++k) {
             f.write(k, r.nearMag[k]);
             f.write(9 + k, r.nearPhase[k]);

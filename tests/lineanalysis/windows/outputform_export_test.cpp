@@ -19,6 +19,7 @@
 #include "outputform.h"
 #include "plotexport.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -31,7 +32,7 @@ class OutputExport : public uitest::WindowTest {
         WindowTest::SetUp();
         const std::string path = ui::dataFilePath("c:\\dynamic.det");
         {
-            records::RecordFile f(path);
+            testrecords::RecordWriter f(path);
             for (int k = 1; k <= 9; ++k) {
                 steps_.nearMag[k] = 0.1f * k;
                 steps_.nearPhase[k] = -10.5f * k;

@@ -8,6 +8,7 @@
 #include "forminput.h"
 #include "outputform.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(OutputHiDpi, GrabHasTwiceThePixelsAndSharpDrawing) {
     ASSERT_TRUE(kScaled);
     const std::string path = ui::dataFilePath("c:\\dynamic.det");
     {
-        records::RecordFile f(path);
+        testrecords::RecordWriter f(path);
         for (int r = 1; r <= 36; ++r) f.write(r, 0.1 * r);
         ASSERT_TRUE(f.close());
     }

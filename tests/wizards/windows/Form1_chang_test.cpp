@@ -10,6 +10,7 @@
 #include "wizardopening.h"
 #include "numtext.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -381,7 +382,7 @@ TEST_F(WireWizard, ASweepWritesNineSetsAndAPlainRunThenOnlyTheFirst) {
 
 TEST_F(WireWizard, AMatrixThatCannotBeInvertedAbandonsTheWholeCalculation) {
     {
-        records::RecordFile l(lPath), c(cPath);
+        testrecords::RecordWriter l(lPath), c(cPath);
         l.write(1, 42);
         c.write(1, 43);
     }

@@ -20,6 +20,7 @@
 #include "numtext.h"
 #include "pcbwizard.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(Handover, ANonNumberWrittenBeforeTheFinalConfirmationIsRefused) {
         uitest::reset();
         toLastElement("0.5");
         {
-            records::RecordFile l(lPath());
+            testrecords::RecordWriter l(lPath());
             l.write(records::detrecord(2, 2, 2), bad);
             ASSERT_TRUE(l.close());
         }

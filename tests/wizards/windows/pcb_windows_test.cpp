@@ -14,6 +14,7 @@
 #include "numtext.h"
 #include "pcbwizard.h"
 #include "recordfile.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -322,7 +323,7 @@ TEST_F(PcbWizard, SingularMatrixAbandonsTheWholeCalculation) {
     fill({"", "1", "1", "0.0254", "0.11288346887352241", "1.194", "4.7"});
     uitest::check("Form1", "Option2");
     {
-        records::RecordFile l(lPath_);  // an earlier run's records must stay
+        testrecords::RecordWriter l(lPath_);  // an earlier run's records must stay
         l.write(1, 42.0);
     }
     auto* pcb = ui::windowAs<Form1>("Form1");
