@@ -58,22 +58,27 @@ bool voltagesAt(const LineTask& task, double f, Point& out) {
     const int n = task.N;
     if (n < 1 || n > 9 || task.NOUT < 1 || task.NOUT > n || !std::isfinite(f) || !std::isfinite(task.LEN))
         return false;
-    const MatrixXcd phi = chainMatrix(perUnitLength(task, f), task.LEN);
-    if (!phi.allFinite()) return false;
+    // The line as its S-matrix, which stays accurate on long lossy lines where the chain
+    // matrix's growing waves swamp the decaying ones.
+    constexpr double z0 = 50;
+    const MatrixXcd S = lineSparameters(perUnitLength(task, f), task.LEN, z0);
+    if (!S.allFinite()) return false;
     const MatrixXcd ZS = upperTriangle(task.ZS, n), ZL = upperTriangle(task.ZL, n);
-    // Unknowns V(0), I(0): V(0) + ZS·I(0) = VS and V(LEN) − ZL·I(LEN) = VL.
-    MatrixXcd A(2 * n, 2 * n);
+    // With u = √z0·a the port voltages are (I + S)·u and the currents into the line
+    // (I − S)·u / z0; every port sees its source behind its termination: V + T·I = E,
+    // T = ZS at the near ends, ZL at the far ends.
+    const MatrixXcd I = MatrixXcd::Identity(2 * n, 2 * n);
+    MatrixXcd T = MatrixXcd::Zero(2 * n, 2 * n);
+    T.topLeftCorner(n, n) = ZS;
+    T.bottomRightCorner(n, n) = ZL;
+    MatrixXcd A = (I + S) + T * (I - S) / z0;
     Eigen::VectorXcd b(2 * n);
-    A.topLeftCorner(n, n) = MatrixXcd::Identity(n, n);
-    A.topRightCorner(n, n) = ZS;
-    A.bottomLeftCorner(n, n) = phi.topLeftCorner(n, n) - ZL * phi.bottomLeftCorner(n, n);
-    A.bottomRightCorner(n, n) = phi.topRightCorner(n, n) - ZL * phi.bottomRightCorner(n, n);
     for (int i = 0; i < n; ++i) {
         b(i) = complexOf(task.VS[i + 1]);
         b(n + i) = complexOf(task.VL[i + 1]);
     }
-    // Each row scaled to a largest element of 1: on a long lossy line the far-end rows
-    // grow as e^(αℓ) and would otherwise hide the near-end rows from the rank test.
+    // Each row scaled to a largest element of 1, so that a huge termination does not hide
+    // the other rows from the rank test.
     for (Eigen::Index r = 0; r < A.rows(); ++r) {
         const double largest = A.row(r).cwiseAbs().maxCoeff();
         if (!(largest > 0) || !std::isfinite(largest)) return false;
@@ -82,9 +87,8 @@ bool voltagesAt(const LineTask& task, double f, Point& out) {
     }
     const Eigen::FullPivLU<MatrixXcd> lu(A);
     if (!lu.isInvertible()) return false;
-    const Eigen::VectorXcd x = lu.solve(b);
-    const Eigen::VectorXcd far = phi.topRows(n) * x;
-    out = {f, x(task.NOUT - 1), far(task.NOUT - 1)};
+    const Eigen::VectorXcd v = (I + S) * lu.solve(b);
+    out = {f, v(task.NOUT - 1), v(n + task.NOUT - 1)};
     return finite(out.nearEnd) && finite(out.farEnd);
 }
 

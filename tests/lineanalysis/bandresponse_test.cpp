@@ -121,6 +121,34 @@ TEST(BandResponse, LossyCoupledLinesEqualAModalSolutionAtEveryFrequency) {
     }
 }
 
+// 100 m of lossy line at gigahertz frequencies: the far end lies some 440 dB below the
+// near end, beyond what a chain matrix's e^(±γℓ) can hold together in double precision,
+// and still equals the travelling-wave solution of a single line.
+TEST(BandResponse, LongLossyLineEqualsTheTravellingWaveSolution) {
+    testlines::Line line = testlines::single(2.5e-7f, 1e-10f, 100.0f, 1e9f);
+    line.task.R0 = 0;
+    line.task.R0FREQ = 1e12f;
+    line.task.RDC[1] = 50;
+    line.task.RFREQ[1] = 1e12f;
+    line.task.VS[1] = {1, 0};
+    line.task.VL[1] = {0, 0};
+    line.task.ZS[1][1] = line.task.ZL[1][1] = {50, 0};
+    const LineTask task = withMatrices(line);
+    std::vector<band::Point> points;
+    ASSERT_EQ(band::response(task, {1e9, 3e9, 3, false}, points), band::Status::ok);
+    for (const band::Point& p : points) {
+        SCOPED_TRACE(p.f);
+        const double w = 2 * std::numbers::pi * p.f;
+        const cd z(50, 50 * p.f / 1e12 + w * double(2.5e-7f)), y(0, w * double(1e-10f));
+        const cd zc = std::sqrt(z / y), g = std::sqrt(z * y), gl = (50.0 - zc) / (50.0 + zc);
+        const cd back = gl * std::exp(-2.0 * g * 100.0);
+        const cd forward = 1.0 / (1.0 + 50.0 / zc + back * (1.0 - 50.0 / zc));
+        const cd nearEnd = forward * (1.0 + back), farEnd = forward * std::exp(-g * 100.0) * (1.0 + gl);
+        EXPECT_LT(std::abs(p.nearEnd - nearEnd), 1e-9 * std::abs(nearEnd));
+        EXPECT_LT(std::abs(p.farEnd - farEnd), 1e-6 * std::abs(farEnd)) << p.farEnd << " " << farEnd;
+    }
+}
+
 // An open far end driven through a small source impedance: at ℓ = λ/4 the line's input
 // is a short, the near end dips and the far end peaks at VS·Z0/ZS.
 TEST(BandResponse, OpenLineResonatesAtTheQuarterWave) {
