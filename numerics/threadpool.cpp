@@ -7,9 +7,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace workers {
@@ -45,6 +47,7 @@ class Pool {
         new (&start_) std::condition_variable;
         new (&done_) std::condition_variable;
         task_ = nullptr;
+        failure_ = nullptr;
         parts_ = sharing_ = pending_ = 0;
         stop_ = false;
         insidePart = false;
@@ -78,12 +81,24 @@ class Pool {
         std::unique_lock lock(m_);
         done_.wait(lock, [this] { return pending_ == 0; });
         task_ = nullptr;
+        // Every share has ended, so nothing refers to the task any more: a part's failure
+        // (out of memory, say) reaches the caller instead of ending the program.
+        if (std::exception_ptr failure = std::exchange(failure_, nullptr)) {
+            lock.unlock();
+            std::rethrow_exception(failure);
+        }
     }
 
   private:
-    static void runShare(const std::function<void(int)>& task, int index, int parts, int sharing) {
+    // A share whose part throws stops there; the first failure of the loop is kept.
+    void runShare(const std::function<void(int)>& task, int index, int parts, int sharing) {
         insidePart = true;
-        for (int p = index; p < parts; p += sharing) task(p);
+        try {
+            for (int p = index; p < parts; p += sharing) task(p);
+        } catch (...) {
+            std::lock_guard lock(m_);
+            if (!failure_) failure_ = std::current_exception();
+        }
         insidePart = false;
     }
 
@@ -132,6 +147,7 @@ class Pool {
     const std::function<void(int)>* task_ = nullptr;
     int parts_ = 0, sharing_ = 0, pending_ = 0;
     uint64_t generation_ = 0;
+    std::exception_ptr failure_;
     bool stop_ = false;
 };
 

@@ -16,7 +16,9 @@ void setThreadCount(int threads);
 
 // Runs task(p) for p = 0..parts-1 and returns when all have run. Parts run one after
 // another on the calling thread when there is one thread, when called from inside a part
-// (no nesting), or while another thread's loop holds the pool. A task must not throw.
+// (no nesting), or while another thread's loop holds the pool. When a part throws, the
+// parts after it in its thread's share are skipped and, once every thread is done, the
+// first exception is rethrown here.
 void forEachPart(int parts, const std::function<void(int)>& task);
 
 }  // namespace workers

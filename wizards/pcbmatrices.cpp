@@ -121,8 +121,11 @@ PcbStatus boardMatrices(int n, int ns, int ref, double w, double s, double t, do
     const double delta = w / ns;
     const int order = ns * n;
     RealMatrix<double> p(order, order);
-    fillPotential([&](double x) { return stripPotBoard(x, delta, pcbconst::k, t, er); }, n, ns, w, s, delta,
-                  p);
+    // Near the largest permittivity a series can take, each sample sums tens of thousands of
+    // images and the filling takes seconds: it heeds a request to stop sample by sample.
+    auto g = [&](double x) { return stopRequested(progress) ? 0.0 : stripPotBoard(x, delta, pcbconst::k, t, er); };
+    fillPotential(g, n, ns, w, s, delta, p);
+    if (stopRequested(progress)) return PcbStatus::stopped;
     if (!allFinite(p)) return PcbStatus::notFinite;
     if (PcbStatus st = invert(p, order, progress); st != PcbStatus::ok) return st;
     reducecg(generalCapacitance(p, n, ns, delta), n, ref, out.C);

@@ -19,14 +19,22 @@ constexpr int kDialogAfterMs = 500;  // shorter work shows no dialog
 constexpr int kBarSteps = 1000;
 
 // Holds back the user's input to every window but the progress dialog while a calculation
-// runs; painting, timers and closing go on.
+// runs; painting and timers go on. Of the windows' frames only the wizard's and the dialog's
+// close: another window's close could discard the wizard under its running handler.
 class InputHold : public QObject {
   public:
-    explicit InputHold(QWidget* dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+    InputHold(QWidget* wizard, QWidget* dialog) : wizard_(wizard), dialog_(dialog) {
+        qApp->installEventFilter(this);
+    }
     ~InputHold() override { qApp->removeEventFilter(this); }
 
   protected:
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            if (target == wizard_ || target == dialog_ || !target->isWidgetType()) return false;
+            event->ignore();
+            return true;
+        }
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
@@ -48,6 +56,7 @@ class InputHold : public QObject {
     }
 
   private:
+    QWidget* wizard_;
     QWidget* dialog_;
 };
 
@@ -88,7 +97,7 @@ RunEnd runCalculation(QWidget* wizard, const std::function<void(Progress&)>& cal
     dialog.setCancelButton(cancel);
     dialog.hide();
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { progress.cancel(); });
-    InputHold hold(&dialog);
+    InputHold hold(wizard, &dialog);
 
     QElapsedTimer clock;
     clock.start();

@@ -39,6 +39,15 @@ constexpr qint64 kAnswerMs = 100;
 const char* const kRecordFiles[] = {"c:\\pcb_L.det",   "c:\\pcb_c.det",   "c:\\bian_L.det", "c:\\bian_c.det",
                                     "c:\\chang_L.det", "c:\\chang_c.det", "c:\\dynamic.det"};
 
+// How long the calling thread has waited for a CPU, in ms (0 where the kernel does not say):
+// on a loaded machine the GUI thread may be ready yet not running, which no code here causes.
+double waitedForCpuMs() {
+    std::ifstream in("/proc/thread-self/schedstat");
+    double runNs = 0, waitNs = 0;
+    if (!(in >> runNs >> waitNs)) return 0;
+    return waitNs / 1e6;
+}
+
 std::string contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -48,7 +57,7 @@ std::string contents(const std::string& path) {
 
 // What the event loop did while a calculation ran, watched by a timer every 20 ms.
 struct Watch {
-    qint64 longestGapMs = 0;
+    qint64 longestGapMs = 0;  // between two ticks, less the time the GUI thread waited for a CPU
     bool dialogShown = false;
     std::set<int> values;      // the dialog's bar
     std::set<QString> labels;  // the dialog's text
@@ -96,11 +105,17 @@ class Calculation : public uitest::WindowTest {
         QElapsedTimer clock;
         clock.start();
         qint64 last = 0;
+        double waitedBefore = waitedForCpuMs();
+        auto gapEnds = [&] {
+            const qint64 now = clock.elapsed();
+            const double waited = waitedForCpuMs();
+            w.longestGapMs = std::max(w.longestGapMs, now - last - qint64(waited - waitedBefore));
+            last = now;
+            waitedBefore = waited;
+        };
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            w.longestGapMs = std::max(w.longestGapMs, now - last);
-            last = now;
+            gapEnds();
             if (marker->fillColor() != colour) {
                 colour = marker->fillColor();
                 ++w.blinks;
@@ -117,8 +132,7 @@ class Calculation : public uitest::WindowTest {
         tick.start(20);
         click("Form1", "Command1");
         tick.stop();
-        const qint64 now = clock.elapsed();
-        w.longestGapMs = std::max(w.longestGapMs, now - last);
+        gapEnds();
         return w;
     }
 
@@ -182,6 +196,55 @@ TEST_F(Calculation, ShortWorkShowsNoDialog) {
     EXPECT_FALSE(w.dialogShown);
     EXPECT_TRUE(uitest::visible("Form2"));
     EXPECT_TRUE(messages().empty());
+}
+
+// Another window closed through its frame during a run, before the progress dialog shows:
+// the result window's close would end the wizard under its own running handler. It is held
+// back as the dialog's modality holds it back later; the run goes on and can be cancelled.
+TEST_F(Calculation, AnotherWindowClosedDuringTheRunIsHeldBack) {
+    openLongPcbSweep();
+    ui::window("Form2")->show();  // the results of an earlier run
+    bool closed = false, cancelled = false;
+    computeWatched([&](QProgressDialog* dialog, Watch&) {
+        if (!closed) {
+            closed = true;
+            EXPECT_FALSE(dialog && dialog->isVisible());
+            uitest::win("Form2")->close();  // through its frame
+        } else if (!cancelled && dialog && dialog->isVisible()) {
+            cancelled = true;
+            dialog->findChild<QPushButton*>("progressCancel")->click();
+        }
+    });
+    EXPECT_TRUE(cancelled);
+    ASSERT_TRUE(ui::windowExists("Form1"));
+    EXPECT_TRUE(uitest::visible("Form1"));
+    EXPECT_TRUE(uitest::visible("Form2"));
+    EXPECT_EQ(messages().size(), 1u);
+    expectRecordsKept();
+}
+
+// A board near the largest permittivity its image series allows: each of its potential
+// samples sums tens of thousands of images and filling the matrix alone takes seconds.
+// "取消" ends the run then too, at once, not after the filling.
+TEST_F(Calculation, CancelWhileTheBoardIsFilledEndsTheRunAtOnce) {
+    auto* in = ui::windowAs<forminput>("forminput");
+    in->nn = 10;
+    ui::window("Form1")->show();
+    for (auto [box, value] :
+         {std::pair{0, "100"}, {1, "1"}, {2, "0.5"}, {3, "0.3"}, {5, "1.194"}, {6, "1e4"}})
+        type("Form1", ui::arrayName("Text1", box), value);
+    QElapsedTimer sinceCancel;
+    computeWatched([&](QProgressDialog* dialog, Watch&) {
+        if (!sinceCancel.isValid() && dialog && dialog->isVisible()) {
+            sinceCancel.start();
+            dialog->findChild<QPushButton*>("progressCancel")->click();
+        }
+    });
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(ui::windowExists("Form2"));
+    expectRecordsKept();
 }
 
 // Permittivities for which the board's images hardly weaken: refused before anything is
