@@ -2,6 +2,7 @@
 
 #include <Eigen/Dense>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "lineband.h"
@@ -19,7 +20,7 @@ std::complex<double> complexOf(const SingleComplex& z) { return {z[0], z[1]}; }
 MatrixXcd upperTriangle(const ElementMatrix<SingleComplex>& m, int n) {
     MatrixXcd r(n, n);
     for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) r(i - 1, j - 1) = complexOf(i <= j ? m[i][j] : m[j][i]);
+        for (int j = 1; j <= n; ++j) r(i - 1, j - 1) = complexOf(upperElement(m, i, j));
     return r;
 }
 
@@ -31,8 +32,21 @@ Range defaultRange(double F) { return {F / 100, F * 100, 401, true}; }
 
 bool valid(const Range& r) {
     if (!std::isfinite(r.start) || !std::isfinite(r.stop) || r.start <= 0) return false;
+    if (r.stop > std::numeric_limits<float>::max()) return false;
     if (r.points == 1) return r.start == r.stop;
     return r.stop > r.start && r.points >= 2 && r.points <= kMaxPoints;
+}
+
+int pointCount(double count, int most) {
+    return count == std::trunc(count) && count >= 1 && count <= most ? static_cast<int>(count) : 0;
+}
+
+LineTask atMiddleStep(const LineTask& task) {
+    if (task.middleL == ElementMatrix<float>{}) return task;
+    LineTask t = task;
+    t.L = task.middleL;
+    t.C = task.middleC;
+    return t;
 }
 
 std::vector<double> frequencies(const Range& r) {

@@ -26,9 +26,11 @@ constexpr int kMaxPoints = 100001;
 // The window's band for a task at frequency F: F/100 to 100·F, 401 points, logarithmic.
 Range defaultRange(double F);
 
-// False unless 0 < start < stop, both finite, and 2 <= points <= kMaxPoints (a single
-// point, start = stop, is also a band).
+// False unless 0 < start < stop, stop no more than the task's single-precision F can
+// hold, and 2 <= points <= kMaxPoints (a single point, start = stop, is also a band).
 bool valid(const Range& r);
+// A point count as read from a text: the whole number count from 1 to most, else 0.
+int pointCount(double count, int most = kMaxPoints);
 std::vector<double> frequencies(const Range& r);
 
 struct Point {
@@ -48,6 +50,10 @@ enum class Status {
 // The matrices of the task are read from their upper triangles. False when the task is
 // not one a solution exists for, or a voltage is not finite.
 bool voltagesAt(const LineTask& task, double f, Point& out);
+
+// The task as its last run computed step 5: for a sweep of the wizard's sets, with the
+// centre set's matrices; a task that has not run is returned as it is.
+LineTask atMiddleStep(const LineTask& task);
 
 // Every frequency of the range; on a status other than ok, points holds nothing.
 Status response(const LineTask& task, const Range& r, std::vector<Point>& points);

@@ -58,14 +58,6 @@ void modes(const MatrixXd& Zc, const MatrixXd& vmodes, Pair& p) {
 
 std::string number(double v) { return numtext::formatDouble(v); }
 
-template <class T>
-MatrixXd eigenOf(const RealMatrix<T>& m) {
-    MatrixXd r(m.rows, m.cols);
-    for (int i = 1; i <= m.rows; ++i)
-        for (int j = 1; j <= m.cols; ++j) r(i - 1, j - 1) = m(i, j);
-    return r;
-}
-
 }  // namespace
 
 Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
@@ -128,9 +120,6 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
     out = std::move(f);
     return Status::ok;
 }
-
-MatrixXd toEigen(const RealMatrix<double>& m) { return eigenOf(m); }
-MatrixXd toEigen(const RealMatrix<float>& m) { return eigenOf(m); }
 
 std::vector<std::string> summaryLines(const Figures& f) {
     std::vector<std::string> lines;

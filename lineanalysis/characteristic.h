@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "matrixrun.h"
-#include "realmatrix.h"
 
 namespace characteristic {
 
@@ -56,10 +55,6 @@ enum class Status {
 
 // Zc = C^(-1/2)·(C^(1/2)·L·C^(1/2))^(1/2)·C^(-1/2); the symmetric parts of L and C are used.
 Status figures(const Eigen::MatrixXd& L, const Eigen::MatrixXd& C, Figures& out);
-
-// The wizards' matrices, rows and columns from 1.
-Eigen::MatrixXd toEigen(const RealMatrix<double>& m);
-Eigen::MatrixXd toEigen(const RealMatrix<float>& m);
 
 // The figures as text lines with their units: what the wizards' dialog shows, the
 // command line's summary prints and the matrix export writes as comments.

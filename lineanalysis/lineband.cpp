@@ -11,9 +11,6 @@ namespace {
 
 std::complex<double> toComplex(const std::array<double, 2>& z) { return {z[0], z[1]}; }
 
-// The upper-triangle element of a symmetric matrix that is stored either way.
-double symmetric(const ElementMatrix<float>& m, int i, int j) { return i <= j ? m[i][j] : m[j][i]; }
-
 }  // namespace
 
 PerUnitLength perUnitLength(const LineTask& task, double f) {
@@ -23,8 +20,8 @@ PerUnitLength perUnitLength(const LineTask& task, double f) {
     PerUnitLength pul{Eigen::MatrixXcd(n, n), Eigen::MatrixXcd(n, n)};
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            pul.Z(i, j) = z0 + std::complex<double>(0, omega * symmetric(task.L, i + 1, j + 1));
-            pul.Y(i, j) = {0, omega * symmetric(task.C, i + 1, j + 1)};
+            pul.Z(i, j) = z0 + std::complex<double>(0, omega * upperElement(task.L, i + 1, j + 1));
+            pul.Y(i, j) = {0, omega * upperElement(task.C, i + 1, j + 1)};
         }
     for (int i = 0; i < n; ++i) pul.Z(i, i) += toComplex(skinimpedance(task.RDC[i + 1], f, task.RFREQ[i + 1]));
     return pul;

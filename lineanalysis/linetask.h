@@ -12,6 +12,13 @@ using ConductorArray = std::array<T, 10>;
 template <class T>
 using ElementMatrix = std::array<std::array<T, 10>, 10>;
 
+// Element (i, j) of a symmetric matrix whose values its upper triangle holds, as the input
+// window stores them before a run mirrors them.
+template <class T>
+const T& upperElement(const ElementMatrix<T>& m, int i, int j) {
+    return i <= j ? m[i][j] : m[j][i];
+}
+
 // Near-end and far-end voltage of conductor NOUT at steps 1..9 (position 0 unused);
 // magnitudes in volts, phases in degrees.
 struct SweepResult {
@@ -44,4 +51,5 @@ struct LineTask {
     int16_t elementI = 1, elementJ = 1;  // matrix element being entered, elementI <= elementJ
     SweepResult result;                  // the last run's nine steps
     std::array<SingleComplex, 10> Vnear{}, Vfar{};  // their complex voltages, steps 1..9
+    ElementMatrix<float> middleL{}, middleC{};      // L and C of their step 5, mirrored
 };

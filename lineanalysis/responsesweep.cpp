@@ -41,6 +41,9 @@ bool finite(float a, float b, float c, float d) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
 
+// The step whose values are the ones entered (for the wizard's sets, the centre set).
+constexpr int16_t kMiddleStep = 5;
+
 }  // namespace
 
 SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles& files) {
@@ -94,15 +97,21 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
     SweepResult result;
     std::array<SingleComplex, 10> vnear{}, vfar{};
     LineModes modes;
+    // The wizard's sets are read into a copy: the task keeps the matrices as entered.
+    ElementMatrix<float> L = task.L, C = task.C, middleL{}, middleC{};
     for (int16_t k = 1; k <= results::kSteps; ++k) {
         // The modes change with the frequency and the matrices, not with the length.
         if (dynamicSet < 0) {
-            const bool numbers = readSet(lfile, cfile, n, k - 1, task.L, task.C);
+            const bool numbers = readSet(lfile, cfile, n, k - 1, L, C);
             if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
             if (!numbers) return fail(SweepStatus::BadRecord);
         }
+        if (k == kMiddleStep) {
+            middleL = L;
+            middleC = C;
+        }
         if (k == 1 || dynamicSet != sweep::kLength) {
-            if (!linemodes(task, task.L, task.C, omega, modes)) return fail(SweepStatus::Unreasonable);
+            if (!linemodes(task, L, C, omega, modes)) return fail(SweepStatus::Unreasonable);
         }
         LineVoltages v;
         if (!lineterminals(task, modes, length, v)) return fail(SweepStatus::Unreasonable);
@@ -125,5 +134,7 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
     task.result = result;
     task.Vnear = vnear;
     task.Vfar = vfar;
+    task.middleL = middleL;
+    task.middleC = middleC;
     return out;
 }

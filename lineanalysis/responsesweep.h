@@ -37,6 +37,7 @@ struct SweepOutcome {
 // With the pair locked against writers and still holding the write its elements came
 // from, reads L and C of the current element from set 0 into the task, mirrors the upper
 // triangles, runs the nine steps and writes the result file. On Done the task holds the
-// nine results; otherwise its results are those of the previous run, and on Rewritten
+// nine results and the matrices of step 5 (for the wizard's sets, set 4), its L and C
+// staying as entered; otherwise its results are those of the previous run, and on Rewritten
 // nothing of the task has changed.
 SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles& files);

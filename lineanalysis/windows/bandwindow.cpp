@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "bandaxes.h"
 #include "busy.h"
 #include "canvas.h"
 #include "controls.h"
@@ -40,23 +41,9 @@ forminput* inputWindow() {
     return ui::windowExists(name) ? ui::windowAs<forminput>(name) : nullptr;
 }
 
-// A value axis from lo to hi in steps of 1, 2 or 5 times a power of ten, at most eight of them.
-struct Axis {
-    double lo, hi, step;
-};
-Axis magnitudeAxis(double lo, double hi) {
-    if (hi - lo < 1e-6) {
-        lo -= 1;
-        hi += 1;
-    }
-    double step = std::pow(10.0, std::floor(std::log10((hi - lo) / 8)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if ((std::ceil(hi / (step * factor)) - std::floor(lo / (step * factor))) <= 8) {
-            step *= factor;
-            break;
-        }
-    return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
-}
+// The window computes on the GUI thread: a band of this many points, nine conductors,
+// takes about a second.
+constexpr int kMostPoints = 10001;
 
 }  // namespace
 
@@ -115,27 +102,36 @@ void bandwindow::compute() {
     const auto start = numtext::parseDouble(ui::utf8(start_));
     const auto stop = numtext::parseDouble(ui::utf8(stop_));
     const auto count = numtext::parseDouble(ui::utf8(count_));
-    band::Range r{start.value_or(0), stop.value_or(0), 0, true};
-    if (count && *count == std::trunc(*count) && *count >= 1 && *count <= band::kMaxPoints)
-        r.points = static_cast<int>(*count);
+    band::Range r{start.value_or(0), stop.value_or(0), band::pointCount(count.value_or(0), kMostPoints),
+                  true};
     if (!band::valid(r))
-        return ui::showMessage(this, QStringLiteral("频率范围或点数不合理"), QStringLiteral("error"),
-                               ui::Icon::Exclamation);
+        return ui::showMessage(this, QStringLiteral("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints),
+                               QStringLiteral("error"), ui::Icon::Exclamation);
     const forminput* input = inputWindow();
     std::vector<band::Point> points;
     band::Status status = band::Status::unreasonable;
+    LineTask task;
     if (input) {
+        task = band::atMiddleStep(input->task);
         ui::BusyCursor busy;  // a long band takes a moment
-        status = band::response(input->task, r, points);
+        status = band::response(task, r, points);
     }
     if (status != band::Status::ok)
         return ui::showMessage(this, QStringLiteral("传输线参数不合理,无法计算!"), QStringLiteral("error"),
                                ui::Icon::Exclamation);
     range_ = r;
     points_ = std::move(points);
-    csv_ = band::csvRun(input->task, points_);
+    csv_ = band::csvRun(task, points_);
     readout_->clear();
     draw();
+}
+
+void bandwindow::followRun() {
+    points_.clear();
+    csv_ = {};
+    readout_->clear();
+    canvas_->clear();
+    if (isVisible()) compute();
 }
 
 void bandwindow::draw() {
@@ -151,11 +147,12 @@ void bandwindow::draw() {
             lo = std::min(lo, db);
             hi = std::max(hi, db);
         }
-    const Axis mag = magnitudeAxis(lo, hi);
-    const Axis phase{-180, 180, 90};
+    const bandaxes::ValueAxis mag = bandaxes::valueAxis(lo, hi);
+    const bandaxes::ValueAxis phase{-180, 180, 90};
+    const std::vector<bandaxes::FrequencyTick> ticks = bandaxes::frequencyTicks(range_.start, range_.stop);
     struct Panel {
         double top, bottom;
-        const Axis& axis;
+        const bandaxes::ValueAxis& axis;
         QString title;
     };
     const Panel panels[2] = {
@@ -170,12 +167,11 @@ void bandwindow::draw() {
             canvas_->line(kLeft, y(v), kRight, y(v), kGrid, 1, ui::Canvas::Style::Dotted);
             canvas_->printAt(kLeft - 48, y(v) - 7, brief(v));
         }
-        // A grid line at every decade, labelled below the lower panel.
-        for (int k = int(std::ceil(l0 - 1e-12)); k <= int(std::floor(l1 + 1e-12)); ++k) {
-            canvas_->line(x(std::pow(10.0, k)), p.top, x(std::pow(10.0, k)), p.bottom, kGrid, 1,
-                          ui::Canvas::Style::Dotted);
+        // The frequency grid, labelled below the lower panel.
+        for (const bandaxes::FrequencyTick& t : ticks) {
+            canvas_->line(x(t.f), p.top, x(t.f), p.bottom, kGrid, 1, ui::Canvas::Style::Dotted);
             if (&p == &panels[1])
-                canvas_->printAt(x(std::pow(10.0, k)) - 12, p.bottom + 4, QStringLiteral("1e%1").arg(k));
+                canvas_->printAt(x(t.f) - 12, p.bottom + 4, QString::fromStdString(t.label));
         }
         canvas_->box(kLeft, p.top, kRight, p.bottom, Qt::black);
         for (int end = 0; end < 2; ++end) {

@@ -24,6 +24,9 @@ class bandwindow : public QWidget {
     // The band for the task at its frequency F, computed and shown.
     void openFor(const forminput& input);
 
+    // A new run's results: an open window computes its band again, a hidden one forgets it.
+    void followRun();
+
     const std::vector<band::Point>& points() const { return points_; }
     const ui::Canvas* canvas() const { return canvas_; }
     // The plots' part of the drawing, in the drawing surface's pixels.

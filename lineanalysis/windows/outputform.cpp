@@ -137,6 +137,7 @@ bool outputform::loadResults(const std::string& resultPath) {
     text5_->setText(QStringLiteral("0"));
     canvas_->clear();
     drawFrame();
+    if (auto* window = findChild<bandwindow*>(QStringLiteral("bandWindow"))) window->followRun();
     return true;
 }
 

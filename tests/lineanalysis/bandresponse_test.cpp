@@ -197,7 +197,10 @@ TEST(BandResponse, FrequenciesSpanTheRangeBothEndsIncluded) {
                             {"no points", {1e5, 1e6, 0, true}},
                             {"too many points", {1e5, 1e6, band::kMaxPoints + 1, true}},
                             {"infinite stop", {1e5, INFINITY, 11, true}},
-                            {"NaN start", {NAN, 1e6, 11, true}}};
+                            {"NaN start", {NAN, 1e6, 11, true}},
+                            // Beyond what the task's single-precision F holds.
+                            {"stop 1e300", {1e5, 1e300, 11, true}},
+                            {"one point at 1e39", {1e39, 1e39, 1, true}}};
     const LineTask task = withMatrices(testlines::single(250e-9f, 100e-12f, 1.0f, 50e6f));
     for (const Case& c : refused) {
         EXPECT_FALSE(band::valid(c.r)) << c.what;
@@ -205,6 +208,28 @@ TEST(BandResponse, FrequenciesSpanTheRangeBothEndsIncluded) {
         std::vector<band::Point> points;
         EXPECT_EQ(band::response(task, c.r, points), band::Status::badRange) << c.what;
     }
+}
+
+TEST(BandResponse, PointCountsAreWholeNumbersUpToTheLimit) {
+    struct Case {
+        double count;
+        int most;
+        int want;
+    };
+    const Case cases[] = {{401, band::kMaxPoints, 401},
+                          {1, band::kMaxPoints, 1},
+                          {band::kMaxPoints, band::kMaxPoints, band::kMaxPoints},
+                          {band::kMaxPoints + 1.0, band::kMaxPoints, 0},
+                          {10001, 10001, 10001},
+                          {10002, 10001, 0},
+                          {0, band::kMaxPoints, 0},
+                          {-5, band::kMaxPoints, 0},
+                          {2.5, band::kMaxPoints, 0},
+                          {1e300, band::kMaxPoints, 0},
+                          {NAN, band::kMaxPoints, 0},
+                          {INFINITY, band::kMaxPoints, 0}};
+    for (const Case& c : cases) EXPECT_EQ(band::pointCount(c.count, c.most), c.want) << c.count;
+    EXPECT_EQ(band::pointCount(7), 7);  // the band's own limit unless told
 }
 
 TEST(BandResponse, LineWithoutSolutionAndZeroVoltagesAreReported) {

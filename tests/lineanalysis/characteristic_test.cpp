@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "eigenof.h"
 #include "pcbconstants.h"
 #include "pcbmatrices.h"
 #include "ribboncl.h"
@@ -82,14 +83,14 @@ TEST(Characteristic, SymmetricPairHasOddAndEvenClosedForms) {
     expectPairClosedForms(L, C);
     // Two outer lands about the middle reference land of a board: an inhomogeneous pair.
     const PcbSet set = board(3, 2, 4.7);
-    expectPairClosedForms(characteristic::toEigen(set.L), characteristic::toEigen(set.C));
+    expectPairClosedForms(testmatrices::toEigen(set.L), testmatrices::toEigen(set.C));
 }
 
 TEST(Characteristic, HomogeneousMediumHasOneVelocity) {
     // The board wizard's L with its free-space C0 filled by a dielectric εr.
     const double er = 3.7;
     const PcbSet set = board(5, 1, 4.7);
-    Figures f = figuresOf(characteristic::toEigen(set.L), characteristic::toEigen(set.C0) * er);
+    Figures f = figuresOf(testmatrices::toEigen(set.L), testmatrices::toEigen(set.C0) * er);
     ASSERT_EQ(f.modes.size(), 4u);
     for (const characteristic::Mode& m : f.modes) {
         EXPECT_LT(rel(m.velocity, std::sqrt(pcbconst::c2 / er)), 1e-9);
@@ -104,13 +105,13 @@ TEST(Characteristic, HomogeneousMediumHasOneVelocity) {
     wires[3] = {0.6, 0.009, 0.009};
     RealMatrix<double> L, C;
     ASSERT_EQ(wireMatrices(WireKind::abovePlane, 3, wires, {2.25, 1.1, 0}, L, C), WireStatus::ok);
-    f = figuresOf(characteristic::toEigen(L), characteristic::toEigen(C));
+    f = figuresOf(testmatrices::toEigen(L), testmatrices::toEigen(C));
     for (const characteristic::Mode& m : f.modes)
         EXPECT_LT(rel(m.velocity, 299792500.0 / std::sqrt(2.25 * 1.1)), 1e-9);
     // An unequal pair there: every pattern travels at that velocity, and the modes given
     // are those of Zc, whose impedances are its eigenvalues.
     ASSERT_EQ(wireMatrices(WireKind::abovePlane, 2, wires, {2.25, 1.1, 0}, L, C), WireStatus::ok);
-    f = figuresOf(characteristic::toEigen(L), characteristic::toEigen(C));
+    f = figuresOf(testmatrices::toEigen(L), testmatrices::toEigen(C));
     ASSERT_TRUE(f.hasPair && !f.pair.symmetric);
     Eigen::VectorXd z = Eigen::SelfAdjointEigenSolver<MatrixXd>(f.Zc).eigenvalues();
     std::vector<double> modal = f.pair.modeImpedance;
@@ -125,12 +126,12 @@ TEST(Characteristic, ImpedanceMatrixSatisfiesZcCZcEqualsL) {
     };
     std::vector<Case> cases;
     const PcbSet nine = board(10, 4, 4.7);
-    cases.push_back({"nine board lands", characteristic::toEigen(nine.L), characteristic::toEigen(nine.C)});
+    cases.push_back({"nine board lands", testmatrices::toEigen(nine.L), testmatrices::toEigen(nine.C)});
     std::vector<ribbon::Set> sets;
     ASSERT_EQ(ribbon::ribboncl({6, 10, 1, 0.4f, 0.254f, 3.5f, 1.5f}, ribbon::Sweep::None, sets),
               ribbon::Status::Ok);
     cases.push_back(
-        {"ribbon of six wires", characteristic::toEigen(sets[0].L), characteristic::toEigen(sets[0].C)});
+        {"ribbon of six wires", testmatrices::toEigen(sets[0].L), testmatrices::toEigen(sets[0].C)});
     for (const Case& cs : cases) {
         const Figures f = figuresOf(cs.L, cs.C);
         const MatrixXd Lsym = (cs.L + cs.L.transpose()) / 2;
@@ -147,7 +148,7 @@ TEST(Characteristic, ImpedanceMatrixSatisfiesZcCZcEqualsL) {
 // the modes come here from L·C directly.
 TEST(Characteristic, AsymmetricPairGivesEachModesImpedance) {
     const PcbSet set = board(3, 1, 4.7);  // lands 2 and 3 beside the reference land 1
-    const MatrixXd L = characteristic::toEigen(set.L), C = characteristic::toEigen(set.C);
+    const MatrixXd L = testmatrices::toEigen(set.L), C = testmatrices::toEigen(set.C);
     const Figures f = figuresOf(L, C);
     ASSERT_TRUE(f.hasPair);
     ASSERT_FALSE(f.pair.symmetric);

@@ -67,7 +67,7 @@ TEST(WireAbovePlane, SingleWireIsTheImageLineAndItsCapacitanceFollowsFromLC) {
     }
 }
 
-// The radius in m is R/1000 exactly as written (R·1e-3 rounds differently for 1.3 mm).
+// The radius in m is R/1000 exactly (R·1e-3 rounds differently for 1.3 mm).
 TEST(WireAbovePlane, RadiusInMetresIsTheMillimetresDividedByAThousand) {
     WireTable w{};
     w[1] = {1.3, 0.02, 0};

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -156,10 +157,62 @@ TEST_F(BandWindowTest, AChangedBandIsComputedAndTheValueUnderThePointerRead) {
     // A band that is none is refused and the last one stays.
     setBand(w, "1e8", "1e7", "11");
     ASSERT_FALSE(uitest::messages().empty());
-    EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理"));
+    EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 10001)"));
     EXPECT_EQ(w->points().size(), 1001u);
     setBand(w, "1e6", "1e7", "2.5");
     EXPECT_EQ(uitest::messages().size(), 2u);
+}
+
+// The window computes on the GUI thread: it takes at most 10001 points, and no band beyond
+// what the task's frequency can hold.
+TEST_F(BandWindowTest, TheWindowRefusesMoreThanTenThousandAndOnePointsAndUnreasonableBands) {
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    setBand(w, "1e6", "1e8", "10001");
+    EXPECT_TRUE(uitest::messages().empty());
+    EXPECT_EQ(w->points().size(), 10001u);
+    struct Case {
+        const char *start, *stop, *points;
+    };
+    const Case refused[] = {{"1e6", "1e8", "10002"}, {"1e6", "1e8", "100001"}, {"1e6", "1e300", "11"},
+                            {"1e39", "1e39", "1"}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.stop << " " << c.points);
+        const size_t before = uitest::messages().size();
+        setBand(w, c.start, c.stop, c.points);
+        ASSERT_EQ(uitest::messages().size(), before + 1);
+        EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 10001)"));
+        EXPECT_EQ(w->points().size(), 10001u);
+    }
+}
+
+// A new run's results: the open window's band belongs to the new task, a closed one's is
+// forgotten until it is opened again.
+TEST_F(BandWindowTest, ANewRunRecomputesTheOpenBandAndClearsAClosedOne) {
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    setBand(w, "1e7", "1e8", "11");
+    const std::complex<double> before = w->points()[5].farEnd;
+    ui::windowAs<forminput>("forminput")->task.ZS[1][1] = {50, 0};
+    auto* out = ui::windowAs<outputform>(kOut);
+    ASSERT_TRUE(out->loadResults(ui::dataFilePath("c:\\dynamic.det")));
+    ASSERT_EQ(w->points().size(), 11u);  // the band as the user set it
+    EXPECT_NE(w->points()[5].farEnd, before);
+    for (const band::Point& p : w->points()) {
+        band::Point want;
+        ASSERT_TRUE(band::voltagesAt(task(), p.f, want));
+        EXPECT_EQ(p.farEnd, want.farEnd);
+        EXPECT_EQ(p.nearEnd, want.nearEnd);
+    }
+
+    w->close();
+    ASSERT_TRUE(out->loadResults(ui::dataFilePath("c:\\dynamic.det")));
+    EXPECT_TRUE(w->points().empty());
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    action(w, "actionCopy")->trigger();  // nothing stale to copy
+    EXPECT_EQ(exporttest::clipboardText(), QStringLiteral("kept"));
+    EXPECT_EQ(openBand(), w);
+    EXPECT_EQ(w->points().size(), 401u);
 }
 
 TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {

@@ -2,13 +2,17 @@
 // its pages and plots, typed as a user would.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <cmath>
 #include <filesystem>
 
+#include "bandresponse.h"
+#include "bandwindow.h"
 #include "canvas.h"
 #include "computation.h"
 #include "datafiles.h"
@@ -257,6 +261,49 @@ TEST_F(RunTest, SecondRunRefreshesTheResultsWindow) {
     EXPECT_EQ(text(kOut, "Text3"), single(second.farMag[4]));
     click(kOut, "Command4");
     EXPECT_EQ(text(kOut, "Text5"), "20/20");
+}
+
+// The band of a run over the wizard's nine sets describes the centre set, as step 5 does,
+// and the run leaves the entered matrices in the task.
+TEST_F(RunTest, TheBandAfterAWizardSetRunIsTheCentreSetAtF) {
+    testlines::Line line = testlines::coupled(3, 1.2f, 30e6f);
+    line.task.NOUT = 2;
+    writeMatrixFiles(line, 9, [](int s) { return 0.6 + s / 10.0; });
+    typeTask(line);
+    input().boolen = 1;  // as the wizard's sweep option sets it
+    const LineTask entered = input().task;
+    click(kIn, "Commandenter2");
+    ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+    for (int i = 1; i <= 3; ++i)
+        for (int j = i; j <= 3; ++j) {
+            if (i == 3) continue;  // the last element is stored by the run, as set 0 holds it
+            EXPECT_EQ(input().task.L[i][j], entered.L[i][j]) << i << j;
+            EXPECT_EQ(input().task.C[i][j], entered.C[i][j]) << i << j;
+        }
+    const auto read = [](const char* box) { return float(numtext::parseDouble(text(kIn, box).toStdString()).value()); };
+    EXPECT_EQ(input().task.L[3][3], read("TextL"));
+    EXPECT_EQ(input().task.C[3][3], read("TextC"));
+
+    for (QAction* a : output().actions())
+        if (a->objectName() == QStringLiteral("actionBand")) a->trigger();
+    auto* band = output().findChild<bandwindow*>(QStringLiteral("bandWindow"));
+    ASSERT_TRUE(band && band->isVisible());
+    const QString f = text(kIn, "TextF");
+    for (const char* box : {"TextStart", "TextStop"}) band->findChild<QLineEdit*>(box)->setText(f);
+    band->findChild<QLineEdit*>("TextPoints")->setText(QStringLiteral("1"));
+    band->findChild<QPushButton*>("CommandBand")->click();
+    ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+    ASSERT_EQ(band->points().size(), 1u);
+    const band::Point& p = band->points()[0];
+    EXPECT_EQ(p.f, double(line.task.F));
+    const auto shown = [](const char* box) { return numtext::parseDouble(text(kOut, box).toStdString()).value(); };
+    EXPECT_NEAR(std::abs(p.nearEnd), shown("Text1"), kVoltageTolerance);
+    EXPECT_NEAR(std::abs(p.farEnd), shown("Text3"), kVoltageTolerance);
+    EXPECT_NEAR(reference::degrees(p.nearEnd), shown("Text2"), 180 / M_PI * kVoltageTolerance / std::abs(p.nearEnd));
+    EXPECT_NEAR(reference::degrees(p.farEnd), shown("Text4"), 180 / M_PI * kVoltageTolerance / std::abs(p.farEnd));
+    // The ninth set gives another answer: the check tells the sets apart.
+    const SweepResult& r = input().task.result;
+    EXPECT_GT(std::abs(r.farMag[9] - r.farMag[5]), 100 * kVoltageTolerance);
 }
 
 // The results window on its own, from a result file of known values.
