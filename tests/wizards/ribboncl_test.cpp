@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "recordfile.h"
+#include "threadpool.h"
 
 namespace {
 
@@ -383,6 +384,30 @@ TEST(RibbonSweepTest, NineValuesAroundTheEnteredOne) {
     for (int k = 1; k < 9; ++k) {
         EXPECT_GT(sets[k].C(1, 1), sets[k - 1].C(1, 1)) << "thicker insulation, more C " << k;
         EXPECT_EQ(sets[k].L(1, 1), sets[0].L(1, 1)) << "insulation leaves L alone " << k;
+    }
+}
+
+// The matrix products of a single pass are shared out by blocks of rows, a sweep's passes
+// run side by side: with 1, 2 or 8 threads every set is the same to the bit.
+TEST(RibbonThreadsTest, SetsAreTheSameForAnyNumberOfThreads) {
+    const Input in = cable(4, 40, 0.5f, 0.254f, 3.5f, 3.0f);  // order 160: products shared
+    for (Sweep sweep : {Sweep::None, Sweep::Spacing}) {
+        std::vector<std::vector<Set>> byThreads;
+        for (int threads : {1, 2, 8}) {
+            workers::setThreadCount(threads);
+            std::vector<Set> sets;
+            ASSERT_EQ(ribbon::ribboncl(in, sweep, sets), Status::Ok) << threads;
+            byThreads.push_back(sets);
+        }
+        workers::setThreadCount(0);
+        for (size_t t = 1; t < byThreads.size(); ++t) {
+            ASSERT_EQ(byThreads[t].size(), byThreads[0].size());
+            for (size_t k = 0; k < byThreads[0].size(); ++k) {
+                EXPECT_EQ(byThreads[t][k].L.data, byThreads[0][k].L.data) << int(sweep) << " " << t << " " << k;
+                EXPECT_EQ(byThreads[t][k].C.data, byThreads[0][k].C.data) << int(sweep) << " " << t << " " << k;
+                EXPECT_EQ(byThreads[t][k].C0.data, byThreads[0][k].C0.data) << int(sweep) << " " << t << " " << k;
+            }
+        }
     }
 }
 
