@@ -159,7 +159,7 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
     records::RecordFile result(file("c:\\dynamic.det"));
 
     // The same nine sets as a wizard's CSV holds them.
-    exchange::MatrixRun run{"PCB线CL矩阵向导", {}, "板相对介电常数", "", 3, {}};
+    exchange::MatrixRun run{"PCB线CL矩阵向导", {}, "板相对介电常数", "", 3, {}, {}};
     for (int s = 0; s < 9; ++s) {
         exchange::MatrixSet set{exchange::shortest(0.6 + s / 10.0), {}, {}, {}};
         for (int i = 1; i <= 3; ++i)
@@ -266,8 +266,9 @@ TEST(CliTaskFile, MalformedFilesAreRefused) {
             EXPECT_EQ(cli.out, "");
             EXPECT_FALSE(cli.err.empty());
             // Values beyond single precision are no numbers L and C can hold.
-            if (std::strstr(content, "e39") || std::strstr(content, "e300"))
+            if (std::strstr(content, "e39") || std::strstr(content, "e300")) {
                 EXPECT_NE(cli.err.find("L and C must be"), std::string::npos) << cli.err;
+            }
         }
     }
 }

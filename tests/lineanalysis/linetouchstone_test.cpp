@@ -97,7 +97,9 @@ TEST(LineTouchstoneTest, LongLossyLineStaysReciprocalAndPassive) {
             const Eigen::VectorXd sv = Eigen::JacobiSVD<MatrixXcd>(s).singularValues();
             EXPECT_LE(sv.maxCoeff(), 1.0 + 1e-12) << sv.transpose();
             EXPECT_GT(sv.maxCoeff(), 0.1);
-            if (c.n == 1) EXPECT_NEAR(std::abs(s(1, 0)), std::abs(s(0, 1)), 1e-12);
+            if (c.n == 1) {
+                EXPECT_NEAR(std::abs(s(1, 0)), std::abs(s(0, 1)), 1e-12);
+            }
         }
     }
 }

@@ -32,7 +32,9 @@ TEST_F(Pool, AFailingPartIsRethrownToTheCallerAfterEveryOtherShareHasRun) {
                      std::bad_alloc)
             << failing;
         for (int p = 0; p < 8; ++p)
-            if (p % 4 != failing % 4) EXPECT_EQ(ran[p].load(), 1) << failing << " part " << p;
+            if (p % 4 != failing % 4) {
+                EXPECT_EQ(ran[p].load(), 1) << failing << " part " << p;
+            }
         EXPECT_EQ(ran[failing].load(), 0);
 
         std::vector<std::atomic<int>> next(8);

@@ -115,7 +115,9 @@ TEST_F(OutputExport, DataCsvHoldsEveryStepAsTheResultFileHoldsIt) {
         float length = 0;
         std::from_chars(f[1].data(), f[1].data() + f[1].size(), length);
         EXPECT_EQ(length, float(1.3f * double(15 + k) / 20)) << f[1];  // the length the step was run with
-        if (k == 5) EXPECT_EQ(f[1], "1.3");  // in its own precision, not widened to 1.2999999523162842
+        if (k == 5) {
+            EXPECT_EQ(f[1], "1.3");  // in its own precision, not widened to 1.2999999523162842
+        }
         const float expected[4] = {steps_.nearMag[k], steps_.nearPhase[k], steps_.farMag[k],
                                    steps_.farPhase[k]};
         for (int v = 0; v < 4; ++v) {
