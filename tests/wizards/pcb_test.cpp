@@ -18,6 +18,7 @@
 #include "pcbwizard.h"
 #include "recordfile.h"
 #include "strippotential.h"
+#include "threadpool.h"
 
 namespace {
 
@@ -388,22 +389,26 @@ TEST(PcbSweep, EachSweepVariesItsOwnQuantityOnly) {
 
 // The passes of a sweep run side by side, and a sweep that leaves the lands alone computes
 // their free-space half once: every set is still, to the bit, that pass computed on its own.
+// With 1, 2 or 8 threads alike.
 TEST(PcbSweep, SetsAreThePassesComputedAloneBitForBit) {
     const PcbInputs in = checkPcbTexts({"4", "7", "2", "0.5", "0.3", "1.194", "4.7"}).inputs;
-    for (PcbSweep sweep : {PcbSweep::spacing, PcbSweep::thickness, PcbSweep::permittivity}) {
-        const PcbRun run = pcbRun(in, sweep);
-        ASSERT_EQ(run.sets.size(), 9u);
-        for (int step = 0; step < 9; ++step) {
-            PcbSet alone;
-            const double s = sweep == PcbSweep::spacing ? sweepValue(in.s, step) : in.s;
-            const double t = sweep == PcbSweep::thickness ? sweepValue(in.t, step) : in.t;
-            const double er = sweep == PcbSweep::permittivity ? sweepValue(in.er, step) : in.er;
-            ASSERT_EQ(pcbMatrices(in.n, in.ns, in.ref, in.w, s, t, er, alone), PcbStatus::ok);
-            EXPECT_EQ(run.sets[step].L.data, alone.L.data) << int(sweep) << " step " << step;
-            EXPECT_EQ(run.sets[step].C.data, alone.C.data) << int(sweep) << " step " << step;
-            EXPECT_EQ(run.sets[step].C0.data, alone.C0.data) << int(sweep) << " step " << step;
+    for (int threads : {1, 2, 8})
+        for (PcbSweep sweep : {PcbSweep::spacing, PcbSweep::thickness, PcbSweep::permittivity}) {
+            workers::setThreadCount(threads);
+            const PcbRun run = pcbRun(in, sweep);
+            workers::setThreadCount(0);
+            ASSERT_EQ(run.sets.size(), 9u);
+            for (int step = 0; step < 9; ++step) {
+                PcbSet alone;
+                const double s = sweep == PcbSweep::spacing ? sweepValue(in.s, step) : in.s;
+                const double t = sweep == PcbSweep::thickness ? sweepValue(in.t, step) : in.t;
+                const double er = sweep == PcbSweep::permittivity ? sweepValue(in.er, step) : in.er;
+                ASSERT_EQ(pcbMatrices(in.n, in.ns, in.ref, in.w, s, t, er, alone), PcbStatus::ok);
+                EXPECT_EQ(run.sets[step].L.data, alone.L.data) << threads << " " << int(sweep) << " step " << step;
+                EXPECT_EQ(run.sets[step].C.data, alone.C.data) << threads << " " << int(sweep) << " step " << step;
+                EXPECT_EQ(run.sets[step].C0.data, alone.C0.data) << threads << " " << int(sweep) << " step " << step;
+            }
         }
-    }
 }
 
 // A scratch pair of matrix files.
