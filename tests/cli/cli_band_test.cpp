@@ -20,12 +20,10 @@
 #include "outputform.h"
 #include "recordfile.h"
 #include "recordwriter.h"
+#include "taskfiles.h"
 #include "uitest.h"
 
 namespace {
-
-QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
-QJsonArray pair(const SingleComplex& z) { return {single(z[0]), single(z[1])}; }
 
 // Each quantity as it reads back from the text typed for it.
 float typed(float v) { return *numtext::parseSingle(numtext::formatSingle(v)); }
@@ -40,35 +38,6 @@ testlines::Line asTyped(testlines::Line line) {
             for (SingleComplex* z : {&t.ZS[i][j], &t.ZL[i][j]}) *z = {typed((*z)[0]), typed((*z)[1])};
     }
     return line;
-}
-
-// The task's quantities as the texts a user types; L and C as numbers.
-std::string writeTask(const QTemporaryDir& dir, const testlines::Line& line) {
-    const LineTask& t = line.task;
-    QJsonObject o{{"NP1", t.NP1},       {"LEN", single(t.LEN)},       {"NOUT", t.NOUT},
-                  {"R0", single(t.R0)}, {"R0FREQ", single(t.R0FREQ)}, {"F", single(t.F)}};
-    QJsonArray rdc, rfreq, vs, vl, zs, zl, L, C;
-    for (int i = 1; i <= t.N; ++i) {
-        rdc.append(single(t.RDC[i]));
-        rfreq.append(single(t.RFREQ[i]));
-        vs.append(pair(t.VS[i]));
-        vl.append(pair(t.VL[i]));
-        QJsonArray zsRow, zlRow, lRow, cRow;
-        for (int j = 1; j <= t.N; ++j) {
-            zsRow.append(pair(t.ZS[i][j]));
-            zlRow.append(pair(t.ZL[i][j]));
-            lRow.append(double(line.L[i][j]));
-            cRow.append(double(line.C[i][j]));
-        }
-        zs.append(zsRow), zl.append(zlRow), L.append(lRow), C.append(cRow);
-    }
-    o["RDC"] = rdc, o["RFREQ"] = rfreq, o["VS"] = vs, o["VL"] = vl, o["ZS"] = zs, o["ZL"] = zl;
-    o["L"] = L, o["C"] = C;
-    const QString path = dir.filePath(QStringLiteral("task.json"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QJsonDocument(o).toJson());
-    return path.toStdString();
 }
 
 class CliBandTest : public uitest::WindowTest {
@@ -110,8 +79,8 @@ TEST_F(CliBandTest, TheCsvIsTheBandWindowsCharacterForCharacter) {
         line = asTyped(line);
         const QString copied = windowCsv(line, "1e5", "3e9", "57");
         QTemporaryDir dir;
-        const clirun::Run cli = clirun::run({"band", QString::fromStdString(writeTask(dir, line)), "--start",
-                                             "1e5", "--stop", "3e9", "--points", "57", "--log"});
+        const clirun::Run cli = clirun::run({"band", taskfiles::writeTask(dir, taskfiles::taskFile(line)),
+                                             "--start", "1e5", "--stop", "3e9", "--points", "57", "--log"});
         ASSERT_EQ(cli.status, 0) << cli.err;
         EXPECT_EQ(cli.out, copied.toStdString());
         EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 57 + 1 + 4);
@@ -120,7 +89,7 @@ TEST_F(CliBandTest, TheCsvIsTheBandWindowsCharacterForCharacter) {
 
 TEST_F(CliBandTest, ABandThatIsNoneIsRefused) {
     QTemporaryDir dir;
-    const QString task = QString::fromStdString(writeTask(dir, testlines::coupled(2, 1.2f, 30e6f)));
+    const QString task = taskfiles::writeTask(dir, taskfiles::taskFile(testlines::coupled(2, 1.2f, 30e6f)));
     const QStringList cases[] = {{"--start", "0", "--stop", "1e6", "--points", "11"},
                                  {"--start", "1e6", "--stop", "1e5", "--points", "11", "--log"},
                                  {"--start", "1e5", "--stop", "1e6", "--points", "2.5"},

@@ -19,6 +19,7 @@
 #include "numtext.h"
 #include "recordfile.h"
 #include "shortest.h"
+#include "taskfiles.h"
 #include "uitest.h"
 
 namespace {
@@ -69,41 +70,6 @@ void typeTask(const testlines::Line& line, bool frequencySweep, int blankSource 
     click(kIn, "Commandenter2");
 }
 
-QJsonArray pair(const SingleComplex& z) { return {single(z[0]), single(z[1])}; }
-
-// The same texts in a task file; L and C as the matrix files hold them.
-QJsonObject taskFile(const testlines::Line& line) {
-    const LineTask& t = line.task;
-    QJsonObject o{{"NP1", t.NP1}, {"LEN", single(t.LEN)}, {"NOUT", t.NOUT}, {"R0", single(t.R0)},
-                  {"R0FREQ", single(t.R0FREQ)}, {"F", single(t.F)}};
-    QJsonArray rdc, rfreq, vs, vl, zs, zl, L, C;
-    for (int i = 1; i <= t.N; ++i) {
-        rdc.append(single(t.RDC[i]));
-        rfreq.append(single(t.RFREQ[i]));
-        vs.append(pair(t.VS[i]));
-        vl.append(pair(t.VL[i]));
-        QJsonArray zsRow, zlRow, lRow, cRow;
-        for (int j = 1; j <= t.N; ++j) {
-            zsRow.append(pair(t.ZS[i][j]));
-            zlRow.append(pair(t.ZL[i][j]));
-            lRow.append(double(line.L[i][j]));
-            cRow.append(double(line.C[i][j]));
-        }
-        zs.append(zsRow), zl.append(zlRow), L.append(lRow), C.append(cRow);
-    }
-    o["RDC"] = rdc, o["RFREQ"] = rfreq, o["VS"] = vs, o["VL"] = vl, o["ZS"] = zs, o["ZL"] = zl;
-    o["L"] = L, o["C"] = C;
-    return o;
-}
-
-std::string writeTask(const QTemporaryDir& dir, const QJsonObject& task) {
-    const QString path = dir.filePath(QStringLiteral("task.json"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QJsonDocument(task).toJson());
-    return path.toStdString();
-}
-
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class CliLineTest : public uitest::WindowTest {};
@@ -118,16 +84,18 @@ TEST_F(CliLineTest, NineStepsEqualTheResultFileBitForBit) {
         uitest::reset();
         testlines::Line line = testlines::coupled(c.n, 1.2f, 30e6f);
         line.task.NOUT = c.out;
-        ASSERT_TRUE(testlines::writeMatrixSets(line, 1, [](int) { return 1.0; }, file("c:\\pcb_L.det"),
-                                               file("c:\\pcb_c.det")));
+        ASSERT_TRUE(testlines::writeMatrixSets(
+            line, 1, [](int) { return 1.0; }, file("c:\\pcb_L.det"), file("c:\\pcb_c.det")));
         typeTask(line, c.frequencySweep);
         ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
         records::RecordFile result(file("c:\\dynamic.det"));
 
         QTemporaryDir dir;
-        const std::string task = writeTask(dir, taskFile(line));
+        const std::string task = taskfiles::writeTask(dir, taskfiles::taskFile(line)).toStdString();
         QStringList args{"line", QString::fromStdString(task)};
-        if (c.frequencySweep) args << "--sweep" << "frequency";
+        if (c.frequencySweep)
+            args << "--sweep"
+                 << "frequency";
         const clirun::Run cli = clirun::run(args);
         ASSERT_EQ(cli.status, 0) << cli.err;
         std::istringstream csv(cli.out);
@@ -174,10 +142,10 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
         std::ofstream csv(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
         exchange::writeMatrixCsv(csv, run);
     }
-    QJsonObject task = taskFile(line);
+    QJsonObject task = taskfiles::taskFile(line);
     task.remove("L"), task.remove("C");
     task["matrices"] = QJsonObject{{"csv", "pcb.csv"}};
-    const clirun::Run cli = clirun::run({"line", QString::fromStdString(writeTask(dir, task)), "--sweep", "wizard"});
+    const clirun::Run cli = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
     ASSERT_EQ(cli.status, 0) << cli.err;
     std::istringstream csv(cli.out);
     int step = 0;
@@ -189,7 +157,8 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
         for (std::string col; std::getline(r, col, ',');) cols.push_back(col);
         ASSERT_EQ(cols.size(), 6u);
         for (int q = 0; q < 4; ++q)
-            EXPECT_TRUE(sameBits(std::stof(cols[2 + q]), float(result.read(9 * q + step)))) << step << ' ' << q;
+            EXPECT_TRUE(sameBits(std::stof(cols[2 + q]), float(result.read(9 * q + step))))
+                << step << ' ' << q;
     }
     EXPECT_EQ(step, 9);
 }
@@ -211,9 +180,9 @@ TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
         uitest::reset();
         testlines::Line line = testlines::coupled(3, 1.2f, 30e6f);
         if (c.spoil) c.spoil(line);
-        ASSERT_TRUE(testlines::writeMatrixSets(line, 1, [](int) { return 1.0; }, file("c:\\pcb_L.det"),
-                                               file("c:\\pcb_c.det")));
-        QJsonObject task = taskFile(line);
+        ASSERT_TRUE(testlines::writeMatrixSets(
+            line, 1, [](int) { return 1.0; }, file("c:\\pcb_L.det"), file("c:\\pcb_c.det")));
+        QJsonObject task = taskfiles::taskFile(line);
         if (c.blankSource) {
             QJsonArray vs = task["VS"].toArray();
             vs[c.blankSource - 1] = QJsonArray{"", single(line.task.VS[c.blankSource][1])};
@@ -222,7 +191,7 @@ TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
         typeTask(line, false, c.blankSource);
         ASSERT_EQ(uitest::messages().size(), 1u);
         QTemporaryDir dir;
-        const clirun::Run cli = clirun::run({"line", QString::fromStdString(writeTask(dir, task))});
+        const clirun::Run cli = clirun::run({"line", taskfiles::writeTask(dir, task)});
         EXPECT_EQ(cli.status, 2);
         EXPECT_EQ(cli.out, "");
         EXPECT_EQ(cli.err, uitest::messages()[0].text.toStdString() + "\n");
@@ -259,8 +228,9 @@ TEST(CliTaskFile, MalformedFilesAreRefused) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.close();
-        for (const QStringList& args : {QStringList{"line", path},
-                                        QStringList{"touchstone", path, "--start", "1", "--stop", "2", "--points", "2"}}) {
+        for (const QStringList& args :
+             {QStringList{"line", path},
+              QStringList{"touchstone", path, "--start", "1", "--stop", "2", "--points", "2"}}) {
             const clirun::Run cli = clirun::run(args);
             EXPECT_EQ(cli.status, 2) << cli.err;
             EXPECT_EQ(cli.out, "");
@@ -293,7 +263,8 @@ TEST(CliTaskFile, WhatIsNoRegularFileOrTooLargeIsRefusedUnread) {
         const clirun::Run cli = clirun::run({"line", path});
         EXPECT_EQ(cli.status, 2) << cli.err;
         EXPECT_EQ(cli.out, "");
-        EXPECT_NE(cli.err.find(path == task ? "/dev/zero" : path.toStdString()), std::string::npos) << cli.err;
+        EXPECT_NE(cli.err.find(path == task ? "/dev/zero" : path.toStdString()), std::string::npos)
+            << cli.err;
     }
 }
 

@@ -17,40 +17,15 @@
 
 #include "clirun.h"
 #include "linetasks.h"
+#include "taskfiles.h"
 
 namespace {
 
 using cd = std::complex<double>;
 using Eigen::MatrixXcd;
 
-QJsonArray pair(const SingleComplex& z) { return {double(z[0]), double(z[1])}; }
-
-QJsonObject taskFile(const testlines::Line& line) {
-    const LineTask& t = line.task;
-    QJsonObject o{{"NP1", t.NP1}, {"LEN", double(t.LEN)}, {"NOUT", t.NOUT}, {"R0", double(t.R0)},
-                  {"R0FREQ", double(t.R0FREQ)}, {"F", double(t.F)}};
-    QJsonArray rdc, rfreq, vs, vl, zs, zl, L, C;
-    for (int i = 1; i <= t.N; ++i) {
-        rdc.append(double(t.RDC[i])), rfreq.append(double(t.RFREQ[i]));
-        vs.append(pair(t.VS[i])), vl.append(pair(t.VL[i]));
-        QJsonArray zsRow, zlRow, lRow, cRow;
-        for (int j = 1; j <= t.N; ++j) {
-            zsRow.append(pair(t.ZS[i][j])), zlRow.append(pair(t.ZL[i][j]));
-            lRow.append(double(line.L[i][j])), cRow.append(double(line.C[i][j]));
-        }
-        zs.append(zsRow), zl.append(zlRow), L.append(lRow), C.append(cRow);
-    }
-    o["RDC"] = rdc, o["RFREQ"] = rfreq, o["VS"] = vs, o["VL"] = vl, o["ZS"] = zs, o["ZL"] = zl;
-    o["L"] = L, o["C"] = C;
-    return o;
-}
-
-QString writeTask(const QTemporaryDir& dir, const QJsonObject& task) {
-    const QString path = dir.filePath(QStringLiteral("task.json"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QJsonDocument(task).toJson());
-    return path;
+QJsonObject numbersTask(const testlines::Line& line) {
+    return taskfiles::taskFile(line, taskfiles::Quantities::numbers);
 }
 
 // A Touchstone file's option line and, per frequency, its S-matrix: the numbers after the
@@ -80,8 +55,10 @@ Touchstone readTouchstone(const std::string& text, int ports) {
         MatrixXcd s(ports, ports);
         for (int e = 0; e < ports * ports; ++e) {
             const cd v(numbers[k + 1 + 2 * e], numbers[k + 2 + 2 * e]);
-            if (ports == 2) s(e % 2, e / 2) = v;
-            else s(e / ports, e % ports) = v;
+            if (ports == 2)
+                s(e % 2, e / 2) = v;
+            else
+                s(e / ports, e % ports) = v;
         }
         t.S.push_back(s);
     }
@@ -108,10 +85,11 @@ TEST(CliTouchstone, ClosedWithTheTerminationsGivesTheLineVoltages) {
         testlines::Line line = testlines::coupled(static_cast<int16_t>(n), 0.9f, 20e6f);
         line.task.NOUT = static_cast<int16_t>(n);
         QTemporaryDir dir;
-        const QString task = writeTask(dir, taskFile(line));
+        const QString task = taskfiles::writeTask(dir, numbersTask(line));
         const clirun::Run steps = clirun::run({"line", task});
         ASSERT_EQ(steps.status, 0) << steps.err;
-        const clirun::Run ts = clirun::run({"touchstone", task, "--start", "20e6", "--stop", "20e6", "--points", "1"});
+        const clirun::Run ts =
+            clirun::run({"touchstone", task, "--start", "20e6", "--stop", "20e6", "--points", "1"});
         ASSERT_EQ(ts.status, 0) << ts.err;
         const Touchstone t = readTouchstone(ts.out, 2 * n);
         EXPECT_EQ(t.option, "# HZ S RI R 50");
@@ -143,10 +121,11 @@ TEST(CliTouchstone, ScikitRfReadsTheWrittenFiles) {
     for (int n : {1, 3, 9}) {
         SCOPED_TRACE(n);
         QTemporaryDir dir;
-        const QString task = writeTask(dir, taskFile(testlines::coupled(static_cast<int16_t>(n), 0.5f, 1e6f)));
+        const QString task =
+            taskfiles::writeTask(dir, numbersTask(testlines::coupled(static_cast<int16_t>(n), 0.5f, 1e6f)));
         const QString file = dir.filePath(QStringLiteral("line.s%1p").arg(2 * n));
-        const clirun::Run ts =
-            clirun::run({"touchstone", task, "--start", "1e4", "--stop", "2e9", "--points", "5", "--log", "-o", file});
+        const clirun::Run ts = clirun::run(
+            {"touchstone", task, "--start", "1e4", "--stop", "2e9", "--points", "5", "--log", "-o", file});
         ASSERT_EQ(ts.status, 0) << ts.err;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -160,7 +139,8 @@ TEST(CliTouchstone, ScikitRfReadsTheWrittenFiles) {
             "n=skrf.Network(sys.argv[1])\n"
             "print(n.nports, repr(float(n.z0[0][0].real)))\n"
             "for k in range(len(n.f)):\n"
-            "  print(repr(float(n.f[k])), ' '.join(repr(float(x)) for s in n.s[k].flatten() for x in (s.real, s.imag)))\n";
+            "  print(repr(float(n.f[k])), ' '.join(repr(float(x)) for s in n.s[k].flatten() for x in "
+            "(s.real, s.imag)))\n";
         QProcess py;
         py.start(QStringLiteral("/usr/bin/python3"), {"-c", QString::fromStdString(script), file});
         ASSERT_TRUE(py.waitForFinished(60000));
@@ -186,12 +166,13 @@ TEST(CliTouchstone, ScikitRfReadsTheWrittenFiles) {
 
 TEST(CliTouchstone, RefusesABandItCannotWrite) {
     QTemporaryDir dir;
-    const QString task = writeTask(dir, taskFile(testlines::coupled(2, 0.5f, 1e6f)));
-    for (const QStringList& band : {QStringList{"--start", "1e9", "--stop", "1e6", "--points", "3"},
-                                    QStringList{"--start", "0", "--stop", "1e6", "--points", "3", "--log"},
-                                    QStringList{"--start", "1e6", "--stop", "1e9", "--points", "0"},
-                                    QStringList{"--start", "1e6", "--stop", "1e9", "--points", "3", "--z0", "-5"},
-                                    QStringList{"--stop", "1e9", "--points", "3"}}) {
+    const QString task = taskfiles::writeTask(dir, numbersTask(testlines::coupled(2, 0.5f, 1e6f)));
+    for (const QStringList& band :
+         {QStringList{"--start", "1e9", "--stop", "1e6", "--points", "3"},
+          QStringList{"--start", "0", "--stop", "1e6", "--points", "3", "--log"},
+          QStringList{"--start", "1e6", "--stop", "1e9", "--points", "0"},
+          QStringList{"--start", "1e6", "--stop", "1e9", "--points", "3", "--z0", "-5"},
+          QStringList{"--stop", "1e9", "--points", "3"}}) {
         const clirun::Run ts = clirun::run(QStringList{"touchstone", task} + band);
         EXPECT_EQ(ts.status, 2) << band.join(' ').toStdString();
         EXPECT_EQ(ts.out, "");
@@ -201,12 +182,13 @@ TEST(CliTouchstone, RefusesABandItCannotWrite) {
 // Each refused band says what is wrong with it, the same for band and touchstone.
 TEST(CliTouchstone, EachRefusedBandSaysWhy) {
     QTemporaryDir dir;
-    const QString task = writeTask(dir, taskFile(testlines::coupled(2, 0.5f, 1e6f)));
+    const QString task = taskfiles::writeTask(dir, numbersTask(testlines::coupled(2, 0.5f, 1e6f)));
     const struct Case {
         QStringList band;
         const char* why;
     } cases[] = {
-        {{"--start", "1e6", "--stop", "1e9", "--points", "100002"}, "--points must be a whole number from 1 to 100001"},
+        {{"--start", "1e6", "--stop", "1e9", "--points", "100002"},
+         "--points must be a whole number from 1 to 100001"},
         {{"--start", "1e6", "--stop", "1e9", "--points", "2.5"}, "--points must be a whole number"},
         {{"--start", "inf", "--stop", "1e9", "--points", "3"}, "--start must be a finite frequency"},
         {{"--start", "nan", "--stop", "1e9", "--points", "3"}, "--start must be a finite frequency"},
@@ -231,10 +213,12 @@ TEST(CliTouchstone, EachRefusedBandSaysWhy) {
     }
     // Both take 40000 points; a start of -0 is written as 0.
     for (const char* command : {"touchstone", "band"}) {
-        const clirun::Run r = clirun::run(QStringList{command, task, "--start", "1", "--stop", "1e9", "--points", "40000"});
+        const clirun::Run r =
+            clirun::run(QStringList{command, task, "--start", "1", "--stop", "1e9", "--points", "40000"});
         EXPECT_EQ(r.status, 0) << command << r.err;
     }
-    const clirun::Run zero = clirun::run({"touchstone", task, "--start", "-0", "--stop", "1e9", "--points", "2"});
+    const clirun::Run zero =
+        clirun::run({"touchstone", task, "--start", "-0", "--stop", "1e9", "--points", "2"});
     ASSERT_EQ(zero.status, 0) << zero.err;
     std::istringstream lines(zero.out);
     std::string line;
@@ -256,14 +240,14 @@ TEST(CliTouchstone, RefusesANegativeLineAndAWrongPortCount) {
     for (const testlines::Line& line : {negative([](testlines::Line& l) { l.task.LEN = -0.5f; }),
                                         negative([](testlines::Line& l) { l.task.R0 = -1.0f; }),
                                         negative([](testlines::Line& l) { l.task.RDC[2] = -1.0f; })}) {
-        const QString task = writeTask(dir, taskFile(line));
+        const QString task = taskfiles::writeTask(dir, numbersTask(line));
         for (const char* command : {"touchstone", "band"}) {
             const clirun::Run r = clirun::run(QStringList{command, task} + band);
             EXPECT_EQ(r.status, 2) << command;
             EXPECT_NE(r.err.find("LEN, R0 and RDC must not be negative"), std::string::npos) << r.err;
         }
     }
-    const QString task = writeTask(dir, taskFile(testlines::coupled(3, 0.5f, 1e6f)));
+    const QString task = taskfiles::writeTask(dir, numbersTask(testlines::coupled(3, 0.5f, 1e6f)));
     const QString wrong = dir.filePath("wrong.s4p"), right = dir.filePath("right.s6p");
     const clirun::Run refused = clirun::run(QStringList{"touchstone", task, "-o", wrong} + band);
     EXPECT_EQ(refused.status, 2);
