@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ratioreporter.h"
 #include "Module1_pcb.h"
 #include "threadpool.h"
 
@@ -87,15 +88,6 @@ void BM_lapack(benchmark::State& state) {
     }
 }
 
-// Collects each run's time so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ratioreporter.h"
 #include "pcbwizard.h"
 
 extern "C" {
@@ -60,15 +61,6 @@ void lapackInversions(benchmark::State& state) {
 }
 BENCHMARK(lapackInversions)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Collects each run's time so that the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
