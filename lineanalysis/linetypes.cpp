@@ -10,11 +10,11 @@ constexpr SweptQuantity kRibbonSweeps[] = {swept::ribbonSpacing, swept::ribbonIn
 constexpr SweptQuantity kWireSweeps[] = {swept::wirePermittivity, swept::wireRadius};
 
 constexpr std::array<LineType, 3> kTypes{{
-    {Wizard::pcb, "PCB线CL矩阵", "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det", "动态分析量:PCB线参量",
+    {Wizard::pcb, "pcb", "PCB线CL矩阵", "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det", "动态分析量:PCB线参量",
      kPcbSweeps},
-    {Wizard::ribbon, "扁平线CL矩阵", "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det",
+    {Wizard::ribbon, "ribbon", "扁平线CL矩阵", "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det",
      "动态分析量:扁线参量", kRibbonSweeps},
-    {Wizard::wire, "常规传输线CL矩阵", "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det",
+    {Wizard::wire, "wire", "常规传输线CL矩阵", "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det",
      "动态分析量:常规线参量", kWireSweeps},
 }};
 
@@ -37,6 +37,19 @@ const LineType* byCombo(std::string_view combo) {
 const LineType* byFileL(std::string_view fileL) {
     for (const LineType& t : kTypes)
         if (t.fileL == fileL) return &t;
+    return nullptr;
+}
+
+const LineType* byKey(std::string_view key) {
+    for (const LineType& t : kTypes)
+        if (t.key == key) return &t;
+    return nullptr;
+}
+
+const SweptQuantity* sweptByKey(std::string_view key) {
+    for (const LineType& t : kTypes)
+        for (const SweptQuantity& q : t.sweeps)
+            if (q.key == key) return &q;
     return nullptr;
 }
 

@@ -15,6 +15,7 @@ enum class Wizard { pcb, ribbon, wire };
 // A wizard quantity swept over nine steps: step k (0..8) takes (d - 4 + k) / d times the
 // entered value, d the divisor, so step 4 is the entered value.
 struct SweptQuantity {
+    std::string_view key;          // ASCII and stable: what files and callers name it by
     std::string_view titleSuffix;  // name11 while it is swept
     int divisor;                   // 10: 0.6 to 1.4 times; 20: 0.8 to 1.2 times
     std::string_view exportName;   // what a wizard's matrix CSV says is swept, its unit included
@@ -22,17 +23,18 @@ struct SweptQuantity {
 
 // Every quantity a wizard can sweep, each one suffix and one step rule.
 namespace swept {
-inline constexpr SweptQuantity pcbSpacing{"(导体间距)", 10, "导体间距 (mm)"};
-inline constexpr SweptQuantity pcbThickness{"(板厚度)", 10, "板厚度 (mm)"};
-inline constexpr SweptQuantity pcbPermittivity{"(相对介电数)", 10, "板相对介电常数"};
-inline constexpr SweptQuantity ribbonSpacing{"(邻线距离)", 10, "S (mm)"};
-inline constexpr SweptQuantity ribbonInsulation{"(绝缘层厚)", 10, "TD (mm)"};
-inline constexpr SweptQuantity wirePermittivity{"( ER )", 10, "ER"};
-inline constexpr SweptQuantity wireRadius{"(导线半径)", 20, "导线半径/输入半径"};
+inline constexpr SweptQuantity pcbSpacing{"pcb.spacing", "(导体间距)", 10, "导体间距 (mm)"};
+inline constexpr SweptQuantity pcbThickness{"pcb.thickness", "(板厚度)", 10, "板厚度 (mm)"};
+inline constexpr SweptQuantity pcbPermittivity{"pcb.permittivity", "(相对介电数)", 10, "板相对介电常数"};
+inline constexpr SweptQuantity ribbonSpacing{"ribbon.spacing", "(邻线距离)", 10, "S (mm)"};
+inline constexpr SweptQuantity ribbonInsulation{"ribbon.insulation", "(绝缘层厚)", 10, "TD (mm)"};
+inline constexpr SweptQuantity wirePermittivity{"wire.permittivity", "( ER )", 10, "ER"};
+inline constexpr SweptQuantity wireRadius{"wire.radius", "(导线半径)", 20, "导线半径/输入半径"};
 }  // namespace swept
 
 struct LineType {
     Wizard wizard;
+    std::string_view key;     // ASCII and stable: "pcb", "ribbon", "wire"
     std::string_view combo;   // the Combo1 entry
     std::string_view window;  // the wizard's window
     std::string_view fileL;   // the pair, as the windows name it
@@ -47,6 +49,9 @@ const LineType& lineType(Wizard wizard);
 // any other text.
 const LineType* byCombo(std::string_view combo);
 const LineType* byFileL(std::string_view fileL);
+// The line type or the wizard quantity of an ASCII key; none for another key.
+const LineType* byKey(std::string_view key);
+const SweptQuantity* sweptByKey(std::string_view key);
 // The wizard quantity whose title suffix is name11 (each suffix names one quantity of
 // one wizard); none for another text.
 const SweptQuantity* sweptQuantity(std::string_view name11);

@@ -13,17 +13,22 @@ using namespace linetypes;
 TEST(LineTypes, EachEntryFindsItsTypeAndEverySuffixOneQuantity) {
     std::set<std::string_view> suffixes;
     for (const LineType& t : lineTypes()) {
+        EXPECT_EQ(byKey(t.key), &t);
         EXPECT_EQ(byCombo(t.combo), &t);
         EXPECT_EQ(byFileL(t.fileL), &t);
         EXPECT_EQ(&lineType(t.wizard), &t);
         for (const SweptQuantity& q : t.sweeps) {
             EXPECT_TRUE(suffixes.insert(q.titleSuffix).second) << q.titleSuffix;
             EXPECT_EQ(sweptQuantity(q.titleSuffix), &q);
+            EXPECT_EQ(sweptByKey(q.key), &q);
+            EXPECT_TRUE(q.key.starts_with(t.key)) << q.key;
         }
     }
     EXPECT_EQ(byCombo("PCB线CL矩阵 "), nullptr);  // a typed text must match whole
     EXPECT_EQ(byFileL("c:\\pcb_c.det"), nullptr);
     EXPECT_EQ(sweptQuantity("( L )"), nullptr);
+    EXPECT_EQ(byKey("PCB"), nullptr);  // keys are exact ASCII
+    EXPECT_EQ(sweptByKey("(导体间距)"), nullptr);
 }
 
 // The step rule is the wizards' own arithmetic, to the last bit: 0.6·x + k·x/10 and
