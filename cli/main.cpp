@@ -20,10 +20,8 @@ struct Command {
     int (*run)(const QStringList& arguments);
 };
 
+// The wizards' subcommands come from their tables; these are the others.
 constexpr Command kCommands[] = {
-    {"pcb", "L and C of printed-circuit-board lands on a dielectric board", cli::pcbCommand},
-    {"ribbon", "L and C of a ribbon cable of insulated round wires", cli::ribbonCommand},
-    {"wires", "L and C of round wires: free, in a cylindrical shield or above a plane", cli::wiresCommand},
     {"shield", "shielding effectiveness of a metal shield, in dB", cli::shieldCommand},
     {"line", "the nine-step frequency response of a multiconductor line, as CSV", cli::lineCommand},
     {"touchstone", "the line's S-parameters over a band, as a Touchstone file", cli::touchstoneCommand},
@@ -38,6 +36,8 @@ void usage(std::FILE* to) {
                "Refused input prints the window's own message on standard error and exits with 2.\n\n"
                "Subcommands:\n",
                to);
+    for (const wizard::Description* w : wizard::wizards())
+        std::fprintf(to, "  %-11.*s %.*s\n", int(w->key.size()), w->key.data(), int(w->brief.size()), w->brief.data());
     for (const Command& c : kCommands) std::fprintf(to, "  %-11s %s\n", c.name, c.summary);
     std::fputs("\nOptions:\n"
                "  -h, --help     Displays this help and exits.\n"
@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
         std::printf("emcalc-cli %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return flushed();
     }
+    for (const wizard::Description* w : wizard::wizards())
+        if (w->key == first) return cli::wizardCommand(*w, arguments);
     for (const Command& c : kCommands)
         if (!std::strcmp(first, c.name)) return c.run(arguments);
     if (argc > 1) std::fprintf(stderr, "emcalc-cli: unknown subcommand '%s'\n\n", first);
