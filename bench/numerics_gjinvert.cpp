@@ -51,7 +51,7 @@ void BM_gjinvert(benchmark::State& state) {
     for (int i = 1; i <= n; ++i) id(i, i) = 1;
     for (auto _ : state) {
         RealMatrix<T> a = a0, b = id;
-        if (!gjinvert(a, n, b, n)) state.SkipWithError("singular");
+        if (gjinvert(a, n, b, n) != GjOutcome::inverted) state.SkipWithError("singular");
         benchmark::DoNotOptimize(a.data.data());
         benchmark::DoNotOptimize(b.data.data());
     }
@@ -65,7 +65,7 @@ void BM_inverse(benchmark::State& state) {
     const RealMatrix<T> a0 = randomMatrix<T>(n);
     for (auto _ : state) {
         RealMatrix<T> a = a0;
-        if (!gjinvert(a, n)) state.SkipWithError("singular");
+        if (gjinvert(a, n) != GjOutcome::inverted) state.SkipWithError("singular");
         benchmark::DoNotOptimize(a.data.data());
     }
     workers::setThreadCount(0);
