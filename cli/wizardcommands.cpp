@@ -156,10 +156,13 @@ struct WizardOptions {
                 if (h == help) return void(layouts += ", " + std::string(layout));
             helps.push_back({help, std::string(layout)});
         };
-        auto noteSweep = [this](const wizard::Parameter& p) {
+        std::vector<const linetypes::SweptQuantity*> swept;
+        auto noteSweep = [this, &swept](const wizard::Parameter& p) {
             if (!p.sweep) return;
             const std::string name = sweepNames(p)[0];
-            if (std::find(sweepKeys.begin(), sweepKeys.end(), name) == sweepKeys.end()) sweepKeys.push_back(name);
+            if (std::find(sweepKeys.begin(), sweepKeys.end(), name) != sweepKeys.end()) return;
+            sweepKeys.push_back(name);
+            swept.push_back(p.sweep);
         };
         for (const wizard::Layout& l : d.layouts) {
             if (!l.key.empty()) layoutKeys.emplace_back(l.key);
@@ -200,11 +203,21 @@ struct WizardOptions {
                                                 "; given once per " + key + ", in order."),
                          QString::fromStdString(itemHelps.front().first));
         }
-        if (!sweepKeys.empty())
+        if (!sweepKeys.empty()) {
+            // "0.6 to 1.4 times", after each name when the quantities step differently.
+            std::vector<std::string> ranges;
+            for (const linetypes::SweptQuantity* q : swept)
+                ranges.push_back(number(linetypes::sweepFactor(*q, 0)) + " to " +
+                                 number(linetypes::sweepFactor(*q, 8)) + " times");
+            const bool same = std::equal(ranges.begin() + 1, ranges.end(), ranges.begin());
+            std::vector<std::string> named = sweepKeys;
+            if (!same)
+                for (size_t k = 0; k < named.size(); ++k) named[k] += " (" + ranges[k] + ")";
             sweep.emplace(QStringLiteral("sweep"),
-                          QString::fromStdString("Nine sets over the entered value of " + alternatives(sweepKeys) +
-                                                 ": 0.6 to 1.4 times it (a radius 0.8 to 1.2 times)."),
+                          QString::fromStdString("Nine sets" + (same ? ", " + ranges[0] : std::string(" over")) +
+                                                 " the entered value of " + alternatives(named) + "."),
                           QStringLiteral("QUANTITY"));
+        }
         if (layout) c.parser.addOption(*layout);
         for (const auto& [key, option] : entries) c.parser.addOption(option);
         if (item) c.parser.addOption(*item);
