@@ -13,7 +13,7 @@ struct LapackLib {
     void (*dgetri)(const int*, double*, const int*, const int*, double*, const int*, int*) = nullptr;
     void (*sgetrf)(const int*, const int*, float*, const int*, int*, int*) = nullptr;
     void (*sgetri)(const int*, float*, const int*, const int*, float*, const int*, int*) = nullptr;
-    std::string from;  // where getrf and the BLAS it calls were found
+    std::string from = {};  // where getrf and the BLAS it calls were found
 };
 
 // The reference LAPACK, then OpenBLAS when it is installed; each line of notes says which
