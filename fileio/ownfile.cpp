@@ -48,6 +48,10 @@ int classify(const std::string& path, struct stat& own, struct stat* target, Fau
     return 2;
 }
 
+std::string largerThan(std::size_t limit) {
+    return "larger than " + std::to_string(limit) + " bytes, more than the program writes";
+}
+
 }  // namespace
 
 bool fail(Fault* fault, const std::string& path, const std::string& reason) {
@@ -55,9 +59,12 @@ bool fail(Fault* fault, const std::string& path, const std::string& reason) {
     return false;
 }
 
-bool acceptable(const std::string& path, Fault* fault) {
-    struct stat own {};
-    return classify(path, own, nullptr, fault) >= 0;
+bool acceptable(const std::string& path, Fault* fault, std::size_t limit) {
+    struct stat own {}, target {};
+    const int kind = classify(path, own, &target, fault);
+    if (kind < 0) return false;
+    const off_t size = kind == 2 ? target.st_size : own.st_size;
+    return kind == 0 || static_cast<unsigned long long>(size) <= limit ? true : fail(fault, path, largerThan(limit));
 }
 
 int openOwnFile(const std::string& path, int flags, Fault* fault) {
@@ -91,7 +98,7 @@ bool readOwnFile(const std::string& path, std::size_t limit, std::string& bytes,
     const int fd = openOwnFile(path, O_RDONLY, fault);
     if (fd < 0) return errno == ENOENT;
     struct stat st {};
-    const std::string tooLarge = "larger than " + std::to_string(limit) + " bytes, more than the program writes";
+    const std::string tooLarge = largerThan(limit);
     if (::fstat(fd, &st) != 0 || static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);
         return fail(fault, path, tooLarge);

@@ -6,6 +6,7 @@
 // final symbolic link, unless the link leads to a regular file of the link's own owner;
 // anything else is refused with the path and the reason, before a byte is read or written.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace fileio {
@@ -20,8 +21,9 @@ struct Fault {
 bool fail(Fault* fault, const std::string& path, const std::string& reason);
 
 // Whether path, when it exists, is a file the program may open as its own: a regular
-// file, or a symbolic link to a regular file of the link's owner. A missing file passes.
-bool acceptable(const std::string& path, Fault* fault);
+// file of at most limit bytes, or a symbolic link to one of the link's owner. A missing
+// file passes.
+bool acceptable(const std::string& path, Fault* fault, std::size_t limit = SIZE_MAX);
 
 // Opens an acceptable file with flags (O_RDONLY or O_RDWR, O_CREAT to make it), never
 // blocking. The descriptor; -1 with errno ENOENT and no fault when nothing is there and

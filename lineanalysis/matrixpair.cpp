@@ -97,9 +97,12 @@ bool writeMatrixPair(const PairPaths& paths, const MatrixSets& sets, fileio::Fau
         return fileio::fail(fault, paths.L, "no sets the matrix files can hold");
     // Every file of the pair is judged before the lock is taken or anything is staged.
     std::string where;
-    if (!named(paths, fault) || !fileio::acceptable(paths.lockFile(), fault) || !fileio::replacedFile(paths.stampFile(), where, fault) ||
-        !fileio::replacedFile(paths.L, where, fault) || !fileio::replacedFile(paths.C, where, fault))
+    if (!named(paths, fault) || !fileio::acceptable(paths.lockFile(), fault))
         return false;
+    for (const auto& [file, limit] : {std::pair{paths.stampFile(), size_t(kMaxStampBytes)},
+                                      std::pair{paths.L, size_t(kMaxRecordFileBytes)},
+                                      std::pair{paths.C, size_t(kMaxRecordFileBytes)}})
+        if (!fileio::replacedFile(file, where, fault) || !fileio::acceptable(file, fault, limit)) return false;
     PairLock lock(paths, PairLock::Mode::exclusive);
     if (!lock.held()) return fileio::fail(fault, lock.fault().path, lock.fault().reason);
     std::string stamp;
