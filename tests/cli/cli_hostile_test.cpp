@@ -21,6 +21,7 @@ const QStringList kPcb = {"pcb", "--lands", "3", "--segments", "10", "--referenc
                           "--spacing", "0.2", "--thickness", "1.194", "--permittivity", "4.7"};
 
 TEST(CliHostileFolder, EachHostileFileOfThePairIsRefusedAndNothingOutsideChanges) {
+    int ran = 0;  // the cases this user can make: six of each file without root
     for (const char* file : {"pcb_L.det", "pcb_c.det", "pcb_L.det.gen", "pcb_L.det.lock"})
         for (const hostile::Case& c : hostile::kCases) {
             SCOPED_TRACE(std::string(file) + ": " + c.name);
@@ -30,6 +31,7 @@ TEST(CliHostileFolder, EachHostileFileOfThePairIsRefusedAndNothingOutsideChanges
             fs::create_directory(outside);
             const std::string path = data + "/" + file;
             if (!hostile::make(c.kind, path, outside)) continue;  // needs root
+            ++ran;
             const std::string surroundings = hostile::snapshot(outside);
             struct stat before {};
             ASSERT_EQ(lstat(path.c_str(), &before), 0);
@@ -52,6 +54,7 @@ TEST(CliHostileFolder, EachHostileFileOfThePairIsRefusedAndNothingOutsideChanges
             // Nothing was staged, and no lock made unless the lock was there already.
             EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1) << cli.err;
         }
+    EXPECT_GE(ran, 4 * 6);
 }
 
 // A data folder under an unset or relative home would be made at the root of the file
