@@ -231,6 +231,12 @@ TEST(SolidShield, OtherCalculatorsKeepTheirRecordedValues) {
          doubleshieldse(1000, 0.01f, 10, 0.02f, 1, kHz(metal::iron, 1000), kHz(metal::brass, 1000),
                         Source::magnetic),
          0x1.8a6ea2p+7},
+        // Two 10 µm foils 1 mm apart, 1 cm from a loop at 1 kHz: the two-plate gap term keeps
+        // its handbook wave impedances and with them a negative result (the guide says why).
+        {"two foils, magnetic",
+         doubleshieldse(1, 0.001f, 1, 0.001f, 0.1f, kHz(metal::copper, 1), kHz(metal::copper, 1),
+                        Source::magnetic),
+         -0x1.301206p+5},
         {"two thin plates, electric",
          doubleshieldse(10, 0.0001f, 5, 0.0001f, 0.5f, kHz(metal::copper, 10), kHz(metal::copper, 10),
                         Source::electric),
@@ -248,6 +254,10 @@ TEST(SolidShield, OtherCalculatorsKeepTheirRecordedValues) {
         ASSERT_TRUE(c.now) << c.what;
         EXPECT_EQ(*c.now, c.before) << c.what;
     }
+    // Plates that touch, 1 cm from a short wire at 1 kHz: q rounds to −1 and the gap term is
+    // the logarithm of zero, so there is no value.
+    EXPECT_FALSE(doubleshieldse(1, 0.001f, 1, 0.001f, 0, kHz(metal::copper, 1), kHz(metal::copper, 1),
+                                Source::electric));
 }
 
 // The distance matters for the near fields only: the plane wave ignores it, even when 0.

@@ -93,7 +93,7 @@ TEST(WallExact, CopperWallsAgainstTheExactWall) {
 // orders below ωμ0·r, so q was −1 to single precision and 20·lg(1 − 10^(−A/10)) took a foil
 // with almost no absorption far below zero: −46.0 dB and −31.8 dB where the wall passes the
 // field almost untouched.
-TEST(WallExact, ThinFoilBeforeAMagneticSourceShieldsLittleAndIsNotNegative) {
+TEST(WallExact, ThinFoilBeforeAMagneticSourceShieldsAlmostNothing) {
     struct Case {
         const char* what;
         int16_t metal;
@@ -160,9 +160,9 @@ TEST(WallExact, NearFieldTermsHoldWellInsideTheRadianSphere) {
         double low, high;  // |calculator − exact wall in the dipole's field|, dB
     };
     const Case cases[] = {
-        {1, 10, 0, 1.5},      // kr 0.002
-        {10, 50, 0, 1.5},     // kr 0.1
-        {30, 48, 0, 1.5},     // kr 0.3
+        {1, 10, 0, 1},        // kr 0.002
+        {10, 50, 0, 1},       // kr 0.1
+        {30, 47, 0, 1},       // kr 0.3
         {1000, 100, 20, 40},  // kr 21
     };
     const float lcm = 0.01f;
