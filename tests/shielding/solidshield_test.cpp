@@ -23,7 +23,7 @@ Material metalAt(int16_t position, float fMHz) { return materialconst(position, 
 // Values evaluated separately, rounding to single precision at the same steps. The four thin
 // walls before a near-field source changed when the correction term took the wave impedances
 // of the reflection terms' model, ωμ0·r and 1/(ωε0·r), for 10^−12·8/(f·r) and 10^2·1.8/(f·r)
-// (f in MHz, r in cm): the magnetic one was ten orders too small, the electric one 10^4 too.
+// (f in MHz, r in cm): the magnetic one was ten orders too small, the electric one four.
 TEST(SolidShield, ReferenceValuesForEverySourceAndMetal) {
     struct Case {
         float f, l, r;

@@ -19,7 +19,7 @@ using Complex = std::complex<double>;
 
 constexpr double speedOfLight = 299792458;  // m/s
 constexpr double thinWallLimit = 4;         // dB, calculator minus exact, thin walls near a source
-constexpr double foilLimit = 1;             // dB, the two foils that once came out negative
+constexpr double foilLimit = 1;             // dB, the two foils that came out far below zero
 constexpr double radianSphere = 0.3;        // kr below which the near-field impedances hold
 
 Complex jOmega(double hz) { return Complex(0, 2 * physics::pi * hz); }
@@ -66,13 +66,19 @@ TEST(WallExact, CopperWallsAgainstTheExactWall) {
         double low, high;  // the guide's range of calculator minus exact, dB
     };
     const Case cases[] = {
-        {0.001f, 0.1f, 0, Source::planeWave, -3.2, -2.6}, {0.1f, 0.1f, 0, Source::planeWave, -0.6, 0},
-        {1, 0.1f, 0, Source::planeWave, -1, 0},           {100, 0.1f, 0, Source::planeWave, -6, -3},
-        {0.001f, 0.001f, 0, Source::planeWave, -3.4, -3}, {1, 0.001f, 0, Source::planeWave, -3.4, -3},
-        {0.001f, 0.1f, 10, Source::magnetic, -2.6, -1.6}, {0.1f, 0.1f, 10, Source::magnetic, -0.5, 0.5},
-        {1, 0.1f, 10, Source::magnetic, -1, 0},           {0.001f, 0.1f, 10, Source::electric, -3, -2.3},
-        {1, 0.1f, 10, Source::electric, -0.5, 0.5},       {0.001f, 0.001f, 1, Source::magnetic, -0.5, -0.3},
-        {0.1f, 0.001f, 1, Source::magnetic, 0.3, 0.5},
+        {0.001f, 0.1f, 0, Source::planeWave, -3.2, -2.6},
+        {0.1f, 0.1f, 0, Source::planeWave, -0.6, 0},
+        {1, 0.1f, 0, Source::planeWave, -1, 0},
+        {100, 0.1f, 0, Source::planeWave, -6, -3},
+        {0.001f, 0.001f, 0, Source::planeWave, -3.4, -3},
+        {1, 0.001f, 0, Source::planeWave, -3.4, -3},
+        {0.001f, 0.1f, 10, Source::magnetic, -2.6, -1.6},  // A 4.1: was −3 to −2.3
+        {0.1f, 0.1f, 10, Source::magnetic, -0.5, 0.5},
+        {1, 0.1f, 10, Source::magnetic, -1, 0},
+        {0.001f, 0.1f, 10, Source::electric, -3, -2.3},  // A 4.1: was −3 to −2
+        {1, 0.1f, 10, Source::electric, -0.5, 0.5},
+        {0.001f, 0.001f, 1, Source::magnetic, -0.5, -0.3},  // the foil: was −33 to −30
+        {0.1f, 0.001f, 1, Source::magnetic, 0.3, 0.5},      // was −4 to −3
     };
     std::printf(
         "| source | f (MHz) | l (cm) | r (cm) | calculator (dB) | exact wall (dB) "
