@@ -60,15 +60,18 @@ bool fail(Fault* fault, const std::string& path, const std::string& reason) {
 }
 
 bool acceptable(const std::string& path, Fault* fault, std::size_t limit) {
-    struct stat own {}, target {};
+    struct stat own {
+    }, target{};
     const int kind = classify(path, own, &target, fault);
     if (kind < 0) return false;
     const off_t size = kind == 2 ? target.st_size : own.st_size;
-    return kind == 0 || static_cast<unsigned long long>(size) <= limit ? true : fail(fault, path, largerThan(limit));
+    return kind == 0 || static_cast<unsigned long long>(size) <= limit ? true
+                                                                       : fail(fault, path, largerThan(limit));
 }
 
 int openOwnFile(const std::string& path, int flags, Fault* fault) {
-    struct stat own {}, target {};
+    struct stat own {
+    }, target{};
     const int kind = classify(path, own, &target, fault);
     if (kind < 0) return -1;
     if (kind == 0 && !(flags & O_CREAT)) {
@@ -87,8 +90,8 @@ int openOwnFile(const std::string& path, int flags, Fault* fault) {
                       (kind != 2 || (opened.st_dev == target.st_dev && opened.st_ino == target.st_ino));
     if (!same) {
         ::close(fd);
-        return refuse(fault, path, S_ISREG(opened.st_mode) ? "replaced while opened" : notRegular(opened.st_mode),
-                      EINVAL);
+        return refuse(fault, path,
+                      S_ISREG(opened.st_mode) ? "replaced while opened" : notRegular(opened.st_mode), EINVAL);
     }
     return fd;
 }
@@ -125,7 +128,8 @@ bool readOwnFile(const std::string& path, std::size_t limit, std::string& bytes,
 }
 
 bool replacedFile(const std::string& path, std::string& file, Fault* fault) {
-    struct stat own {}, target {};
+    struct stat own {
+    }, target{};
     const int kind = classify(path, own, &target, fault);
     if (kind < 0) return false;
     if (kind == 0) {
@@ -135,7 +139,8 @@ bool replacedFile(const std::string& path, std::string& file, Fault* fault) {
     const uid_t runner = ::geteuid();
     // A rename over another user's file would leave a file of the runner in its place.
     if ((kind == 1 ? own.st_uid : target.st_uid) != runner || own.st_uid != runner)
-        return fail(fault, path, kind == 1 ? "another user's file" : "a symbolic link to another user's file");
+        return fail(fault, path,
+                    kind == 1 ? "another user's file" : "a symbolic link to another user's file");
     if (::access(path.c_str(), W_OK) != 0) return fail(fault, path, "a file that may only be read");
     if (kind == 1) {
         file = path;

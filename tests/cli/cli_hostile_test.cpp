@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QStringList kPcb = {"pcb", "--lands", "3", "--segments", "10", "--reference", "1", "--width", "0.3",
-                          "--spacing", "0.2", "--thickness", "1.194", "--permittivity", "4.7"};
+const QStringList kPcb = {"pcb",   "--lands",        "3",   "--segments", "10",  "--reference",
+                          "1",     "--width",        "0.3", "--spacing",  "0.2", "--thickness",
+                          "1.194", "--permittivity", "4.7"};
 
 TEST(CliHostileFolder, EachHostileFileOfThePairIsRefusedAndNothingOutsideChanges) {
     int ran = 0;  // the cases this user can make: six of each file without root
@@ -26,7 +27,8 @@ TEST(CliHostileFolder, EachHostileFileOfThePairIsRefusedAndNothingOutsideChanges
         for (const hostile::Case& c : hostile::kCases) {
             SCOPED_TRACE(std::string(file) + ": " + c.name);
             QTemporaryDir root;
-            const std::string data = root.filePath("data").toStdString(), outside = root.filePath("out").toStdString();
+            const std::string data = root.filePath("data").toStdString(),
+                              outside = root.filePath("out").toStdString();
             fs::create_directory(data);
             fs::create_directory(outside);
             const std::string path = data + "/" + file;
@@ -36,8 +38,10 @@ TEST(CliHostileFolder, EachHostileFileOfThePairIsRefusedAndNothingOutsideChanges
             struct stat before {};
             ASSERT_EQ(lstat(path.c_str(), &before), 0);
             // The lock is never read: a large one serves.
-            const bool refused = c.refused && !(c.kind == hostile::Kind::sparse && fs::path(file).extension() == ".lock");
-            const clirun::Run cli = clirun::run(kPcb + QStringList{"--format", "det", "--into", QString::fromStdString(data)});
+            const bool refused =
+                c.refused && !(c.kind == hostile::Kind::sparse && fs::path(file).extension() == ".lock");
+            const clirun::Run cli =
+                clirun::run(kPcb + QStringList{"--format", "det", "--into", QString::fromStdString(data)});
             if (!refused) {
                 EXPECT_EQ(cli.status, 0) << cli.err;
                 continue;
@@ -94,8 +98,9 @@ TEST(CliHostileFolder, NoHomeNoDataFolder) {
 
 // Standard output that takes nothing is a write failure like any other: status 1, a message.
 TEST(CliHostileFolder, AFullStandardOutputSaysSo) {
-    for (const char* args : {"--help", "pcb --lands 3 --segments 10 --reference 1 --width 0.3 --spacing 0.2 "
-                                       "--thickness 1.194 --permittivity 4.7"}) {
+    for (const char* args : {"--help",
+                             "pcb --lands 3 --segments 10 --reference 1 --width 0.3 --spacing 0.2 "
+                             "--thickness 1.194 --permittivity 4.7"}) {
         SCOPED_TRACE(args);
         QTemporaryDir dir;
         const std::string err = dir.filePath("err").toStdString();

@@ -26,7 +26,7 @@ std::string bytesOf(const std::string& path) {
 }
 
 class OwnFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "ownfile-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -37,7 +37,9 @@ protected:
     void TearDown() override { fs::remove_all(root); }
     std::string data(const char* name) const { return (root / "data" / name).string(); }
     std::string outside() const { return (root / "outside").string(); }
-    size_t entries() const { return std::distance(fs::directory_iterator(root / "data"), fs::directory_iterator()); }
+    size_t entries() const {
+        return std::distance(fs::directory_iterator(root / "data"), fs::directory_iterator());
+    }
 
     fs::path root;
 };

@@ -102,7 +102,8 @@ TEST_F(HalfPair, AWriteAfterAKillBetweenTheRenamesNeverMakesAPairOfTwoWrites) {
     for (int s = 1; s < sets; ++s)
         for (int i = 1; i <= n; ++i)
             for (int j = i; j <= n; ++j) {
-                const double lv = l.read(records::setRecord(s, i, j, n)), cv = c.read(records::setRecord(s, i, j, n));
+                const double lv = l.read(records::setRecord(s, i, j, n)),
+                             cv = c.read(records::setRecord(s, i, j, n));
                 if (records::holdsSingle(lv) && records::holdsSingle(cv)) {
                     EXPECT_EQ(markOf(lv, kLine.L[i][j]), markOf(cv, kLine.C[i][j]))
                         << "set " << s << " (" << i << ", " << j << ")";

@@ -112,8 +112,8 @@ inline std::string snapshot(const std::string& folder) {
         struct stat st {};
         ::lstat(e.path().c_str(), &st);
         std::ostringstream line;
-        line << e.path().string() << ' ' << (st.st_mode & S_IFMT) << ' ' << (st.st_mode & 07777) << ' ' << st.st_uid
-             << ' ' << st.st_size << ' ' << st.st_rdev << ' ' << st.st_ino;
+        line << e.path().string() << ' ' << (st.st_mode & S_IFMT) << ' ' << (st.st_mode & 07777) << ' '
+             << st.st_uid << ' ' << st.st_size << ' ' << st.st_rdev << ' ' << st.st_ino;
         if (S_ISLNK(st.st_mode)) line << " -> " << fs::read_symlink(e.path()).string();
         if (S_ISREG(st.st_mode) && st.st_size <= (1 << 20)) {
             std::ifstream in(e.path(), std::ios::binary);
@@ -131,7 +131,7 @@ inline std::string snapshot(const std::string& folder) {
 
 // Ends the test process when a case hangs: a generous bound that only a real hang reaches.
 class HangGuard {
-public:
+  public:
     explicit HangGuard(unsigned seconds = 60) { ::alarm(seconds); }
     ~HangGuard() { ::alarm(0); }
 };

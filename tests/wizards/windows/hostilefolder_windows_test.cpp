@@ -69,7 +69,8 @@ TEST_F(HostileFolderWindows, TheWizardRefusesAHostilePairAndStaysUsable) {
     for (const char* file : {"pcb_L.det", "pcb_c.det", "pcb_L.det.gen", "pcb_L.det.lock"})
         for (const hostile::Case& c : hostile::kCases) {
             const std::string what = std::string(file) + ": " + c.name;
-            if (!c.refused || (c.kind == hostile::Kind::sparse && fs::path(file).extension() == ".lock")) continue;
+            if (!c.refused || (c.kind == hostile::Kind::sparse && fs::path(file).extension() == ".lock"))
+                continue;
             clearDataFolder();
             QTemporaryDir outside;
             if (!hostile::make(c.kind, dataFile(file), outside.path().toStdString())) continue;  // needs root
@@ -91,7 +92,8 @@ TEST_F(HostileFolderWindows, TheAnalysisRefusesAHostileFileAtTheFinalConfirmatio
     for (const char* file : {"dynamic.det", "pcb_L.det", "pcb_L.det.gen", "pcb_L.det.lock"})
         for (const hostile::Case& c : hostile::kCases) {
             const std::string what = std::string(file) + ": " + c.name;
-            if (!c.refused || (c.kind == hostile::Kind::sparse && fs::path(file).extension() == ".lock")) continue;
+            if (!c.refused || (c.kind == hostile::Kind::sparse && fs::path(file).extension() == ".lock"))
+                continue;
             clearDataFolder();
             toLastElement();
             ASSERT_TRUE(uitest::shown(W, "Commandenter2")) << what;
