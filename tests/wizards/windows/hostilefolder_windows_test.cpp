@@ -89,7 +89,7 @@ TEST_F(HostileFolderWindows, TheWizardRefusesAHostilePairAndStaysUsable) {
 TEST_F(HostileFolderWindows, TheAnalysisRefusesAHostileFileAtTheFinalConfirmation) {
     const hostile::HangGuard guard;
     int ran = 0;  // the cases this user can make: five of each file without root
-    for (const char* file : {"dynamic.det", "pcb_L.det", "pcb_L.det.gen", "pcb_L.det.lock"})
+    for (const char* file : {"dynamic.det", "pcb_L.det", "pcb_c.det", "pcb_L.det.gen", "pcb_L.det.lock"})
         for (const hostile::Case& c : hostile::kCases) {
             const std::string what = std::string(file) + ": " + c.name;
             if (!c.refused || (c.kind == hostile::Kind::sparse && fs::path(file).extension() == ".lock"))
@@ -110,7 +110,7 @@ TEST_F(HostileFolderWindows, TheAnalysisRefusesAHostileFileAtTheFinalConfirmatio
             EXPECT_EQ(hostile::snapshot(outside.path().toStdString()), surroundings) << what;
             EXPECT_TRUE(uitest::enabled(W, "Commandenter2")) << what;
         }
-    EXPECT_GE(ran, 4 * 5 - 1);
+    EXPECT_GE(ran, 5 * 5 - 1);
 }
 
 }  // namespace
