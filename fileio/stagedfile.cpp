@@ -84,9 +84,14 @@ void removeStaleTemporaries(const std::string& file) {
     while (const dirent* e = ::readdir(entries)) {
         const std::string name = e->d_name;
         if (!name.starts_with(prefix) || name.size() != prefix.size() + kRandomLetters) continue;
+        // Only a regular file of the runner is opened at all: opening a device may do something.
+        struct stat seen {}, held {}, now {};
+        if (::fstatat(dir, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+            seen.st_uid != runner)
+            continue;
         const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat held {}, now {};
+        // Unlocked: its writer is dead. Still the same file: nobody renamed another in meanwhile.
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == runner &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dir, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             now.st_ino == held.st_ino && now.st_dev == held.st_dev)

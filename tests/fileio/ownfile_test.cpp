@@ -138,6 +138,7 @@ TEST_F(OwnFileTest, LeftoversOfKilledWritersGoAndLiveOnesStay) {
     const std::string left = target + ".tmp-AbC123", other = data("pcb_c.det.tmp-AbC123"),
                       odd = target + ".tmp-longer-name";
     for (const std::string& p : {left, other, odd}) std::ofstream(p) << "left";
+    ASSERT_EQ(mkfifo((target + ".tmp-FiFo12").c_str(), 0600), 0);  // no writer's: neither opened nor removed
     fileio::StagedFile live(target);
     ASSERT_TRUE(live.ok());
     ASSERT_TRUE(live.write("live"));
@@ -148,7 +149,7 @@ TEST_F(OwnFileTest, LeftoversOfKilledWritersGoAndLiveOnesStay) {
     ASSERT_TRUE(fileio::replaceFile(target, "second"));  // while live is staged
     EXPECT_TRUE(live.commit());
     EXPECT_EQ(bytesOf(target), "live");
-    EXPECT_EQ(entries(), 3u);  // the target, other, odd
+    EXPECT_EQ(entries(), 4u);  // the target, other, odd, the fifo
 }
 
 // A writer ended by SIGINT or SIGTERM in the middle of staging removes its temporary files
