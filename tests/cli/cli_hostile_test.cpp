@@ -141,4 +141,21 @@ TEST(CliHostileFolder, AnOutputThatLinksToNothingIsRefusedWithItsPath) {
     EXPECT_EQ(null.status, 0) << null.err;
 }
 
+// A number single precision cannot hold, in the wizard CSV a task names, is bad input as
+// it is in the task itself: status 2 and the task's own words, not a file fault.
+TEST(CliHostileFolder, ANonNumberInATasksWizardCsvIsRefusedAsInTheTask) {
+    for (const char* bad : {"nan", "inf", "-inf", "1e308"}) {
+        SCOPED_TRACE(bad);
+        QTemporaryDir dir;
+        const std::string csv = dir.filePath("pcb.csv").toStdString();
+        std::ofstream(csv) << "set,quantity,i,j,value\n1,L,1,1," << bad << "\n1,C,1,1,1e-10\n";
+        std::ofstream(dir.filePath("task.json").toStdString())
+            << R"({"NP1": 2, "LEN": 1, "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1], "RFREQ": [1],
+              "VS": [[1, 0]], "VL": [[0, 0]], "ZS": [[[50, 0]]], "ZL": [[[50, 0]]], "matrices": {"csv": "pcb.csv"}})";
+        const clirun::Run cli = clirun::run({"line", dir.filePath("task.json")});
+        EXPECT_EQ(cli.status, 2);
+        EXPECT_EQ(cli.err, "emcalc-cli: " + csv + ": L and C must be numbers within single precision\n");
+    }
+}
+
 }  // namespace
