@@ -1,7 +1,9 @@
 #pragma once
-// What the three wizard windows share in handing their results to the analysis: the
-// pair of matrix files they write, the report of a singular matrix, and what giving up
-// a sweep tells the input window.
+// What the wizard windows share: one press of the computing button (the solver off the GUI
+// thread, the message of a refusal, the pair of matrix files written), the result window's
+// lists, the report of a singular matrix, and what a sweep option or giving it up tells the
+// input window.
+#include <initializer_list>
 #include <optional>
 
 #include "calculationrun.h"
