@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "linetask.h"
+#include "matrixrun.h"
 #include "touchstone.h"
 
 enum class TouchstoneStatus {
@@ -17,3 +18,9 @@ enum class TouchstoneStatus {
 // Anything but ok leaves band untouched.
 TouchstoneStatus linetouchstone(const LineTask& task, const std::vector<double>& frequencies, double z0,
                     exchange::SParameterBand& band);
+
+// Set `set` (0-based) of a wizard's run as a lossless line of length len (m), from the
+// run's double-precision L and C, with the same ports and checks; the comments name the
+// wizard's inputs, the set and its matrices.
+TouchstoneStatus settouchstone(const exchange::MatrixRun& run, size_t set, double len,
+                               const std::vector<double>& frequencies, double z0, exchange::SParameterBand& band);
