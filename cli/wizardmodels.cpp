@@ -8,7 +8,6 @@
 #include "linetouchstone.h"
 #include "ngspicecpl.h"
 #include "numtext.h"
-#include "rlgc.h"
 #include "spicemodal.h"
 #include "stagedfile.h"
 #include "wizardmessages.h"
@@ -42,19 +41,14 @@ Outcome touchstoneFiles(const Subcommand& c, const WizardModelOptions& o, const 
         return refused(prefix(c) + "a sweep's sets need -o FILE: one Touchstone file each, FILE_1 to FILE_" +
                        std::to_string(run.sets.size()));
     std::vector<std::pair<std::string, std::string>> files;
-    for (size_t s = 0; s < run.sets.size(); ++s) {
-        exchange::SParameterBand sp;
-        switch (settouchstone(run, s, len, band.frequencies(), band.z0, sp)) {
-        case TouchstoneStatus::ok: break;
-        case TouchstoneStatus::notFinite: return refused(std::string(wizardmessages::kUnreasonable.text));
-        case TouchstoneStatus::inaccurate:
-            return refused(prefix(c) + "the S-parameters of this line cannot be computed accurately "
-                                       "(not reciprocal or not passive to 1e-9); nothing was written");
-        }
-        std::ostringstream text;
-        exchange::writeTouchstone(text, sp);
-        files.emplace_back(exchange::rlgcSetPath(output, s, run.sets.size()), text.str());
+    switch (runtouchstone(run, len, band.frequencies(), band.z0, output, files)) {
+    case TouchstoneStatus::ok: break;
+    case TouchstoneStatus::notFinite: return refused(std::string(wizardmessages::kUnreasonable.text));
+    case TouchstoneStatus::inaccurate:
+        return refused(prefix(c) + "the S-parameters of this line cannot be computed accurately "
+                                   "(not reciprocal or not passive to 1e-9); nothing was written");
     }
+    if (files.empty()) return refused(std::string(wizardmessages::kUnreasonable.text));
     if (!toFile || files.size() == 1) return {kDone, files.front().second, {}};
     // One file per set, all of them or none.
     std::string names;

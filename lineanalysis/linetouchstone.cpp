@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 #include "lineband.h"
+#include "rlgc.h"
 #include "runcomments.h"
 #include "shortest.h"
 
@@ -118,4 +120,21 @@ TouchstoneStatus settouchstone(const exchange::MatrixRun& run, size_t set, doubl
         [&](const PerUnitLength&) { return lossless; }, len, frequencies, out);
     if (status == TouchstoneStatus::ok) band = std::move(out);
     return status;
+}
+
+TouchstoneStatus runtouchstone(const exchange::MatrixRun& run, double len, const std::vector<double>& frequencies,
+                               double z0, const std::string& path,
+                               std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (size_t s = 0; s < run.sets.size(); ++s) {
+        exchange::SParameterBand band;
+        if (const TouchstoneStatus status = settouchstone(run, s, len, frequencies, z0, band);
+            status != TouchstoneStatus::ok)
+            return status;
+        std::ostringstream text;
+        exchange::writeTouchstone(text, band);
+        all.emplace_back(exchange::rlgcSetPath(path, s, run.sets.size()), text.str());
+    }
+    files = std::move(all);
+    return TouchstoneStatus::ok;
 }
