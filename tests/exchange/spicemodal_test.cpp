@@ -1,6 +1,6 @@
 // ngspice, as an independent client, runs the exact modal subcircuits: in AC analysis
-// they must give the line's S-parameters as the matrix exponential of the telegrapher's
-// equations gives them, and in transient analysis the travelling waves of a step.
+// they must give the line's Touchstone S-parameters, which the matrix exponential of the
+// telegrapher's equations gives, and in transient analysis the travelling waves of a step.
 #include <gtest/gtest.h>
 
 #include <Eigen/Dense>
@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "characteristic.h"
-#include "lineband.h"
+#include "linetouchstone.h"
 #include "matrixexport.h"
 #include "ngspicecpl.h"
 #include "ngspicerun.h"
@@ -125,14 +125,16 @@ TEST(SpiceModal, AcAnalysisGivesTheLinesSParameters) {
         expectClean(ran);
         const auto rows = ngspicerun::rows(dir.path("ac.txt"));
         ASSERT_EQ(rows.size(), 15u);
-        const MatrixXd L = full(run.sets[0].L, n), C = full(run.sets[0].C, n);
+        // The Touchstone S-parameters of the same set at ngspice's frequencies.
+        std::vector<double> frequencies;
+        for (const auto& row : rows) frequencies.push_back(row[0]);
+        exchange::SParameterBand band;
+        ASSERT_EQ(settouchstone(run, 0, len, frequencies, kZ0, band), TouchstoneStatus::ok);
         double worst = 0;
-        for (const auto& row : rows) {
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const auto& row = rows[k];
             ASSERT_EQ(row.size(), size_t(1 + 2 * ports * ports));
-            const double f = row[0];
-            const std::complex<double> jw(0, 2 * M_PI * f);
-            const PerUnitLength pul{jw * L.cast<std::complex<double>>(), jw * C.cast<std::complex<double>>()};
-            const Eigen::MatrixXcd S = lineSparameters(pul, len, kZ0);
+            const auto S = [&](int i, int j) { return band.S[k][size_t(i) * ports + j]; };
             for (int j = 0; j < ports; ++j)
                 for (int i = 0; i < ports; ++i) {
                     const size_t at = 1 + 2 * (size_t(j) * ports + i);
