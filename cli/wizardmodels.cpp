@@ -42,25 +42,30 @@ Outcome touchstoneFiles(const Subcommand& c, const WizardModelOptions& o, const 
                        std::to_string(run.sets.size()));
     std::vector<std::pair<std::string, std::string>> files;
     switch (runtouchstone(run, len, band.frequencies(), band.z0, output, files)) {
-    case TouchstoneStatus::ok: break;
-    case TouchstoneStatus::notFinite: return refused(std::string(wizardmessages::kUnreasonable.text));
-    case TouchstoneStatus::inaccurate:
-        return refused(prefix(c) + "the S-parameters of this line cannot be computed accurately "
-                                   "(not reciprocal or not passive to 1e-9); nothing was written");
+        case TouchstoneStatus::ok:
+            break;
+        case TouchstoneStatus::notFinite:
+            return refused(std::string(wizardmessages::kUnreasonable.text));
+        case TouchstoneStatus::inaccurate:
+            return refused(prefix(c) +
+                           "the S-parameters of this line cannot be computed accurately "
+                           "(not reciprocal or not passive to 1e-9); nothing was written");
     }
     if (files.empty()) return refused(std::string(wizardmessages::kUnreasonable.text));
     if (!toFile || files.size() == 1) return {kDone, files.front().second, {}};
     // One file per set, all of them or none.
     std::string names;
     for (const auto& file : files) names += file.first + "\n";
-    if (!fileio::replaceFiles(files)) return {kWriteFailed, {}, "emcalc-cli: cannot write the files\n" + names};
+    if (!fileio::replaceFiles(files))
+        return {kWriteFailed, {}, "emcalc-cli: cannot write the files\n" + names};
     return {kDone, names, {}, true};
 }
 
 }  // namespace
 
 WizardModelOptions::WizardModelOptions(Subcommand& c)
-    : length(QStringLiteral("length"), QStringLiteral("touchstone: the line's length, m."), QStringLiteral("M")),
+    : length(QStringLiteral("length"), QStringLiteral("touchstone: the line's length, m."),
+             QStringLiteral("M")),
       band(c) {
     c.parser.addOption(length);
 }

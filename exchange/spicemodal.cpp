@@ -28,15 +28,15 @@ void writeEnd(std::ostream& out, const char* end, const LineModes& m) {
         // Its voltage, the modal voltages weighted by row i of T, one source per mode in series.
         for (int k = 1; k <= n; ++k) {
             const std::string to = k < n ? e + c + "_" + std::to_string(k + 1) : ref;
-            out << "E" << e << c << '_' << k << ' ' << e << c << '_' << k << ' ' << to << " m" << e << k << ' '
-                << ref << ' ' << t(i, k) << '\n';
+            out << "E" << e << c << '_' << k << ' ' << e << c << '_' << k << ' ' << to << " m" << e << k
+                << ' ' << ref << ' ' << t(i, k) << '\n';
         }
     }
     // Each modal line's current, the conductors' currents weighted by column k of T.
     for (int k = 1; k <= n; ++k)
         for (int i = 1; i <= n; ++i)
-            out << "F" << e << k << '_' << i << ' ' << ref << " m" << e << k << " V" << e << i << ' ' << t(i, k)
-                << '\n';
+            out << "F" << e << k << '_' << i << ' ' << ref << " m" << e << k << " V" << e << i << ' '
+                << t(i, k) << '\n';
 }
 
 }  // namespace

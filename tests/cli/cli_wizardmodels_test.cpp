@@ -15,8 +15,21 @@
 namespace {
 
 QStringList pcb(int lands) {
-    return {"pcb", "--lands", QString::number(lands), "--segments", "10", "--reference", "1", "--width", "0.3",
-            "--spacing", "0.2", "--thickness", "1.194", "--permittivity", "4.7"};
+    return {"pcb",
+            "--lands",
+            QString::number(lands),
+            "--segments",
+            "10",
+            "--reference",
+            "1",
+            "--width",
+            "0.3",
+            "--spacing",
+            "0.2",
+            "--thickness",
+            "1.194",
+            "--permittivity",
+            "4.7"};
 }
 const QStringList kBand{"--length", "0.75", "--start", "1e6", "--stop", "1e10", "--points", "61", "--log"};
 
@@ -33,16 +46,18 @@ TEST(WizardTouchstone, ALosslessLineIsScikitRfsLineModel) {
     };
     const Case cases[] = {
         {"a board land over its reference land", pcb(2)},
-        {"a wire above a plane", {"wires", "--layout", "plane", "--wires", "1", "--er", "2.2", "--mur", "1",
-                                  "--wire", "0.5,0.01,0"}},
-        {"two ribbon wires", {"ribbon", "--wires", "2", "--terms", "5", "--reference", "1", "--radius", "0.19",
-                              "--insulation", "0.25", "--permittivity", "3.5", "--pitch", "1.27"}},
+        {"a wire above a plane",
+         {"wires", "--layout", "plane", "--wires", "1", "--er", "2.2", "--mur", "1", "--wire", "0.5,0.01,0"}},
+        {"two ribbon wires",
+         {"ribbon", "--wires", "2", "--terms", "5", "--reference", "1", "--radius", "0.19", "--insulation",
+          "0.25", "--permittivity", "3.5", "--pitch", "1.27"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString file = dir.filePath("line.s2p");
-        const clirun::Run r = clirun::run(c.arguments + kBand + QStringList{"--format", "touchstone", "-o", file});
+        const clirun::Run r =
+            clirun::run(c.arguments + kBand + QStringList{"--format", "touchstone", "-o", file});
         ASSERT_EQ(r.status, 0) << r.err;
         QProcess py;
         py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(SKRF_LINE), file});
@@ -59,13 +74,15 @@ TEST(WizardTouchstone, ASweepWritesOneFilePerSetWithTheLinesPorts) {
     const clirun::Run r = clirun::run(sweep + QStringList{"-o", file});
     ASSERT_EQ(r.status, 0) << r.err;
     std::string names;
-    for (int k = 1; k <= 9; ++k) names += dir.filePath("board_" + QString::number(k) + ".s4p").toStdString() + "\n";
+    for (int k = 1; k <= 9; ++k)
+        names += dir.filePath("board_" + QString::number(k) + ".s4p").toStdString() + "\n";
     EXPECT_EQ(r.out, names);
     for (int k = 1; k <= 9; ++k) {
         const std::string text = readAll(dir.filePath("board_" + QString::number(k) + ".s4p"));
-        EXPECT_NE(text.find("! port 1: conductor 1, near end (z = 0)\n! port 2: conductor 2, near end (z = 0)\n"
-                            "! port 3: conductor 1, far end (z = LEN)\n"),
-                  std::string::npos);
+        EXPECT_NE(
+            text.find("! port 1: conductor 1, near end (z = 0)\n! port 2: conductor 2, near end (z = 0)\n"
+                      "! port 3: conductor 1, far end (z = LEN)\n"),
+            std::string::npos);
         EXPECT_NE(text.find("! set " + std::to_string(k) + ": "), std::string::npos);
         EXPECT_NE(text.find("! LEN = 0.75 m"), std::string::npos);
         EXPECT_NE(text.find("\n# HZ S RI R 50\n1e+06 "), std::string::npos);
@@ -79,8 +96,7 @@ TEST(WizardTouchstone, ASweepWritesOneFilePerSetWithTheLinesPorts) {
     };
     const Refusal refusals[] = {
         {{}, "emcalc-cli pcb: a sweep's sets need -o FILE: one Touchstone file each, FILE_1 to FILE_9\n"},
-        {{"-o", dir.filePath("board.s2p")},
-         "emcalc-cli pcb: the line has 4 ports; name the file .s4p, not "},
+        {{"-o", dir.filePath("board.s2p")}, "emcalc-cli pcb: the line has 4 ports; name the file .s4p, not "},
     };
     for (const Refusal& x : refusals) {
         const clirun::Run bad = clirun::run(sweep + x.more);
@@ -97,7 +113,8 @@ TEST(WizardTouchstone, ALineAndABandItCannotTakeAreRefused) {
     };
     const Case cases[] = {
         {{"--start", "1e6", "--stop", "1e9", "--points", "11"}, "--length must be a length above 0 m"},
-        {{"--length", "0", "--start", "1e6", "--stop", "1e9", "--points", "11"}, "--length must be a length above 0 m"},
+        {{"--length", "0", "--start", "1e6", "--stop", "1e9", "--points", "11"},
+         "--length must be a length above 0 m"},
         {{"--length", "nan", "--start", "1e6", "--stop", "1e9", "--points", "11"},
          "--length must be a length above 0 m"},
         {{"--length", "1", "--start", "1e9", "--stop", "1e6", "--points", "11"},
@@ -142,8 +159,9 @@ TEST(WizardSpice, TheModalModelTakesEveryLineCountAndCplAtMostEight) {
             EXPECT_NE(readAll(file).find("needs R > 0"), std::string::npos);
         } else {
             EXPECT_EQ(cpl.status, 2);
-            EXPECT_EQ(cpl.err, "emcalc-cli pcb: ngspice's CPL model takes at most 8 lines, this run has 9; "
-                               "--format spice writes the exact modal model\n");
+            EXPECT_EQ(cpl.err,
+                      "emcalc-cli pcb: ngspice's CPL model takes at most 8 lines, this run has 9; "
+                      "--format spice writes the exact modal model\n");
             EXPECT_FALSE(QFile::exists(file));
         }
     }

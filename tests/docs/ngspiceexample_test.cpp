@@ -52,16 +52,19 @@ double measured(const std::string& output, const std::string& name) {
 
 TEST(GuideExample, TheNgspiceNetlistRunsAndGivesTheImpedanceDivider) {
     if (!fs::exists("/usr/bin/ngspice")) GTEST_SKIP() << "ngspice is not installed";
-    const std::vector<std::string> command = blocks("sh", "--format spice"), netlist = blocks("spice", ".include");
+    const std::vector<std::string> command = blocks("sh", "--format spice"),
+                                   netlist = blocks("spice", ".include");
     ASSERT_EQ(command.size(), 1u) << "the export command";
     ASSERT_EQ(netlist.size(), 1u) << "the netlist";
     ASSERT_EQ(command[0].rfind("emcalc-cli ", 0), 0u);
     const fs::path dir = fs::temp_directory_path() / ("emcalc-ngspiceexample-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    const std::string cli = std::string("'") + EMCALC_CLI + "'" + command[0].substr(std::string("emcalc-cli").size());
+    const std::string cli =
+        std::string("'") + EMCALC_CLI + "'" + command[0].substr(std::string("emcalc-cli").size());
     ASSERT_EQ(shell(dir, cli), 0) << cli;
     // The same wizard's matrices, as CSV.
-    const std::string csv = std::regex_replace(cli, std::regex("--format spice -o board.cir"), "-o board.csv");
+    const std::string csv =
+        std::regex_replace(cli, std::regex("--format spice -o board.cir"), "-o board.csv");
     ASSERT_EQ(shell(dir, csv), 0) << csv;
     std::ofstream(dir / "step.cir") << netlist[0];
     ASSERT_EQ(shell(dir, "/usr/bin/ngspice -b step.cir > step.log 2>&1"), 0);

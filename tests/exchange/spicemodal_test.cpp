@@ -1,6 +1,8 @@
 // ngspice, as an independent client, runs the exact modal subcircuits: in AC analysis
 // they must give the line's Touchstone S-parameters, which the matrix exponential of the
 // telegrapher's equations gives, and in transient analysis the travelling waves of a step.
+#include "spicemodal.h"
+
 #include <gtest/gtest.h>
 
 #include <Eigen/Dense>
@@ -14,7 +16,6 @@
 #include "matrixexport.h"
 #include "ngspicecpl.h"
 #include "ngspicerun.h"
-#include "spicemodal.h"
 
 namespace {
 
@@ -91,12 +92,9 @@ struct AcCase {
 TEST(SpiceModal, AcAnalysisGivesTheLinesSParameters) {
     if (!std::filesystem::exists(ngspicerun::kNgspice)) GTEST_SKIP() << "ngspice is not installed";
     const AcCase cases[] = {
-        {"1 line", [] { return pcbRunOf(2); }},
-        {"2 lines", [] { return pcbRunOf(3); }},
-        {"4 lines", [] { return pcbRunOf(5); }},
-        {"8 lines", [] { return pcbRunOf(9); }},
-        {"9 lines", [] { return pcbRunOf(10); }},
-        {"4 lines of one velocity", [] { return homogeneous(5); }},
+        {"1 line", [] { return pcbRunOf(2); }},   {"2 lines", [] { return pcbRunOf(3); }},
+        {"4 lines", [] { return pcbRunOf(5); }},  {"8 lines", [] { return pcbRunOf(9); }},
+        {"9 lines", [] { return pcbRunOf(10); }}, {"4 lines of one velocity", [] { return homogeneous(5); }},
     };
     const double len = 0.3;
     for (const AcCase& c : cases) {
@@ -113,8 +111,8 @@ TEST(SpiceModal, AcAnalysisGivesTheLinesSParameters) {
                 const std::string p = "d" + std::to_string(j) + "_";
                 o << "V" << j << " s" << j << " 0 DC 0 AC 1\n";
                 for (int i = 1; i <= ports; ++i)
-                    o << "R" << j << "_" << i << ' ' << (i == j ? "s" + std::to_string(j) : std::string("0")) << ' '
-                      << portNode(p, i, n) << ' ' << kZ0 << '\n';
+                    o << "R" << j << "_" << i << ' ' << (i == j ? "s" + std::to_string(j) : std::string("0"))
+                      << ' ' << portNode(p, i, n) << ' ' << kZ0 << '\n';
                 o << instance(std::to_string(j), p, n, len);
                 for (int i = 1; i <= ports; ++i) vectors += " v(" + portNode(p, i, n) + ")";
             }
@@ -139,8 +137,8 @@ TEST(SpiceModal, AcAnalysisGivesTheLinesSParameters) {
                 for (int i = 0; i < ports; ++i) {
                     const size_t at = 1 + 2 * (size_t(j) * ports + i);
                     // Port j driven with a = 1/(2√z0): b_i = V_i/√z0 elsewhere, so S = 2·V − δ.
-                    const std::complex<double> s = 2.0 * std::complex<double>(row[at], row[at + 1]) -
-                                                   (i == j ? 1.0 : 0.0);
+                    const std::complex<double> s =
+                        2.0 * std::complex<double>(row[at], row[at + 1]) - (i == j ? 1.0 : 0.0);
                     worst = std::max(worst, std::abs(s - S(i, j)));
                 }
         }
@@ -207,7 +205,8 @@ TEST(SpiceModal, TransientOfAStepEqualsTheTravellingWaves) {
         int lands;
         double len;
     };
-    const Case cases[] = {{2, 0.01}, {2, 10}, {5, 0.01}, {5, 0.25}, {5, 10}, {9, 0.25}, {9, 1}, {10, 0.01}, {10, 10}};
+    const Case cases[] = {{2, 0.01}, {2, 10}, {5, 0.01},  {5, 0.25}, {5, 10},
+                          {9, 0.25}, {9, 1},  {10, 0.01}, {10, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lands - 1) + " lines, " + std::to_string(c.len) + " m");
         const exchange::MatrixRun run = pcbRunOf(c.lands);
@@ -223,7 +222,8 @@ TEST(SpiceModal, TransientOfAStepEqualsTheTravellingWaves) {
             o << "step on line 1 of the modal model\n.include " << model << "\n"
               << "V1 s 0 PULSE(0 1 0 " << rise << ' ' << rise << " 1 2)\n";
             for (int i = 1; i <= 2 * n; ++i)
-                o << "R" << i << ' ' << (i == 1 ? "s" : "0") << ' ' << portNode("", i, n) << ' ' << kZ0 << '\n';
+                o << "R" << i << ' ' << (i == 1 ? "s" : "0") << ' ' << portNode("", i, n) << ' ' << kZ0
+                  << '\n';
             o << instance("1", "", n, c.len);
             for (int i = 1; i <= 2 * n; ++i) vectors += " v(" + portNode("", i, n) + ")";
             o << ".control\nset wr_singlescale\nset numdgt=15\ntran " << step << ' ' << stop << " 0 " << step

@@ -50,13 +50,14 @@ void TouchstoneDialog::accept() {
     const bool log = log_->isChecked();
     // A band as the command line takes it: increasing from a start above 0 Hz (at 0 Hz
     // for an even band), at most band::kMaxPoints points.
-    const bool band = points >= 1 && std::isfinite(stop) && (log ? start > 0 : start >= 0) &&
-                      (points == 1 || stop > start);
+    const bool band =
+        points >= 1 && std::isfinite(stop) && (log ? start > 0 : start >= 0) && (points == 1 || stop > start);
     if (!(std::isfinite(length) && length > 0) || !band || !(z0 >= 1e-3 && z0 <= 1e6))
-        return ui::showMessage(this,
-                               QStringLiteral("线长、频率范围、点数或参考阻抗不合理(点数至多 %1, 参考阻抗 0.001 至 1e6 欧)")
-                                   .arg(band::kMaxPoints),
-                               QStringLiteral("error"), ui::Icon::Exclamation);
+        return ui::showMessage(
+            this,
+            QStringLiteral("线长、频率范围、点数或参考阻抗不合理(点数至多 %1, 参考阻抗 0.001 至 1e6 欧)")
+                .arg(band::kMaxPoints),
+            QStringLiteral("error"), ui::Icon::Exclamation);
     std::vector<double> f = bandFrequencies(start, stop, points, log);
     if (std::adjacent_find(f.begin(), f.end(), std::greater_equal<>()) != f.end())
         return ui::showMessage(this, QStringLiteral("频率点过密, 相邻频率无法区分"), QStringLiteral("error"),

@@ -9,9 +9,9 @@ class QCheckBox;
 class QLineEdit;
 
 struct TouchstoneChoice {
-    double length = 0;              // m
+    double length = 0;                // m
     std::vector<double> frequencies;  // Hz, increasing
-    double z0 = 50;                 // ohm
+    double z0 = 50;                   // ohm
 };
 
 class TouchstoneDialog : public QDialog {
