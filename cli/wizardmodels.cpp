@@ -56,8 +56,8 @@ Outcome touchstoneFiles(const Subcommand& c, const WizardModelOptions& o, const 
     // One file per set, all of them or none.
     std::string names;
     for (const auto& file : files) names += file.first + "\n";
-    if (!fileio::replaceFiles(files))
-        return {kWriteFailed, {}, "emcalc-cli: cannot write the files\n" + names};
+    if (fileio::Fault fault; !fileio::replaceFiles(files, &fault))
+        return writeFailed(fault, "emcalc-cli: cannot write the files\n" + names);
     return {kDone, names, {}, true};
 }
 
