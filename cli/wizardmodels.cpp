@@ -4,13 +4,11 @@
 #include <sstream>
 
 #include "characteristic.h"
-#include "linemessages.h"
 #include "linetouchstone.h"
 #include "ngspicecpl.h"
 #include "numtext.h"
 #include "spicemodal.h"
 #include "stagedfile.h"
-#include "wizardmessages.h"
 
 namespace cli {
 
@@ -45,13 +43,13 @@ Outcome touchstoneFiles(const Subcommand& c, const WizardModelOptions& o, const 
         case TouchstoneStatus::ok:
             break;
         case TouchstoneStatus::notFinite:
-            return refused(std::string(wizardmessages::kUnreasonable.text));
+            return refused(prefix(c) + "the S-parameters of this line are not finite; nothing was written");
         case TouchstoneStatus::inaccurate:
             return refused(prefix(c) +
                            "the S-parameters of this line cannot be computed accurately "
                            "(not reciprocal or not passive to 1e-9); nothing was written");
     }
-    if (files.empty()) return refused(std::string(wizardmessages::kUnreasonable.text));
+    if (files.empty()) return refused(prefix(c) + "the run has no sets; nothing was written");
     if (!toFile || files.size() == 1) return {kDone, files.front().second, {}};
     // One file per set, all of them or none.
     std::string names;
@@ -85,7 +83,7 @@ bool exportedModel(const Subcommand& c, const WizardModelOptions& o, const QStri
     if (format == u"spice") {
         std::vector<exchange::LineModes> modes;
         if (!characteristic::runModes(run, modes)) {
-            outcome = refused(std::string(wizardmessages::kUnreasonable.text));
+            outcome = refused(prefix(c) + "L or C is not symmetric positive definite: the line has no modes");
             return true;
         }
         exchange::writeSpiceModal(out, run, modes);
