@@ -205,6 +205,8 @@ TEST(SpiceModal, TransientOfAStepEqualsTheTravellingWaves) {
         int lands;
         double len;
     };
+    // Four lines at 0.25 m and eight at 0.25 m and 1 m are where the lossless CPL model
+    // went wrong (a driven end at 1.6 V, a line that looked open for a round trip).
     const Case cases[] = {{2, 0.01}, {2, 10}, {5, 0.01},  {5, 0.25}, {5, 10},
                           {9, 0.25}, {9, 1},  {10, 0.01}, {10, 10}};
     for (const Case& c : cases) {
