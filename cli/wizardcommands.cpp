@@ -186,15 +186,16 @@ struct WizardOptions {
                 names += (names.empty() ? "" : ",") + std::string(p.name);
                 noteSweep(p);
             }
-            if (!names.empty()) note(itemHelps, names, l.key);
+            if (!names.empty()) note(itemHelps, names + ";", l.key);
         }
         const size_t layouts = d.layouts.size();
         auto joined = [layouts](const std::vector<std::pair<std::string, std::string>>& helps, bool always) {
             const bool everywhere = helps.size() == 1 && std::count(helps[0].second.begin(), helps[0].second.end(),
                                                                     ',') + 1 == std::ptrdiff_t(layouts);
+            // "free: ...; shield: ..." where the layouts differ.
             std::string text;
             for (const auto& [help, where] : helps)
-                text += (text.empty() ? "" : "; ") + help + (everywhere && !always ? "" : " (" + where + ")");
+                text += (text.empty() ? "" : " ") + (everywhere && !always ? "" : where + ": ") + help;
             return text;
         };
         for (const Described& x : described)
@@ -206,10 +207,11 @@ struct WizardOptions {
                            QStringLiteral("LAYOUT"));
         if (!itemHelps.empty()) {
             const std::string key(d.layouts.front().itemKey);
+            std::string entries = joined(itemHelps, layouts > 1);
+            entries.back() = '.';
             item.emplace(QString::fromStdString(key),
-                         QString::fromStdString("One " + key + ": " + joined(itemHelps, layouts > 1) +
-                                                "; given once per " + key + ", in order."),
-                         QString::fromStdString(itemHelps.front().first));
+                         QString::fromStdString("One " + key + ", given once per " + key + ", in order: " + entries),
+                         QString::fromStdString(itemHelps.front().first.substr(0, itemHelps.front().first.size() - 1)));
         }
         if (!sweepKeys.empty()) {
             // "0.6 to 1.4 times", after each name when the quantities step differently.

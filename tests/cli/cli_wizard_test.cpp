@@ -274,7 +274,7 @@ TEST(CliWizardTable, HelpShowsTheDefaultsAndTheCsvTheSweptKey) {
     for (const char* expected : {"--thickness", "Default: 1.194.", "Default: 4.7.", "0.6 to 1.4 times"})
         EXPECT_NE(help.out.find(expected), std::string::npos) << expected << "\n" << help.out;
     const clirun::Run wires = clirun::run({"wires", "--help"});
-    for (const char* expected : {"--layout", "free, shield or plane", "--wire", "R,X,Y (free)", "R,D,THETA (shield)"})
+    for (const char* expected : {"--layout", "free, shield or plane", "--wire <R,X,Y>", "free: R,X,Y;", "shield: R,D,THETA;"})
         EXPECT_NE(wires.out.find(expected), std::string::npos) << expected << "\n" << wires.out;
 
     const clirun::Run csv = clirun::run(kCases[1].arguments);
