@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "language.h"
 
 namespace shell {
 
@@ -10,9 +13,10 @@ struct CommandLineAnswer {
     int status = 0;  // exit status when not starting: 0 for help and version, 2 for a bad option
     QString out;     // for standard output
     QString err;     // for standard error
+    std::optional<language::Language> language;  // --lang, when given
 };
 
-// Reads --help and --version; anything else is refused. Needs no application object,
+// Reads --help, --version and --lang; anything else is refused. Needs no application object,
 // so it answers without a display.
 CommandLineAnswer answerCommandLine(const QStringList& arguments);
 

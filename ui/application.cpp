@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace ui {
 namespace {
@@ -17,12 +14,8 @@ QString installedCjkFamily() {
 }
 }  // namespace
 
-void setupApplication(QApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+void setupApplication(QApplication&, language::Language language) {
+    language::install(language);
 
     const QString cjk = installedCjkFamily();
     if (cjk.isEmpty()) return;

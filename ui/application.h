@@ -1,10 +1,12 @@
 #pragma once
+#include "language.h"
+
 class QApplication;
 
 namespace ui {
 
-// Chinese texts for Qt's own buttons, and the Chinese font names of the window
-// designs mapped onto an installed CJK font.
-void setupApplication(QApplication& app);
+// The windows' language with Qt's own buttons and dialogs in it, and the Chinese font
+// names of the window designs mapped onto an installed CJK font.
+void setupApplication(QApplication& app, language::Language language);
 
 }  // namespace ui

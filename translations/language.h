@@ -1,0 +1,31 @@
+#pragma once
+// The language the program talks in. The texts are written in Chinese, and Chinese is
+// what a machine without a language of its own gets; every other language gets English.
+#include <QString>
+#include <optional>
+
+class QLocale;
+
+namespace language {
+
+enum class Language { Chinese, English };
+
+// Chinese for a Chinese locale and for none (C, POSIX, unset); English for any other.
+Language fromLocale(const QLocale& locale);
+
+// The language of the system's locale, as Qt reports it.
+Language fromSystem();
+
+// "zh" or "en", as --lang and the stored preference spell them; nothing for anything else.
+std::optional<Language> fromCode(const QString& code);
+QString code(Language language);
+
+// Loads the translations of the language into the running application, replacing those
+// of an earlier call: ours for English, Qt's own for its buttons and dialogs in Chinese.
+// Needs an application object.
+void install(Language language);
+
+// The language installed last (Chinese before any call).
+Language current();
+
+}  // namespace language
