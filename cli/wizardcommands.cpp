@@ -12,6 +12,7 @@
 #include "datafiles.h"
 #include "linetypes.h"
 #include "matrixcsv.h"
+#include "language.h"
 #include "rlgc.h"
 #include "stagedfile.h"
 #include "wizardmessages.h"
@@ -21,7 +22,14 @@ namespace cli {
 
 namespace {
 
-Outcome refusedWith(wizard::Code code) { return refused(wizardmessages::message(code).text); }
+// A wizard's message in the language installed, as its window shows it.
+std::string shown(wizard::Code code) {
+    const wizardmessages::Message m = wizardmessages::message(code);
+    const QString text = language::translated("wizardmessages", m.source);
+    return (m.source.find("%1") == std::string_view::npos ? text : text.arg(m.limit)).toStdString();
+}
+
+Outcome refusedWith(wizard::Code code) { return refused(shown(code)); }
 
 // The options every wizard command takes for its output.
 struct Export {
@@ -90,7 +98,7 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
                                             ? records::PairPaths{ui::dataFilePath(q(t.fileL), c.parser.value(e.into)),
                                                                  ui::dataFilePath(q(t.fileC), c.parser.value(e.into))}
                                             : records::PairPaths{ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))};
-        const std::string lead = wizardmessages::message(wizard::Code::fileError).text + "\n";
+        const std::string lead = shown(wizard::Code::fileError) + "\n";
         if (!c.parser.isSet(e.into) && !ui::dataFolderProblem().empty())
             return writeFailed({"the data folder", ui::dataFolderProblem()}, lead);
         if (fileio::Fault fault; !records::writeMatrixPair(pair, sets, &fault)) return writeFailed(fault, lead);

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace language {
@@ -53,6 +54,11 @@ void install(Language language) {
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     }
     installed = language;
+}
+
+QString translated(const char* context, std::string_view source) {
+    // The marked texts are literals: their views end where a C string does.
+    return QCoreApplication::translate(context, std::string(source).c_str());
 }
 
 Language current() { return installed; }

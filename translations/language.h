@@ -3,6 +3,7 @@
 // what a machine without a language of its own gets; every other language gets English.
 #include <QString>
 #include <optional>
+#include <string_view>
 
 class QLocale;
 
@@ -24,6 +25,10 @@ QString code(Language language);
 // of an earlier call: ours for English, Qt's own for its buttons and dialogs in Chinese.
 // Needs an application object.
 void install(Language language);
+
+// A text of a Qt-free table, marked there with EMCALC_TR(context, source), in the language
+// installed.
+QString translated(const char* context, std::string_view source);
 
 // The language installed last (Chinese before any call).
 Language current();

@@ -1,5 +1,6 @@
 #include "calculationrun.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -69,8 +70,8 @@ struct ActiveRun {
 ActiveRun* active = nullptr;  // at most one: the program waits on it modally
 
 QString passText(const Progress::State& s) {
-    if (s.passes <= 1) return QStringLiteral("正在计算……");
-    return QStringLiteral("正在计算 %1 组参数,已完成 %2 组……").arg(s.passes).arg(s.passesDone);
+    if (s.passes <= 1) return QCoreApplication::translate("ui", "正在计算……");
+    return QCoreApplication::translate("ui", "正在计算 %1 组参数,已完成 %2 组……").arg(s.passes).arg(s.passesDone);
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     dialog.setAutoClose(false);
     dialog.setMinimumDuration(std::numeric_limits<int>::max());  // shown below, by the clock
     dialog.setRange(0, kBarSteps);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), &dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("ui", "取消"), &dialog);
     cancel->setObjectName(QStringLiteral("progressCancel"));
     dialog.setCancelButton(cancel);
     dialog.hide();

@@ -1,5 +1,6 @@
 #include "resultactions.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -82,8 +83,8 @@ QAction* windowAction(QWidget* window, const QString& name, const QString& text,
 void makeListsCopyable(QWidget* window, std::initializer_list<QListWidget*> lists) {
     auto* last = new LastList(window, lists);
     QAction* copy =
-        windowAction(window, QStringLiteral("actionCopy"), QStringLiteral("复制"), QKeySequence::Copy);
-    QAction* all = windowAction(window, QStringLiteral("actionSelectAll"), QStringLiteral("全选"),
+        windowAction(window, QStringLiteral("actionCopy"), QCoreApplication::translate("ui", "复制"), QKeySequence::Copy);
+    QAction* all = windowAction(window, QStringLiteral("actionSelectAll"), QCoreApplication::translate("ui", "全选"),
                                 QKeySequence::SelectAll);
     QObject::connect(copy, &QAction::triggered, window, [last] {
         QListWidget* list = last->list();
@@ -98,7 +99,7 @@ void makeListsCopyable(QWidget* window, std::initializer_list<QListWidget*> list
 
 void makeValuesCopyable(QWidget* window, std::function<QString()> shown) {
     QAction* copy =
-        windowAction(window, QStringLiteral("actionCopy"), QStringLiteral("复制"), QKeySequence::Copy);
+        windowAction(window, QStringLiteral("actionCopy"), QCoreApplication::translate("ui", "复制"), QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, window, [shown = std::move(shown)] { toClipboard(shown()); });
     auto* filter = new CopyWithoutSelection(copy);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) edit->installEventFilter(filter);

@@ -11,12 +11,12 @@
 
 CharacteristicDialog::CharacteristicDialog(QWidget* window) : QDialog(window) {
     setObjectName(QStringLiteral("characteristicDialog"));
-    setWindowTitle(QStringLiteral("特性参数"));
+    setWindowTitle(tr("特性参数"));
     resize(560, 420);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("ListFigures"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CommandClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     auto* layout = new QVBoxLayout(this);
@@ -32,7 +32,7 @@ void CharacteristicDialog::showLines(const std::vector<std::string>& lines) {
 
 void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
     QAction* action =
-        ui::windowAction(window, QStringLiteral("actionCharacteristic"), QStringLiteral("特性参数…"));
+        ui::windowAction(window, QStringLiteral("actionCharacteristic"), CharacteristicDialog::tr("特性参数…"));
     auto dialogOf = [window] {
         return window->findChild<CharacteristicDialog*>(QStringLiteral("characteristicDialog"));
     };

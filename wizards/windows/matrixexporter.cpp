@@ -30,7 +30,7 @@ bool save(const QString& path, const std::ostringstream& text) {
 
 MatrixExporter::MatrixExporter(QWidget* window) : QObject(window), window_(window) {
     action_ =
-        ui::windowAction(window, QStringLiteral("actionExport"), QStringLiteral("导出…"), QKeySequence::Save);
+        ui::windowAction(window, QStringLiteral("actionExport"), tr("导出…"), QKeySequence::Save);
     action_->setEnabled(false);
     connect(action_, &QAction::triggered, this, &MatrixExporter::exportRun);
 }
@@ -44,13 +44,13 @@ void MatrixExporter::setRun(exchange::MatrixRun run) {
 void MatrixExporter::exportRun() {
     if (run_.sets.empty()) return;
     const ui::SaveChoice choice = ui::askSaveFile(
-        window_, QStringLiteral("导出矩阵"),
-        {QStringLiteral("CSV 矩阵表 (*.csv)"), QStringLiteral("ngspice 子电路, 无损线的模式模型 (*.cir)"),
-         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)"), QStringLiteral("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
-         QStringLiteral("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)});
+        window_, tr("导出矩阵"),
+        {tr("CSV 矩阵表 (*.csv)"), tr("ngspice 子电路, 无损线的模式模型 (*.cir)"),
+         tr("W 元件 RLGC 文件 (*.rlgc)"), tr("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
+         tr("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)});
     if (choice.path.isEmpty()) return;
     const auto unreasonable = [this] {
-        ui::showMessage(window_, QStringLiteral("参数不合理,无法计算!"), QStringLiteral("error"),
+        ui::showMessage(window_, tr("参数不合理,无法计算!"), tr("error"),
                         ui::Icon::Exclamation);
     };
     std::vector<std::pair<std::string, std::string>> files;
@@ -66,11 +66,11 @@ void MatrixExporter::exportRun() {
     case cpl:
         if (!exchange::writeNgspiceCpl(text, run_))
             return ui::showMessage(window_,
-                                   QStringLiteral("ngspice 的 CPL 模型至多 %1 条线, 本线有 %2 条; "
+                                   tr("ngspice 的 CPL 模型至多 %1 条线, 本线有 %2 条; "
                                                   "请导出 ngspice 子电路 (模式模型)")
                                        .arg(exchange::kCplMaxLines)
                                        .arg(run_.n),
-                                   QStringLiteral("error"), ui::Icon::Exclamation);
+                                   tr("error"), ui::Icon::Exclamation);
         break;
     case touchstone: {
         const std::optional<TouchstoneChoice> line = TouchstoneDialog::ask(window_);
