@@ -8,6 +8,7 @@
 
 #include "bandcsv.h"
 #include "linetask.h"
+#include "sweeprun.h"
 
 namespace band {
 
@@ -51,9 +52,9 @@ enum class Status {
 // not one a solution exists for, or a voltage is not finite.
 bool voltagesAt(const LineTask& task, double f, Point& out);
 
-// The task as its last run computed step 5: for a sweep of the wizard's sets, with the
-// centre set's matrices; a task that has not run is returned as it is.
-LineTask atMiddleStep(const LineTask& task);
+// The task as the run computed its step 5: for a sweep of the wizard's sets, with the
+// centre set's matrices.
+LineTask atMiddleStep(const SweepRun& run);
 
 // Every frequency of the range; on a status other than ok, points holds nothing.
 Status response(const LineTask& task, const Range& r, std::vector<Point>& points);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "busy.h"
 #include "circleshape.h"
 #include "computation.h"
 #include "controls.h"
@@ -16,9 +17,11 @@
 #include "linetypes.h"
 #include "messagebox.h"
 #include "newtask.h"
+#include "numtext.h"
 #include "periodictimer.h"
 #include "placement.h"
 #include "registry.h"
+#include "responsesweep.h"
 #include "wizardopening.h"
 
 namespace {
@@ -127,6 +130,8 @@ void forminput::buildGeneralSection() {
     QStringList lineTypes;
     for (const linetypes::LineType& t : linetypes::lineTypes()) lineTypes << u(t.combo);
     combo1_ = ui::comboBox(frame3_, "Combo1", lineTypes, {7200, 780, 2400, 360});
+    // Each entry carries its line type's key: what the entry means never depends on its text.
+    for (int k = 0; k < combo1_->count(); ++k) combo1_->setItemData(k, u(linetypes::lineTypes()[k].key));
     // A typed line type stays what was typed; it never becomes a fourth entry.
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setCurrentIndex(-1);
@@ -204,7 +209,7 @@ void forminput::buildMatrixSection() {
     commandenter2_ = ui::button(frame2_, "Commandenter2", QStringLiteral("确定"), {3000, 3960, 1500, 450});
     connect(commandlast2_, &QPushButton::clicked, this, &forminput::backElement);
     connect(commandnext2_, &QPushButton::clicked, this, &forminput::forwardElement);
-    connect(commandenter2_, &QPushButton::clicked, this, [this] { runLineAnalysis(*this); });
+    connect(commandenter2_, &QPushButton::clicked, this, &forminput::runAnalysis);
     commandlast2_->hide();
     commandenter2_->hide();
     frame2_->setEnabled(false);
@@ -257,11 +262,15 @@ void forminput::confirmGeneral() {
     const taskentry::GeneralTexts texts{general[0], general[1], general[2],
                                         general[3], general[4], general[5]};
     if (combo1_->currentText().isEmpty() || !taskentry::storeGeneral(task, texts)) {
-        showInputError(u(linemessages::kEnterParameters));
+        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
     } else {
         nn = task.NP1;
         elementsFrom_.reset();
-        if (const linetypes::LineType* t = linetypes::byCombo(combo1_->currentText().toStdString())) {
+        // The entry typed or picked; a text that is no entry opens no wizard.
+        const int entry = combo1_->findText(combo1_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (const linetypes::LineType* t =
+                entry < 0 ? nullptr : linetypes::byKey(combo1_->itemData(entry).toString().toStdString())) {
+            lineType_ = t;
             str_L = u(t->fileL);
             str_c = u(t->fileC);
             openWizard(this, *t);
@@ -288,7 +297,7 @@ void forminput::confirmGeneral() {
 void forminput::forwardConductor() {
     if (task.conductor >= task.N) return;
     if (!taskentry::storeConductor(task, task.conductor, conductorEntry())) {
-        showInputError(u(linemessages::kEnterParameters));
+        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
         return;
     }
     const auto c = static_cast<int16_t>(task.conductor + 1);
@@ -306,7 +315,7 @@ void forminput::backConductor() {
 void forminput::endConductors() {
     const auto texts = conductorEntry();
     if (!taskentry::conductorComplete(texts)) {
-        showInputError(u(linemessages::kEnterData));
+        showInputError(u(linemessages::text(linemessages::Code::enterData)));
         return;
     }
     // The element being entered, (1, 1) unless the conductor entry is closed a second time.
@@ -336,7 +345,7 @@ bool forminput::sameWrite(const taskentry::MatrixRead& read) {
 }
 
 void forminput::enterElementsAgain() {
-    ui::showMessage(this, u(linemessages::kRewritten), QStringLiteral("error"),
+    ui::showMessage(this, u(linemessages::text(linemessages::Code::rewritten)), QStringLiteral("error"),
                     ui::Icon::Exclamation);
     // Nothing of the earlier write stays: every element is read again as it is entered.
     task.L = {};
@@ -357,7 +366,7 @@ void forminput::forwardElement() {
     if (e == last) return;
     const auto texts = elementEntry();
     if (!taskentry::elementComplete(texts)) {
-        showInputError(u(linemessages::kEnterParameters));
+        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
         return;
     }
     const std::array<Element, 2> both{e, nextElement(e, task.N)};
@@ -378,6 +387,36 @@ void forminput::backElement() {
     taskentry::storeElement(task, e, elementEntry(), true);
     const Element previous = previousElement(e, task.N);
     showElement(previous, taskentry::elementTexts(task, previous));
+}
+
+void forminput::runAnalysis() {
+    const auto texts = elementEntry();
+    if (!taskentry::elementComplete(texts)) {
+        showInputError(u(linemessages::text(linemessages::Code::enterData)));
+        return;
+    }
+    if (boolen == 1) dynamicSet = sweep::kWizardSets;
+    taskentry::storeElement(task, {task.elementI, task.elementJ}, texts, false);
+
+    // Without a wizard chosen there are no matrix files to read.
+    if (str_L.isEmpty() || str_c.isEmpty() || !elementsFrom_) return ui::showFileError(this);
+    const SweepFiles files{ui::dataFilePath(QStringLiteral("c:\\dynamic.det")), ui::dataFilePath(str_L),
+                           ui::dataFilePath(str_c), *elementsFrom_};
+    // The run records what it sweeps: nothing a wizard does later relabels its results.
+    const Sweep sweep{dynamicSet, lineType_, dynamicSet < 0 ? sweptWizardQuantity : nullptr, name11.toStdString()};
+    SweepOutcome run;
+    {
+        ui::BusyCursor busy;  // for the run only: a message after it shows the normal pointer
+        run = responsesweep(task, sweep, files);
+    }
+    if (run.status == SweepStatus::Rewritten) return enterElementsAgain();
+    if (run.status == SweepStatus::FileError || run.status == SweepStatus::BadRecord)
+        return ui::showFileError(this);
+    elementTexts_[4]->setText(QString::fromStdString(numtext::formatDouble(run.currentL)));
+    elementTexts_[5]->setText(QString::fromStdString(numtext::formatDouble(run.currentC)));
+    if (run.status == SweepStatus::Unreasonable)
+        return showInputError(u(linemessages::text(linemessages::Code::unreasonableLine)));
+    showRunResults(this, run.run, files.result);
 }
 
 void forminput::blink() {

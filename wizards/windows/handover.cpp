@@ -35,13 +35,9 @@ void reportSingularMatrix(QWidget* wizard) {
 }
 
 void giveUpWizardSweep(forminput* input) {
-    if (!input) return;
-    input->boolen = 0;
-    input->name11 = q(linetypes::analysisTitleSuffix(input->dynamicSet));
+    if (input) input->reportWizardSweep(nullptr);
 }
 
 void chooseWizardSweep(forminput* input, const linetypes::SweptQuantity& quantity) {
-    if (!input) return;
-    input->boolen = 1;
-    input->name11 = q(quantity.titleSuffix);
+    if (input) input->reportWizardSweep(&quantity);
 }
