@@ -24,7 +24,7 @@ Outcome runLine(const std::string& path, int16_t dynamicSet) {
     LoadedTask t;
     std::string message;
     if (!loadTask(path, true, dynamicSet == sweep::kWizardSets, t, message)) return refused(message);
-    Sweep s{dynamicSet, nullptr, nullptr, std::string(linetypes::analysisTitleSuffix(dynamicSet))};
+    Sweep s = plainSweep(dynamicSet);
     if (dynamicSet == sweep::kWizardSets) {
         s.quantity = linetypes::exportedSweep(t.file.swept);
         if (!s.quantity)

@@ -32,6 +32,10 @@ void mirrortriangles(LineTask& task) {
     mirror(task.C, task.N);
 }
 
+Sweep plainSweep(int16_t dynamicSet) {
+    return {dynamicSet, nullptr, nullptr, std::string(linetypes::analysisTitleSuffix(dynamicSet))};
+}
+
 StepRatio stepRatio(const Sweep& sweep, int k) {
     if (sweep.dynamicSet == sweep::kLength) return {15 + k, 20};
     if (sweep.dynamicSet == sweep::kFrequency) return k >= 5 ? StepRatio{1 << (k - 5), 1} : StepRatio{1, 1 << (5 - k)};

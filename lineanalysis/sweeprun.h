@@ -28,6 +28,10 @@ struct Sweep {
     std::string titleSuffix;  // what the plot titles append, as the run was started
 };
 
+// A sweep naming no wizard or wizard quantity: the length, the frequency, or wizard sets
+// nobody named, titled as the analysis titles its own quantities.
+Sweep plainSweep(int16_t dynamicSet);
+
 // L and C of one step, full and symmetric, H/m and F/m.
 struct StepMatrices {
     ElementMatrix<float> L{}, C{};

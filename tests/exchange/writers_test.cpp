@@ -245,6 +245,14 @@ TEST(MatrixExports, RibbonInputsAndSweptValuesAreWrittenInSinglePrecision) {
 }
 
 // The values of the line CSV's "swept" column, step 1 first.
+// A run of the wizard's nine sets of the quantity, results all zero.
+SweepRun wizardRun(const LineTask& task, const linetypes::SweptQuantity& quantity) {
+    SweepRun run;
+    run.task = task;
+    run.sweep = {sweep::kWizardSets, nullptr, &quantity, std::string(quantity.titleSuffix)};
+    return run;
+}
+
 std::vector<std::string> lineSweptColumn(const exchange::LineRun& line) {
     ScratchFolder dir;
     std::istringstream in(
@@ -278,8 +286,6 @@ TEST(MatrixExports, AWizardSweepsSetValuesAgreeWithTheLineResultsSweptColumn) {
     LineTask task;
     task.LEN = 1;
     task.F = 1e6f;
-    const SweepResult result;
-
     WireTable wires{};
     for (int i = 1; i <= 3; ++i) wires[i] = {0.5, 0.01 * i, 0};
     WirePasses passes;
@@ -287,7 +293,7 @@ TEST(MatrixExports, AWizardSweepsSetValuesAgreeWithTheLineResultsSweptColumn) {
     passes.C.resize(9);
     const exchange::MatrixRun wire =
         wireMatrixRun(WireKind::aroundWire, wires, WireMedium{}, wiresweep::radius, passes);
-    const std::vector<std::string> wireColumn = lineSweptColumn(lineRun(task, sweep::kWizardSets, "(导线半径)", result));
+    const std::vector<std::string> wireColumn = lineSweptColumn(lineRun(wizardRun(task, linetypes::swept::wireRadius)));
     EXPECT_EQ(matrixSetValues(wire, "导线半径/输入半径 = "), wireColumn);
     EXPECT_EQ(wireColumn[1], "0.85");  // not 0.8 + 1/20 = 0.8500000000000001
 
@@ -296,7 +302,7 @@ TEST(MatrixExports, AWizardSweepsSetValuesAgreeWithTheLineResultsSweptColumn) {
     const PcbChecked checked = checkPcbTexts(texts);
     const exchange::MatrixRun pcb =
         pcbMatrixRun(texts, checked.inputs, PcbSweep::spacing, std::vector<PcbSet>(9));
-    const std::vector<std::string> pcbColumn = lineSweptColumn(lineRun(task, sweep::kWizardSets, "(导体间距)", result));
+    const std::vector<std::string> pcbColumn = lineSweptColumn(lineRun(wizardRun(task, linetypes::swept::pcbSpacing)));
     const std::vector<std::string> spacings = matrixSetValues(pcb, "导体间距 = ");
     ASSERT_EQ(pcbColumn.size(), 9u);
     for (int k = 0; k < 9; ++k) {

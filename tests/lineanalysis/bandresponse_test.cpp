@@ -57,7 +57,7 @@ TEST_F(BandSweepTest, EqualsTheNineStepsOfAFrequencySweepOnLosslessConductors) {
         line.task.elementI = line.task.elementJ = n;
         line.task.L = line.L;
         line.task.C = line.C;
-        ASSERT_EQ(responsesweep(line.task, sweep::kFrequency, files).status, SweepStatus::Done);
+        ASSERT_EQ(responsesweep(line.task, plainSweep(sweep::kFrequency), files).status, SweepStatus::Done);
         float omega = line.task.OMEGA / 16;
         for (int k = 1; k <= 9; ++k, omega *= 2) {
             band::Point p;

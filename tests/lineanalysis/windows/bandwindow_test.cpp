@@ -51,7 +51,7 @@ class BandWindowTest : public uitest::WindowTest {
             ASSERT_TRUE(f.close());
         }
         auto* out = ui::windowAs<outputform>(kOut);
-        ASSERT_TRUE(out->loadResults(path));
+        ASSERT_TRUE(out->showRun(testlines::runOf(task()), path));
         out->show();
     }
 
@@ -195,7 +195,7 @@ TEST_F(BandWindowTest, ANewRunRecomputesTheOpenBandAndClearsAClosedOne) {
     const std::complex<double> before = w->points()[5].farEnd;
     ui::windowAs<forminput>("forminput")->task.ZS[1][1] = {50, 0};
     auto* out = ui::windowAs<outputform>(kOut);
-    ASSERT_TRUE(out->loadResults(ui::dataFilePath("c:\\dynamic.det")));
+    ASSERT_TRUE(out->showRun(testlines::runOf(task()), ui::dataFilePath("c:\\dynamic.det")));
     ASSERT_EQ(w->points().size(), 11u);  // the band as the user set it
     EXPECT_NE(w->points()[5].farEnd, before);
     for (const band::Point& p : w->points()) {
@@ -206,7 +206,7 @@ TEST_F(BandWindowTest, ANewRunRecomputesTheOpenBandAndClearsAClosedOne) {
     }
 
     w->close();
-    ASSERT_TRUE(out->loadResults(ui::dataFilePath("c:\\dynamic.det")));
+    ASSERT_TRUE(out->showRun(testlines::runOf(task()), ui::dataFilePath("c:\\dynamic.det")));
     EXPECT_TRUE(w->points().empty());
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     action(w, "actionCopy")->trigger();  // nothing stale to copy
@@ -255,6 +255,7 @@ TEST_F(BandWindowTest, ALineWithoutSolutionIsReported) {
     t.L[1][1] = t.C[1][1] = 0;
     t.ZS[1][1] = {1e30f, 0};
     t.ZL[1][1] = {-1e30f, 0};
+    ASSERT_TRUE(ui::windowAs<outputform>(kOut)->showRun(testlines::runOf(t), ui::dataFilePath("c:\\dynamic.det")));
     bandwindow* w = openBand();
     ASSERT_TRUE(w);
     ASSERT_FALSE(uitest::messages().empty());

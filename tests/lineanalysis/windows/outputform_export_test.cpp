@@ -48,8 +48,9 @@ class OutputExport : public uitest::WindowTest {
         auto* in = ui::windowAs<forminput>("forminput");
         in->task.LEN = 1.3f;
         in->task.F = 3e7f;
-        in->dynamicSet = 0;
-        ASSERT_TRUE(output().loadResults(path));
+        SweepRun run;  // a length sweep of the task
+        run.task = in->task;
+        ASSERT_TRUE(output().showRun(run, path));
         output().show();
     }
 
