@@ -14,7 +14,7 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* source,
                shielding::Source sourceChoice, const std::vector<const QLineEdit*>& boxes,
-               const std::vector<const QComboBox*>& lists, QStringView topic) {
+               const std::vector<const QComboBox*>& lists, topic::Topic topic) {
     shielding::ShieldEntry entry{sourceChoice, {}, {}};
     for (const QLineEdit* b : boxes) entry.texts.push_back(ui::utf8(b));
     for (const QComboBox* l : lists) entry.metals.push_back(pickedMetal(l));
