@@ -5,6 +5,7 @@
 
 #include "numtext.h"
 #include "shieldcalc.h"
+#include "shieldmessages.h"
 
 namespace cli {
 
@@ -102,7 +103,7 @@ int shieldCommand(const QStringList& arguments) {
         entry.metals.push_back(metal);
     }
     const shielding::ShieldAnswer answer = shielding::shieldcompute(*chosen, entry);
-    if (answer.refusal) return deliver(c, refused(std::string(answer.refusal->text)));
+    if (answer.refusal) return deliver(c, refused(std::string(shielding::message(*chosen, *answer.refusal).text)));
     return deliver(c, {kDone, (c.parser.isSet(raw) ? answer.raw : answer.shown) + "\n", {}});
 }
 

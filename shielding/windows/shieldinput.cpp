@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "materiallist.h"
 #include "messagebox.h"
+#include "shieldmessages.h"
 #include "showresult.h"
 
 namespace shieldwin {
@@ -23,7 +24,7 @@ void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* 
         return shielding::shieldcompute(which, entry);
     }();
     if (answer.refusal) {
-        const shielding::Refusal& r = *answer.refusal;
+        const shielding::Message r = shielding::message(which, *answer.refusal);
         ui::showMessage(calculator, text(r.text), text(r.title),
                         r.icon == shielding::MessageIcon::question ? ui::Icon::Question : ui::Icon::Exclamation);
         return;
