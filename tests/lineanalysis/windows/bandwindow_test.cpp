@@ -23,6 +23,7 @@
 #include "exporttest.h"
 #include "forminput.h"
 #include "linetasks.h"
+#include "numtext.h"
 #include "outputform.h"
 #include "recordfile.h"
 #include "recordwriter.h"
@@ -213,6 +214,24 @@ TEST_F(BandWindowTest, ANewRunRecomputesTheOpenBandAndClearsAClosedOne) {
     EXPECT_EQ(exporttest::clipboardText(), QStringLiteral("kept"));
     EXPECT_EQ(openBand(), w);
     EXPECT_EQ(w->points().size(), 401u);
+}
+
+// The band belongs to the run the results window shows: the input window's task changed
+// afterwards (its F and a termination) changes neither the default band nor its values.
+TEST_F(BandWindowTest, TheBandIsTheShownRunsNotTheInputWindowsTask) {
+    const LineTask run = task();
+    LineTask& live = ui::windowAs<forminput>("forminput")->task;
+    live.F = 2 * run.F;
+    live.ZL[1][1] = {50, 0};
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "TextStart"), QString::fromStdString(numtext::formatDouble(band::defaultRange(run.F).start)));
+    ASSERT_EQ(w->points().size(), 401u);
+    for (size_t k = 0; k < w->points().size(); k += 100) {
+        band::Point want;
+        ASSERT_TRUE(band::voltagesAt(run, w->points()[k].f, want));
+        EXPECT_EQ(w->points()[k].farEnd, want.farEnd) << k;
+    }
 }
 
 TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
