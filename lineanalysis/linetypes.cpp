@@ -53,9 +53,14 @@ double sweepStep(double entered, int step, const SweptQuantity& quantity) {
     return (d - 4.0) / d * entered + step * entered / d;
 }
 
-double sweepFactor(const SweptQuantity& quantity, int step) {
+StepRatio sweepRatio(const SweptQuantity& quantity, int step) {
     const int d = quantity.divisor;
-    return (d - 4.0 + step) / d;
+    return {d - 4 + step, d};
+}
+
+double sweepFactor(const SweptQuantity& quantity, int step) {
+    const StepRatio r = sweepRatio(quantity, step);
+    return double(r.num) / r.den;
 }
 
 std::string_view analysisTitleSuffix(int16_t dynamicSet) { return dynamicSet == 1 ? "( f )" : "( L )"; }

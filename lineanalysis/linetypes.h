@@ -54,7 +54,12 @@ const SweptQuantity* exportedSweep(std::string_view exportName);
 // The value of step k (0..8) of a swept quantity entered as x: (d - 4)/d · x + k · x / d.
 double sweepStep(double entered, int step, const SweptQuantity& quantity);
 
-// The factor on the entered value at step k (0..8) of a wizard quantity: (d - 4 + k) / d.
+// The factor on the entered value at step k (0..8) of a wizard quantity, (d - 4 + k) / d,
+// as a ratio of whole numbers and as their quotient.
+struct StepRatio {
+    int num = 1, den = 1;
+};
+StepRatio sweepRatio(const SweptQuantity& quantity, int step);
 double sweepFactor(const SweptQuantity& quantity, int step);
 
 // The analysis' own swept quantities: what dynamicSet selects, and the plot-title suffix

@@ -39,10 +39,7 @@ Sweep plainSweep(int16_t dynamicSet) {
 StepRatio stepRatio(const Sweep& sweep, int k) {
     if (sweep.dynamicSet == sweep::kLength) return {15 + k, 20};
     if (sweep.dynamicSet == sweep::kFrequency) return k >= 5 ? StepRatio{1 << (k - 5), 1} : StepRatio{1, 1 << (5 - k)};
-    if (sweep.quantity) {
-        const int d = sweep.quantity->divisor;
-        return {d - 5 + k, d};
-    }
+    if (sweep.quantity) return linetypes::sweepRatio(*sweep.quantity, k - 1);
     // A wizard quantity nobody named: labelled as the length is, 16/20 to 24/20.
     return {15 + k, 20};
 }

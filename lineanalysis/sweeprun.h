@@ -38,10 +38,8 @@ struct StepMatrices {
 };
 
 // The swept quantity at step k (1..9) is the entered value times num / den: the length
-// 16/20 to 24/20, the frequency 1/16 to 16, a wizard quantity (d − 4 + k − 1) / d.
-struct StepRatio {
-    int num = 1, den = 1;
-};
+// 16/20 to 24/20, the frequency 1/16 to 16, a wizard quantity its sweepRatio at k − 1.
+using linetypes::StepRatio;
 StepRatio stepRatio(const Sweep& sweep, int k);
 // The value the swept quantity takes at step k when entered as x: x · num / den.
 double stepValue(const Sweep& sweep, double entered, int k);

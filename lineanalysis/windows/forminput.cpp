@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "busy.h"
 #include "circleshape.h"
@@ -50,6 +51,16 @@ void setTexts(const std::array<QLineEdit*, K>& boxes, const std::array<std::stri
     for (size_t k = 0; k < K; ++k) boxes[k]->setText(QString::fromStdString(texts[k]));
 }
 
+// Right of the input window, top edges level, moved left as far as needed to stay on screen.
+void placeBesideWindow(QWidget* wizard, const QWidget* input) {
+    int x = input->frameGeometry().right() + 1;
+    if (const QScreen* screen = input->screen()) {
+        const QRect free = screen->availableGeometry();
+        x = qMax(free.left(), qMin(x, free.right() + 1 - wizard->frameGeometry().width()));
+    }
+    wizard->move(x, input->y());
+}
+
 template <size_t K>
 void enableAll(const std::array<QLineEdit*, K>& boxes, bool on) {
     for (QLineEdit* b : boxes) b->setEnabled(on);
@@ -88,6 +99,16 @@ forminput::forminput()
         kBlinkMs, [this] { blink(); }, this);
     timer1->setObjectName(QStringLiteral("Timer1"));
     timer1->setEnabled(true);
+}
+
+QWidget* openWizard(forminput* input, const linetypes::LineType& type) {
+    QWidget* wizard = ui::window(QString::fromUtf8(type.window.data(), qsizetype(type.window.size())));
+    if (!wizard) return nullptr;
+    if (auto* served = dynamic_cast<AnalysisWizard*>(wizard)) served->serve(input);
+    wizard->show();  // first: its frame's size is known once it is shown
+    placeBesideWindow(wizard, input);
+    wizard->raise();
+    return wizard;
 }
 
 void forminput::reportWizardSweep(const linetypes::SweptQuantity* quantity) {
