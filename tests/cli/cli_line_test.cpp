@@ -161,6 +161,18 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
                 << step << ' ' << q;
     }
     EXPECT_EQ(step, 9);
+
+    // Nine sets of a quantity no wizard sweeps have no step values to name: refused, where
+    // the board's 0.6 to 1.4 used to be assumed.
+    run.swept = "其他参量";
+    {
+        std::ofstream other(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
+        exchange::writeMatrixCsv(other, run);
+    }
+    const clirun::Run unnamed = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+    EXPECT_EQ(unnamed.status, 2);
+    EXPECT_TRUE(unnamed.out.empty());
+    EXPECT_NE(unnamed.err.find("其他参量"), std::string::npos) << unnamed.err;
 }
 
 TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
