@@ -10,12 +10,15 @@ exchange::LineRun lineRun(const SweepRun& run) {
     if (s.dynamicSet == sweep::kLength) {
         csv.swept = "导线长度 L";
         csv.unit = "m";
+        csv.sweptKey = "length";
     } else if (s.dynamicSet == sweep::kFrequency) {
         csv.swept = "频率 F";
         csv.unit = "Hz";
+        csv.sweptKey = "frequency";
     } else {
         const std::string suffix(s.quantity ? s.quantity->titleSuffix : std::string_view(s.titleSuffix));
         csv.swept = "向导参量" + suffix + "与输入值之比";
+        if (s.quantity) csv.sweptKey = s.quantity->key;
     }
     for (int k = 1; k <= sweep::kSteps; ++k) {
         std::string value;

@@ -182,12 +182,13 @@ TEST(NgspiceCpl, OneSubcircuitPerSetWithTheNamedNodes) {
 }
 
 TEST(LineCsv, OneRowPerStepWithTheSweptValue) {
-    exchange::LineRun run{"导线长度 L", "m", {}};
+    exchange::LineRun run{"导线长度 L", "m", "length", {}};
     for (int k = 1; k <= 9; ++k)
         run.steps.push_back({exchange::shortest(0.05 * (15 + k)), 0.5f / k, -12.5f * k, 0.25f, 90.0f - k});
     ScratchFolder dir;
     const std::string path = dir.write("l.csv", [&](std::ostream& o) { exchange::writeLineCsv(o, run); });
     const std::string text = readback::readText(path);
+    EXPECT_NE(text.find("# swept: 导线长度 L (m)\n# swept key: length\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nstep,swept,near_mag_V,near_phase_deg,far_mag_V,far_phase_deg\n"
                         "1,0.8,0.5,-12.5,0.25,89\n2,0.8500000000000001,0.25,-25,0.25,88\n"),
               std::string::npos)

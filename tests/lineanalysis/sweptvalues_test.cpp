@@ -33,19 +33,21 @@ TEST(LineRun, EachStepCarriesTheValueItWasRunWith) {
         int16_t dynamicSet;
         const linetypes::SweptQuantity* quantity;
         const char* unit;
+        const char* key;
         double first, middle, last;
     };
     const Case cases[] = {
-        {"length", sweep::kLength, nullptr, "m", 1.04, 1.3, 1.56},  // the single-precision lengths' own decimals
-        {"frequency", sweep::kFrequency, nullptr, "Hz", 3e7 / 16, 3e7, 3e7 * 16},
-        {"wire radius", sweep::kWizardSets, &linetypes::swept::wireRadius, "", 0.8, 1.0, 1.2},
-        {"pcb spacing", sweep::kWizardSets, &linetypes::swept::pcbSpacing, "", 0.6, 1.0, 1.4},
+        {"length", sweep::kLength, nullptr, "m", "length", 1.04, 1.3, 1.56},  // the lengths' own decimals
+        {"frequency", sweep::kFrequency, nullptr, "Hz", "frequency", 3e7 / 16, 3e7, 3e7 * 16},
+        {"wire radius", sweep::kWizardSets, &linetypes::swept::wireRadius, "", "wire.radius", 0.8, 1.0, 1.2},
+        {"pcb spacing", sweep::kWizardSets, &linetypes::swept::pcbSpacing, "", "pcb.spacing", 0.6, 1.0, 1.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const exchange::LineRun run = lineRun(runOf(task, c.dynamicSet, c.quantity));
         ASSERT_EQ(run.steps.size(), 9u);
         EXPECT_EQ(run.unit, c.unit);
+        EXPECT_EQ(run.sweptKey, c.key);
         EXPECT_DOUBLE_EQ(number(run.steps[0].value), c.first);
         EXPECT_DOUBLE_EQ(number(run.steps[4].value), c.middle);
         EXPECT_DOUBLE_EQ(number(run.steps[8].value), c.last);
@@ -65,8 +67,9 @@ TEST(LineRun, EachStepCarriesTheValueItWasRunWith) {
     // A radius factor is the plain decimal, not the sum 0.8 + 1/20 = 0.8500000000000001.
     EXPECT_EQ(lineRun(runOf(task, sweep::kWizardSets, &linetypes::swept::wireRadius)).steps[1].value, "0.85");
     // A wizard quantity nobody named gets no made-up factors.
-    for (const exchange::LineStep& s : lineRun(runOf(task, sweep::kWizardSets, nullptr)).steps)
-        EXPECT_EQ(s.value, "");
+    const exchange::LineRun unnamed = lineRun(runOf(task, sweep::kWizardSets, nullptr));
+    EXPECT_EQ(unnamed.sweptKey, "");
+    for (const exchange::LineStep& s : unnamed.steps) EXPECT_EQ(s.value, "");
 }
 
 // The step rule, against the arithmetic each sweep is specified by: LEN·(15 + k)/20,

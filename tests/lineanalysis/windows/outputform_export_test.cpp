@@ -127,7 +127,7 @@ TEST_F(OutputExport, DataCsvHoldsEveryStepAsTheResultFileHoldsIt) {
             EXPECT_EQ(back, expected[v]) << k << " " << v;
         }
     }
-    EXPECT_NE(readback::readText((path + ".csv").toStdString()).find("# swept: 导线长度 L (m)\n"),
+    EXPECT_NE(readback::readText((path + ".csv").toStdString()).find("# swept: 导线长度 L (m)\n# swept key: length\n"),
               std::string::npos);
 }
 
