@@ -26,7 +26,7 @@ Outcome runLine(const std::string& path, int16_t dynamicSet) {
     if (!loadTask(path, true, dynamicSet == sweep::kWizardSets, t, message)) return refused(message);
     Sweep s = plainSweep(dynamicSet);
     if (dynamicSet == sweep::kWizardSets) {
-        s.quantity = linetypes::exportedSweep(t.file.swept);
+        s.quantity = t.file.quantity;
         if (!s.quantity)
             return refused("emcalc-cli line: the matrix CSV does not name a quantity its nine sets sweep (\"" +
                            t.file.swept + "\")");
