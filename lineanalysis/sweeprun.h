@@ -9,12 +9,13 @@
 
 #include "linetask.h"
 #include "linetypes.h"
+#include "resultfile.h"
 
 namespace sweep {
 constexpr int16_t kLength = 0;        // dynamicSet: the line length is swept
 constexpr int16_t kFrequency = 1;     // the frequency is swept
 constexpr int16_t kWizardSets = -10;  // the wizard's nine matrix sets, set k - 1 at step k
-constexpr int kSteps = 9;
+constexpr int kSteps = results::kSteps;
 constexpr int kMiddleStep = 5;        // the step whose values are the ones entered
 }  // namespace sweep
 
