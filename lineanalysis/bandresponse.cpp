@@ -91,13 +91,17 @@ bool voltagesAt(const LineTask& task, double f, Point& out) {
     return finite(out.nearEnd) && finite(out.farEnd);
 }
 
-Status response(const LineTask& task, const Range& r, std::vector<Point>& points) {
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points, Progress* progress) {
     if (!valid(r)) return Status::badRange;
+    const std::vector<double> fs = frequencies(r);
+    if (progress) progress->begin(1, int64_t(fs.size()));
     std::vector<Point> result;
-    for (double f : frequencies(r)) {
+    for (double f : fs) {
+        if (stopRequested(progress)) return Status::stopped;
         Point p;
         if (!voltagesAt(task, f, p)) return Status::unreasonable;
         result.push_back(p);
+        advance(progress);
     }
     points = std::move(result);
     return Status::ok;

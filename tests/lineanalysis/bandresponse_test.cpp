@@ -252,3 +252,26 @@ TEST(BandResponse, LineWithoutSolutionAndZeroVoltagesAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A band watched by a progress: it reaches its end with the last frequency, the same points
+// as unwatched; asked to stop, it stops and leaves the points it was given as they were.
+TEST(BandResponse, AWatchedBandReachesItsEndAndStopsWhenAsked) {
+    const LineTask task = withMatrices(testlines::single(250e-9f, 100e-12f, 1.0f, 50e6f));
+    const band::Range r{1e6, 1e8, 21, true};
+    std::vector<band::Point> unwatched, watched;
+    ASSERT_EQ(band::response(task, r, unwatched), band::Status::ok);
+    Progress progress;
+    ASSERT_EQ(band::response(task, r, watched, &progress), band::Status::ok);
+    EXPECT_EQ(progress.state().fraction, 1.0);
+    ASSERT_EQ(watched.size(), unwatched.size());
+    for (size_t k = 0; k < watched.size(); ++k) EXPECT_EQ(watched[k].farEnd, unwatched[k].farEnd) << k;
+
+    Progress stopping;
+    stopping.cancel();
+    EXPECT_EQ(band::response(task, r, watched, &stopping), band::Status::stopped);
+    EXPECT_EQ(watched.size(), unwatched.size());
+}
+
+}  // namespace
