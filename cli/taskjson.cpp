@@ -119,7 +119,7 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
             }
             file.matrices = sets.sets;
             file.swept = sets.swept;
-            file.quantity = linetypes::exportedSweep(sets.swept);
+            file.quantity = sets.quantity;
         } else {
             file.matrices.L.push_back(sets.sets.L[set - 1]);
             file.matrices.C.push_back(sets.sets.C[set - 1]);

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "bandaxes.h"
-#include "busy.h"
+#include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
 #include "linemessages.h"
@@ -37,8 +37,7 @@ QString number(double v) { return QString::fromStdString(numtext::formatDouble(v
 QString brief(double v) { return QString::number(v, 'g', 6); }
 QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// The window computes on the GUI thread: a band of this many points, nine conductors,
-// takes about a second.
+// A band of this many points, nine conductors, takes about a second.
 constexpr int kMostPoints = 10001;
 
 }  // namespace
@@ -104,12 +103,13 @@ void bandwindow::compute() {
     if (!band::valid(r))
         return ui::showMessage(this, QStringLiteral("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints),
                                QStringLiteral("error"), ui::Icon::Exclamation);
+    // Off the GUI thread, with its progress and "取消": a long band takes a few seconds.
     std::vector<band::Point> points;
-    band::Status status;
-    {
-        ui::BusyCursor busy;  // a long band takes a moment
-        status = band::response(task_, r, points);
-    }
+    band::Status status = band::Status::stopped;
+    const RunEnd end = runCalculation(
+        this, [&points, &status, task = task_, r](Progress& p) { status = band::response(task, r, points, &p); });
+    // Abandoned: the band shown before stays.
+    if (end != RunEnd::finished || status == band::Status::stopped) return;
     if (status != band::Status::ok)
         return ui::showMessage(this, u(linemessages::text(linemessages::Code::unreasonableLine)),
                                QStringLiteral("error"), ui::Icon::Exclamation);
@@ -118,6 +118,11 @@ void bandwindow::compute() {
     csv_ = band::csvRun(task_, points_);
     readout_->clear();
     draw();
+}
+
+void bandwindow::closeEvent(QCloseEvent* event) {
+    abandonCalculation(this);
+    QWidget::closeEvent(event);
 }
 
 void bandwindow::followRun(const SweepRun& run) {

@@ -33,6 +33,8 @@ class bandwindow : public QWidget {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Closed during a computation: the computation is abandoned.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Reads the band from the texts and computes it for the run's task.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -267,6 +268,30 @@ TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
     EXPECT_EQ(svgText.find("<image"), std::string::npos);  // drawn, not a bitmap
     EXPECT_NE(svgText.find("电压幅值"), std::string::npos);
     EXPECT_NE(action(w, "actionPrint"), nullptr);
+}
+
+// The band is computed off the GUI thread by the windows' shared worker. Closed as soon as
+// the event loop answers during a long band, the window ends up hidden with either the band
+// it had (the computation abandoned) or the whole new one, never a part, whichever way the
+// threads ran.
+TEST_F(BandWindowTest, ClosingTheWindowDuringAComputationAbandonsIt) {
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    setBand(w, "1e6", "1e8", "11");
+    const std::vector<band::Point> before = w->points();
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    setBand(w, "1e5", "1e9", "10001");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(uitest::messages().empty());
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("progressDialog")), nullptr);
+    if (w->points().size() == before.size()) {
+        for (size_t k = 0; k < before.size(); ++k) EXPECT_EQ(w->points()[k].farEnd, before[k].farEnd) << k;
+    } else {
+        ASSERT_EQ(w->points().size(), 10001u);
+        band::Point last;
+        ASSERT_TRUE(band::voltagesAt(task(), 1e9, last));
+        EXPECT_EQ(w->points().back().farEnd, last.farEnd);
+    }
 }
 
 TEST_F(BandWindowTest, ALineWithoutSolutionIsReported) {
