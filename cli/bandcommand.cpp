@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bandresponse.h"
+#include "language.h"
 #include "linemessages.h"
 #include "numtext.h"
 #include "taskjson.h"
@@ -22,7 +23,7 @@ Outcome runBand(const std::string& path, const band::Range& range) {
     if (!notNegative(task, "band", message)) return refused(message);
     std::vector<band::Point> points;
     if (band::response(task, range, points) != band::Status::ok)
-        return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
+        return refused(language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)).toStdString());
     std::ostringstream out;
     exchange::writeBandCsv(out, band::csvRun(task, points));
     return {kDone, out.str(), {}};

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bandcommand.h"
+#include "language.h"
 #include "bandresponse.h"
 #include "linecsv.h"
 #include "linemessages.h"
@@ -34,7 +35,7 @@ Outcome runLine(const std::string& path, int16_t dynamicSet) {
         s.titleSuffix = s.quantity->titleSuffix;
     }
     const SweepRun run = runsweep(t.task, s, t.sets);
-    if (!run.solved) return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
+    if (!run.solved) return refused(language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)).toStdString());
     std::ostringstream out;
     exchange::writeLineCsv(out, lineRun(run));
     return {kDone, out.str(), {}};
@@ -81,7 +82,7 @@ Outcome runTouchstone(const std::string& path, const TouchstoneBand& band, const
     switch (linetouchstone(task, band.frequencies(), band.z0, s)) {
     case TouchstoneStatus::ok: break;
     case TouchstoneStatus::notFinite:
-        return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
+        return refused(language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)).toStdString());
     case TouchstoneStatus::inaccurate:
         return refused("emcalc-cli touchstone: the S-parameters of this line cannot be computed accurately "
                        "(not reciprocal or not passive to 1e-9); nothing was written");

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include "cliio.h"
+#include "language.h"
 #include "elementorder.h"
 #include "linemessages.h"
 #include "matrixcsvread.h"
@@ -143,7 +144,7 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
 bool enterTask(const TaskFile& file, LineTask& task, std::vector<StepMatrices>& sets, std::string& message) {
     using linemessages::Code;
     const auto say = [&](Code code) {
-        message = std::string(linemessages::text(code));
+        message = language::translated("linemessages", linemessages::text(code)).toStdString();
         return false;
     };
     task = taskentry::newLineTask();

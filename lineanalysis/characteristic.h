@@ -8,6 +8,7 @@
 // per volt on it with all others at 0 V (positive), C(i,j) the charge on i per volt on
 // j (negative). Both L and C must be symmetric positive definite.
 #include <Eigen/Dense>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,15 +58,20 @@ enum class Status {
 // Zc = C^(-1/2)·(C^(1/2)·L·C^(1/2))^(1/2)·C^(-1/2); the symmetric parts of L and C are used.
 Status figures(const Eigen::MatrixXd& L, const Eigen::MatrixXd& C, Figures& out);
 
+// The words of the lines below, each a marked Chinese text, in the language wanted: the
+// default keeps them Chinese, as the command line's summary and the export comments have them.
+using Say = std::function<std::string(const char* chinese)>;
+inline const Say kChinese = [](const char* chinese) { return std::string(chinese); };
+
 // The figures as text lines with their units: what the wizards' dialog shows, the
 // command line's summary prints and the matrix export writes as comments.
-std::vector<std::string> summaryLines(const Figures& f);
+std::vector<std::string> summaryLines(const Figures& f, const Say& say = kChinese);
 // When the matrices have no figures.
-std::string unreasonableLine();
+std::string unreasonableLine(const Say& say = kChinese);
 
 // The figures of every set of a wizard's run, each set headed by its number and swept
 // value when there are several.
-std::vector<std::string> runFigures(const exchange::MatrixRun& run);
+std::vector<std::string> runFigures(const exchange::MatrixRun& run, const Say& say = kChinese);
 
 // The modes of the lossless line as its exact SPICE model takes them: the real
 // transformation T of the modal voltages to the conductors' (V = T·Vm, and Im = Tᵀ·I for

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "bandaxes.h"
+#include "language.h"
 #include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
@@ -35,7 +36,6 @@ const QColor kGrid(160, 160, 160);
 
 QString number(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 QString brief(double v) { return QString::number(v, 'g', 6); }
-QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // A band of this many points, nine conductors, takes about a second.
 constexpr int kMostPoints = 10001;
@@ -44,7 +44,7 @@ constexpr int kMostPoints = 10001;
 
 bandwindow::bandwindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("bandWindow"));
-    setWindowTitle(QStringLiteral("频率特性"));
+    setWindowTitle(tr("频率特性"));
     setFixedSize(800, 640);
     setMouseTracking(true);
 
@@ -60,10 +60,10 @@ bandwindow::bandwindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         box->setGeometry(x + w, 12, 110, 24);
         return box;
     };
-    start_ = field("TextStart", QStringLiteral("起始频率(赫兹)"), 10, 100);
-    stop_ = field("TextStop", QStringLiteral("终止频率(赫兹)"), 230, 100);
-    count_ = field("TextPoints", QStringLiteral("点数"), 450, 40);
-    auto* go = new QPushButton(QStringLiteral("计 算"), this);
+    start_ = field("TextStart", tr("起始频率(赫兹)"), 10, 100);
+    stop_ = field("TextStop", tr("终止频率(赫兹)"), 230, 100);
+    count_ = field("TextPoints", tr("点数"), 450, 40);
+    auto* go = new QPushButton(tr("计 算"), this);
     go->setObjectName(QStringLiteral("CommandBand"));
     go->setGeometry(620, 10, 80, 28);
     connect(go, &QPushButton::clicked, this, &bandwindow::compute);
@@ -72,11 +72,11 @@ bandwindow::bandwindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     readout_->setGeometry(10, 612, 780, 22);
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    connect(ui::windowAction(this, QStringLiteral("actionCopy"), QStringLiteral("复制"), QKeySequence::Copy),
+    connect(ui::windowAction(this, QStringLiteral("actionCopy"), tr("复制"), QKeySequence::Copy),
             &QAction::triggered, this, [this] {
                 if (!points_.empty()) QApplication::clipboard()->setText(QString::fromStdString(csvText()));
             });
-    connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
+    connect(ui::windowAction(this, QStringLiteral("actionExportData"), tr("导出数据…")),
             &QAction::triggered, this, &bandwindow::exportData);
     ui::addPlotActions(this, canvas_, [this] { return plotArea(); });
 }
@@ -101,8 +101,8 @@ void bandwindow::compute() {
     band::Range r{start.value_or(0), stop.value_or(0), band::pointCount(count.value_or(0), kMostPoints),
                   true};
     if (!band::valid(r))
-        return ui::showMessage(this, QStringLiteral("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints),
-                               QStringLiteral("error"), ui::Icon::Exclamation);
+        return ui::showMessage(this, tr("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints),
+                               tr("error"), ui::Icon::Exclamation);
     // Off the GUI thread, with its progress and "取消": a long band takes a few seconds.
     std::vector<band::Point> points;
     band::Status status = band::Status::stopped;
@@ -111,8 +111,8 @@ void bandwindow::compute() {
     // Abandoned: the band shown before stays.
     if (end != RunEnd::finished || status == band::Status::stopped) return;
     if (status != band::Status::ok)
-        return ui::showMessage(this, u(linemessages::text(linemessages::Code::unreasonableLine)),
-                               QStringLiteral("error"), ui::Icon::Exclamation);
+        return ui::showMessage(this, language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)),
+                               tr("error"), ui::Icon::Exclamation);
     range_ = r;
     points_ = std::move(points);
     csv_ = band::csvRun(task_, points_);
@@ -156,8 +156,8 @@ void bandwindow::draw() {
         QString title;
     };
     const Panel panels[2] = {
-        {kMagTop, kMagBottom, mag, QStringLiteral("电压幅值 (dB, 20·lg|V|/1V), 导线 %1").arg(csv_.conductor)},
-        {kPhaseTop, kPhaseBottom, phase, QStringLiteral("电压幅角 (°)")}};
+        {kMagTop, kMagBottom, mag, tr("电压幅值 (dB, 20·lg|V|/1V), 导线 %1").arg(csv_.conductor)},
+        {kPhaseTop, kPhaseBottom, phase, tr("电压幅角 (°)")}};
     for (const Panel& p : panels) {
         auto y = [&](double v) {
             return p.bottom - (v - p.axis.lo) / (p.axis.hi - p.axis.lo) * (p.bottom - p.top);
@@ -188,9 +188,9 @@ void bandwindow::draw() {
             }
         }
     }
-    canvas_->printAt(kRight - 120, kPhaseBottom + 4, QStringLiteral("频率 (赫兹)"));
-    canvas_->printAt(kRight - 200, kMagTop - 22, QStringLiteral("— 近端"), kNear);
-    canvas_->printAt(kRight - 100, kMagTop - 22, QStringLiteral("— 远端"), kFar);
+    canvas_->printAt(kRight - 120, kPhaseBottom + 4, tr("频率 (赫兹)"));
+    canvas_->printAt(kRight - 200, kMagTop - 22, tr("— 近端"), kNear);
+    canvas_->printAt(kRight - 100, kMagTop - 22, tr("— 远端"), kFar);
 }
 
 void bandwindow::mouseMoveEvent(QMouseEvent* event) {
@@ -206,7 +206,7 @@ void bandwindow::readAt(double px) {
         std::min_element(points_.begin(), points_.end(), [f](const band::Point& a, const band::Point& b) {
             return std::abs(std::log(a.f / f)) < std::abs(std::log(b.f / f));
         });
-    readout_->setText(QStringLiteral("f = %1 赫兹   近端 %2 dB %3°   远端 %4 dB %5°")
+    readout_->setText(tr("f = %1 赫兹   近端 %2 dB %3°   远端 %4 dB %5°")
                           .arg(brief(nearest->f), brief(band::decibels(nearest->nearEnd)),
                                brief(band::degrees(nearest->nearEnd)), brief(band::decibels(nearest->farEnd)),
                                brief(band::degrees(nearest->farEnd))));
@@ -221,7 +221,7 @@ std::string bandwindow::csvText() const {
 void bandwindow::exportData() {
     if (points_.empty()) return;
     const ui::SaveChoice choice =
-        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")});
+        ui::askSaveFile(this, tr("导出数据"), {tr("CSV 数据表 (*.csv)")});
     if (choice.path.isEmpty()) return;
     const std::string s = csvText();
     if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))

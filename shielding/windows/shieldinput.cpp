@@ -1,6 +1,7 @@
 #include "shieldinput.h"
 
 #include "busy.h"
+#include "language.h"
 #include "controls.h"
 #include "materiallist.h"
 #include "messagebox.h"
@@ -8,10 +9,6 @@
 #include "showresult.h"
 
 namespace shieldwin {
-
-namespace {
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* source,
                shielding::Source sourceChoice, const std::vector<const QLineEdit*>& boxes,
@@ -25,7 +22,7 @@ void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* 
     }();
     if (answer.refusal) {
         const shielding::Message r = shielding::message(which, *answer.refusal);
-        ui::showMessage(calculator, text(r.text), text(r.title),
+        ui::showMessage(calculator, language::translated("shielding", r.text), language::translated("topic", r.title),
                         r.icon == shielding::MessageIcon::question ? ui::Icon::Question : ui::Icon::Exclamation);
         return;
     }

@@ -30,7 +30,6 @@ constexpr KindTexts kTexts[3] = {
 };
 
 const wizard::Description& described() { return wizard::description(linetypes::Wizard::wire); }
-QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString named(const char* base, int k) { return ui::arrayName(QString::fromLatin1(base), k); }
 
 QString plain(double v) { return QString::fromStdString(numtext::formatDouble(v)); }

@@ -1,11 +1,13 @@
 #include "characteristicdialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "characteristic.h"
 #include "matrixexporter.h"
 #include "resultactions.h"
 
@@ -30,6 +32,15 @@ void CharacteristicDialog::showLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));
 }
 
+namespace {
+// The figures in the language installed; the run's own are Chinese, as its exports write them.
+std::vector<std::string> shownFigures(const exchange::MatrixRun& run) {
+    return characteristic::runFigures(run, [](const char* chinese) {
+        return QCoreApplication::translate("characteristic", chinese).toStdString();
+    });
+}
+}  // namespace
+
 void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
     QAction* action =
         ui::windowAction(window, QStringLiteral("actionCharacteristic"), CharacteristicDialog::tr("特性参数…"));
@@ -42,13 +53,13 @@ void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
         // One dialog per window.
         CharacteristicDialog* dialog = dialogOf();
         if (!dialog) dialog = new CharacteristicDialog(window);
-        dialog->showLines(run.figures);
+        dialog->showLines(shownFigures(run));
         dialog->show();
         dialog->raise();
     });
     // An open dialog shows the figures of the run just made, not of an earlier one.
     QObject::connect(exporter, &MatrixExporter::runChanged, window, [exporter, dialogOf] {
         if (CharacteristicDialog* dialog = dialogOf(); dialog && dialog->isVisible())
-            dialog->showLines(exporter->run().figures);
+            dialog->showLines(shownFigures(exporter->run()));
     });
 }
