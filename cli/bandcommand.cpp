@@ -23,7 +23,9 @@ Outcome runBand(const std::string& path, const band::Range& range) {
     if (!notNegative(task, "band", message)) return refused(message);
     std::vector<band::Point> points;
     if (band::response(task, range, points) != band::Status::ok)
-        return refused(language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)).toStdString());
+        return refused(
+            language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine))
+                .toStdString());
     std::ostringstream out;
     exchange::writeBandCsv(out, band::csvRun(task, points));
     return {kDone, out.str(), {}};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "materials.h"
 #include "language.h"
+#include "materials.h"
 #include "numtext.h"
 #include "shieldcalc.h"
 #include "shieldmessages.h"
@@ -102,7 +102,10 @@ int shieldCommand(const QStringList& arguments) {
         entry.metals.push_back(metal);
     }
     const shielding::ShieldAnswer answer = shielding::shieldcompute(*chosen, entry);
-    if (answer.refusal) return deliver(c, refused(language::translated("shielding", shielding::message(*chosen, *answer.refusal).text).toStdString()));
+    if (answer.refusal)
+        return deliver(
+            c, refused(language::translated("shielding", shielding::message(*chosen, *answer.refusal).text)
+                           .toStdString()));
     return deliver(c, {kDone, (c.parser.isSet(raw) ? answer.raw : answer.shown) + "\n", {}});
 }
 

@@ -1,17 +1,16 @@
 #include "taskjson.h"
 
-#include <cmath>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 #include "cliio.h"
-#include "language.h"
 #include "elementorder.h"
+#include "language.h"
 #include "linemessages.h"
 #include "matrixcsvread.h"
 #include "numtext.h"

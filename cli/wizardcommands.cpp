@@ -1,7 +1,6 @@
 #include "wizardcommands.h"
 
 #include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -10,9 +9,9 @@
 #include <stdexcept>
 
 #include "datafiles.h"
+#include "language.h"
 #include "linetypes.h"
 #include "matrixcsv.h"
-#include "language.h"
 #include "rlgc.h"
 #include "stagedfile.h"
 #include "wizardmessages.h"

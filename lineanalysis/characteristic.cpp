@@ -1,11 +1,10 @@
 #include "characteristic.h"
 
-#include "trmark.h"
-
 #include <cmath>
 
 #include "numtext.h"
 #include "runcomments.h"
+#include "trmark.h"
 
 namespace characteristic {
 
@@ -157,8 +156,9 @@ std::vector<std::string> summaryLines(const Figures& f, const Say& say) {
     for (size_t k = 0; k < f.modes.size(); ++k) {
         const Mode& m = f.modes[k];
         const std::string mode = say(EMCALC_TR("characteristic", "模式")) + std::to_string(k + 1) + ": ";
-        lines.push_back(mode + "v = " + number(m.velocity) + " m/s, εr,eff = " +
-                        number(m.effectivePermittivity) + ", " + say(EMCALC_TR("characteristic", "时延 = ")) + number(m.delay * 1e9) + " ns/m");
+        lines.push_back(mode + "v = " + number(m.velocity) +
+                        " m/s, εr,eff = " + number(m.effectivePermittivity) + ", " +
+                        say(EMCALC_TR("characteristic", "时延 = ")) + number(m.delay * 1e9) + " ns/m");
     }
     lines.push_back(say(EMCALC_TR("characteristic", "特性阻抗矩阵 Zc (Ω):")));
     for (int i = 0; i < f.n; ++i)
@@ -177,17 +177,20 @@ std::vector<std::string> summaryLines(const Figures& f, const Say& say) {
         lines.push_back("Zcomm = " + number(p.Zcomm) + " Ω");
         return lines;
     }
-    lines.push_back(say(EMCALC_TR("characteristic", "两导体不对称, 无奇模/偶模阻抗; 各模式的电压分布与模式阻抗:")));
+    lines.push_back(
+        say(EMCALC_TR("characteristic", "两导体不对称, 无奇模/偶模阻抗; 各模式的电压分布与模式阻抗:")));
     for (size_t k = 0; k < p.modeImpedance.size(); ++k) {
         std::string pattern;
         for (double v : p.modeVoltages[k]) pattern += (pattern.empty() ? "" : ", ") + number(v);
-        lines.push_back(say(EMCALC_TR("characteristic", "模式")) + std::to_string(k + 1) + ": V = (" + pattern +
-                        "), Zm = " + number(p.modeImpedance[k]) + " Ω");
+        lines.push_back(say(EMCALC_TR("characteristic", "模式")) + std::to_string(k + 1) + ": V = (" +
+                        pattern + "), Zm = " + number(p.modeImpedance[k]) + " Ω");
     }
     return lines;
 }
 
-std::string unreasonableLine(const Say& say) { return say(EMCALC_TR("characteristic", "L 或 C 不是对称正定矩阵, 无特性参数")); }
+std::string unreasonableLine(const Say& say) {
+    return say(EMCALC_TR("characteristic", "L 或 C 不是对称正定矩阵, 无特性参数"));
+}
 
 std::vector<std::string> runFigures(const exchange::MatrixRun& run, const Say& say) {
     std::vector<std::string> lines;

@@ -10,12 +10,12 @@ constexpr SweptQuantity kRibbonSweeps[] = {swept::ribbonSpacing, swept::ribbonIn
 constexpr SweptQuantity kWireSweeps[] = {swept::wirePermittivity, swept::wireRadius};
 
 constexpr std::array<LineType, 3> kTypes{{
-    {Wizard::pcb, "pcb", EMCALC_TR("linetypes", "PCB线CL矩阵"), "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det", EMCALC_TR("linetypes", "动态分析量:PCB线参量"),
-     kPcbSweeps},
-    {Wizard::ribbon, "ribbon", EMCALC_TR("linetypes", "扁平线CL矩阵"), "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det",
-     EMCALC_TR("linetypes", "动态分析量:扁线参量"), kRibbonSweeps},
-    {Wizard::wire, "wire", EMCALC_TR("linetypes", "常规传输线CL矩阵"), "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det",
-     EMCALC_TR("linetypes", "动态分析量:常规线参量"), kWireSweeps},
+    {Wizard::pcb, "pcb", EMCALC_TR("linetypes", "PCB线CL矩阵"), "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det",
+     EMCALC_TR("linetypes", "动态分析量:PCB线参量"), kPcbSweeps},
+    {Wizard::ribbon, "ribbon", EMCALC_TR("linetypes", "扁平线CL矩阵"), "forminput_bian", "c:\\bian_L.det",
+     "c:\\bian_c.det", EMCALC_TR("linetypes", "动态分析量:扁线参量"), kRibbonSweeps},
+    {Wizard::wire, "wire", EMCALC_TR("linetypes", "常规传输线CL矩阵"), "Form1_chang", "c:\\chang_L.det",
+     "c:\\chang_c.det", EMCALC_TR("linetypes", "动态分析量:常规线参量"), kWireSweeps},
 }};
 
 }  // namespace

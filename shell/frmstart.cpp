@@ -64,6 +64,5 @@ void frmstart::confirm() {
         ui::window(QStringLiteral("forminput"))->show();
     }
     if (!opt1_->isChecked() && !opt2_->isChecked())
-        ui::showMessage(this, tr("请任意选择一种情况!"), tr("电磁兼容计算程序"),
-                        ui::Icon::Question);
+        ui::showMessage(this, tr("请任意选择一种情况!"), tr("电磁兼容计算程序"), ui::Icon::Question);
 }

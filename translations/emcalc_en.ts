@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>    多根导体和一      无界理想平板</source>
-        <translation>Wires above an infinite ground plane</translation>
+        <translation>Wires above a ground plane</translation>
     </message>
     <message>
         <source>常规传输线CL矩阵向导</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>输出电感和电容矩阵</source>
-        <translation>Inductance and capacitance matrices</translation>
+        <translation>L and C matrices</translation>
     </message>
     <message>
         <source>单位长度电感矩阵</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>输出电感和电容矩阵</source>
-        <translation>Inductance and capacitance matrices</translation>
+        <translation>L and C matrices</translation>
     </message>
     <message>
         <source>L矩阵</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>根据以上输入参数，屏效为：</source>
-        <translation>With these inputs, the shielding effectiveness is:</translation>
+        <translation>Shielding effectiveness:</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -327,19 +327,19 @@
     </message>
     <message>
         <source>长方体的尺寸参数：</source>
-        <translation>Enclosure dimensions:</translation>
+        <translation>Length, width, height:</translation>
     </message>
     <message>
         <source>长a(cm)</source>
-        <translation>Length a (cm)</translation>
+        <translation>a (cm)</translation>
     </message>
     <message>
         <source>宽b(cm)</source>
-        <translation>Width b (cm)</translation>
+        <translation>b (cm)</translation>
     </message>
     <message>
         <source>高h(cm)</source>
-        <translation>Height h (cm)</translation>
+        <translation>h (cm)</translation>
     </message>
     <message>
         <source>返 回</source>
@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>矩形孔</source>
-        <translation>Rectangular holes</translation>
+        <translation>Rectangular</translation>
     </message>
     <message>
         <source>圆形孔</source>
-        <translation>Circular holes</translation>
+        <translation>Circular</translation>
     </message>
     <message>
         <source>确 定</source>
@@ -498,11 +498,11 @@
     </message>
     <message>
         <source>起始频率(赫兹)</source>
-        <translation>Start frequency (Hz)</translation>
+        <translation>Start (Hz)</translation>
     </message>
     <message>
         <source>终止频率(赫兹)</source>
-        <translation>Stop frequency (Hz)</translation>
+        <translation>Stop (Hz)</translation>
     </message>
     <message>
         <source>点数</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>对数分布</source>
-        <translation>Logarithmic spacing</translation>
+        <translation>Log spacing</translation>
     </message>
     <message>
         <source>参考阻抗(欧)</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>起始频率(赫兹)</source>
-        <translation>Start frequency (Hz)</translation>
+        <translation>Start (Hz)</translation>
     </message>
     <message>
         <source>终止频率(赫兹)</source>
-        <translation>Stop frequency (Hz)</translation>
+        <translation>Stop (Hz)</translation>
     </message>
     <message>
         <source>点数</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>参 考 导 线 的 转 折 频 率  R0FREQ(赫兹)</source>
-        <translation>Reference conductor corner frequency R0FREQ (Hz)</translation>
+        <translation>Reference corner frequency R0FREQ (Hz)</translation>
     </message>
     <message>
         <source>传 输 线 频 率  F(赫兹)</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>导线型号及CL矩阵向导...</source>
-        <translation>Line type and L/C matrix wizard...</translation>
+        <translation>Line type and wizard...</translation>
     </message>
     <message>
         <source>确 定</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>导线</source>
-        <translation>Conductor</translation>
+        <translation>Wire</translation>
     </message>
     <message>
         <source>直流阻抗    RDC</source>
@@ -735,19 +735,19 @@
     </message>
     <message>
         <source>信号源的实部    VSR</source>
-        <translation>Source voltage, real part VSR</translation>
+        <translation>Source, real VSR</translation>
     </message>
     <message>
         <source>信号源的虚部    VSI</source>
-        <translation>Source voltage, imaginary part VSI</translation>
+        <translation>Source, imag. VSI</translation>
     </message>
     <message>
         <source>负载上的电压源的实部    VLR</source>
-        <translation>Load voltage, real part VLR</translation>
+        <translation>Load, real VLR</translation>
     </message>
     <message>
         <source>负载上的电压源的虚部    VLI</source>
-        <translation>Load voltage, imaginary part VLI</translation>
+        <translation>Load, imag. VLI</translation>
     </message>
     <message>
         <source>上 一 个</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>元 素</source>
-        <translation>Element</translation>
+        <translation>Elem.</translation>
     </message>
     <message>
         <source>实 部</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>计 算 N*N 通 用 电 容 矩 阵</source>
-        <translation>Computes the N×N generalised capacitance matrix</translation>
+        <translation>N×N generalised C matrix</translation>
     </message>
     <message>
         <source>及 (N-1)*(N-1) 传 输 线 电 容 和 电 感 矩阵</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>电磁兼容屏蔽效能计算(1.0版)</source>
-        <translation>EMC shielding effectiveness (version 1.0)</translation>
+        <translation>EMC Shielding, version 1.0</translation>
     </message>
     <message>
         <source>确 定</source>
@@ -949,7 +949,7 @@
     <name>linetypes</name>
     <message>
         <source>PCB线CL矩阵</source>
-        <translation>PCB lands: L and C matrices</translation>
+        <translation>PCB lands</translation>
     </message>
     <message>
         <source>动态分析量:PCB线参量</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>扁平线CL矩阵</source>
-        <translation>Ribbon cable: L and C matrices</translation>
+        <translation>Ribbon cable</translation>
     </message>
     <message>
         <source>动态分析量:扁线参量</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>常规传输线CL矩阵</source>
-        <translation>Wire lines: L and C matrices</translation>
+        <translation>Wire lines</translation>
     </message>
     <message>
         <source>动态分析量:常规线参量</source>
@@ -1000,7 +1000,7 @@
     <name>outputform</name>
     <message>
         <source>近端电压幅值</source>
-        <translation>Near-end magnitude</translation>
+        <translation>Near-end |V|</translation>
     </message>
     <message>
         <source>近端电压幅角</source>
@@ -1008,7 +1008,7 @@
     </message>
     <message>
         <source>远端电压幅值</source>
-        <translation>Far-end magnitude</translation>
+        <translation>Far-end |V|</translation>
     </message>
     <message>
         <source>远端电压幅角</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>动态分析</source>
-        <translation>Dynamic analysis</translation>
+        <translation>Sweep</translation>
     </message>
     <message>
         <source>导出数据…</source>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>在高阻抗电场源的近场情况</source>
-        <translation>High-impedance electric source, near field</translation>
+        <translation>High-impedance electric source</translation>
     </message>
     <message>
         <source>--请选择--</source>

@@ -43,14 +43,15 @@ QString code(Language language) {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("zh");
 }
 
-void install(Language language) {
+void install(Language language, Texts texts) {
     for (const auto& t : translators()) QCoreApplication::removeTranslator(t.get());
     translators().clear();
     if (language == Language::English) {
         add(QStringLiteral("emcalc_en"), QStringLiteral(":/i18n"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     } else {
-        add(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (texts == Texts::oursAndQts)
+            add(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     }
     installed = language;

@@ -21,10 +21,14 @@ Language fromSystem();
 std::optional<Language> fromCode(const QString& code);
 QString code(Language language);
 
+// Whose texts a program takes in its language: the windows take Qt's own buttons and dialogs
+// too (Qt's Chinese; its English is the untranslated text); the command line keeps Qt's
+// usage messages in English, as its help is.
+enum class Texts { ours, oursAndQts };
+
 // Loads the translations of the language into the running application, replacing those
-// of an earlier call: ours for English, Qt's own for its buttons and dialogs in Chinese.
-// Needs an application object.
-void install(Language language);
+// of an earlier call. Needs an application object.
+void install(Language language, Texts texts = Texts::oursAndQts);
 
 // A text of a Qt-free table, marked there with EMCALC_TR(context, source), in the language
 // installed.

@@ -1,7 +1,7 @@
 #include "calculationrun.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -71,7 +71,9 @@ ActiveRun* active = nullptr;  // at most one: the program waits on it modally
 
 QString passText(const Progress::State& s) {
     if (s.passes <= 1) return QCoreApplication::translate("ui", "正在计算……");
-    return QCoreApplication::translate("ui", "正在计算 %1 组参数,已完成 %2 组……").arg(s.passes).arg(s.passesDone);
+    return QCoreApplication::translate("ui", "正在计算 %1 组参数,已完成 %2 组……")
+        .arg(s.passes)
+        .arg(s.passesDone);
 }
 
 }  // namespace

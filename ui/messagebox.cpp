@@ -34,7 +34,8 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, Ico
 }
 
 void showFileError(QWidget* parent) {
-    showMessage(parent, QCoreApplication::translate("ui", "文件读写错误"), QCoreApplication::translate("ui", "error"), Icon::Critical);
+    showMessage(parent, QCoreApplication::translate("ui", "文件读写错误"),
+                QCoreApplication::translate("ui", "error"), Icon::Critical);
 }
 
 void setMessageInterceptor(std::function<void(const Message&)> f) { interceptor() = std::move(f); }

@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "bandaxes.h"
-#include "language.h"
 #include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
+#include "language.h"
 #include "linemessages.h"
 #include "messagebox.h"
 #include "numtext.h"
@@ -76,8 +76,8 @@ bandwindow::bandwindow(QWidget* owner) : QWidget(owner, Qt::Window) {
             &QAction::triggered, this, [this] {
                 if (!points_.empty()) QApplication::clipboard()->setText(QString::fromStdString(csvText()));
             });
-    connect(ui::windowAction(this, QStringLiteral("actionExportData"), tr("导出数据…")),
-            &QAction::triggered, this, &bandwindow::exportData);
+    connect(ui::windowAction(this, QStringLiteral("actionExportData"), tr("导出数据…")), &QAction::triggered,
+            this, &bandwindow::exportData);
     ui::addPlotActions(this, canvas_, [this] { return plotArea(); });
 }
 
@@ -101,8 +101,8 @@ void bandwindow::compute() {
     band::Range r{start.value_or(0), stop.value_or(0), band::pointCount(count.value_or(0), kMostPoints),
                   true};
     if (!band::valid(r))
-        return ui::showMessage(this, tr("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints),
-                               tr("error"), ui::Icon::Exclamation);
+        return ui::showMessage(this, tr("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints), tr("error"),
+                               ui::Icon::Exclamation);
     // Off the GUI thread, with its progress and "取消": a long band takes a few seconds.
     std::vector<band::Point> points;
     band::Status status = band::Status::stopped;
@@ -111,8 +111,10 @@ void bandwindow::compute() {
     // Abandoned: the band shown before stays.
     if (end != RunEnd::finished || status == band::Status::stopped) return;
     if (status != band::Status::ok)
-        return ui::showMessage(this, language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)),
-                               tr("error"), ui::Icon::Exclamation);
+        return ui::showMessage(
+            this,
+            language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)),
+            tr("error"), ui::Icon::Exclamation);
     range_ = r;
     points_ = std::move(points);
     csv_ = band::csvRun(task_, points_);
@@ -220,8 +222,7 @@ std::string bandwindow::csvText() const {
 
 void bandwindow::exportData() {
     if (points_.empty()) return;
-    const ui::SaveChoice choice =
-        ui::askSaveFile(this, tr("导出数据"), {tr("CSV 数据表 (*.csv)")});
+    const ui::SaveChoice choice = ui::askSaveFile(this, tr("导出数据"), {tr("CSV 数据表 (*.csv)")});
     if (choice.path.isEmpty()) return;
     const std::string s = csvText();
     if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))

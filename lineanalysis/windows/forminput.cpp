@@ -10,11 +10,11 @@
 #include <QScreen>
 
 #include "busy.h"
-#include "language.h"
 #include "circleshape.h"
 #include "computation.h"
 #include "controls.h"
 #include "datafiles.h"
+#include "language.h"
 #include "linemessages.h"
 #include "linetypes.h"
 #include "messagebox.h"
@@ -122,12 +122,9 @@ void forminput::buildGeneralSection() {
     frame3_ = ui::frame(this, "Frame3", tr("总体及参考导线参数"), {600, 120, 9800, 3120});
     frame3_->setToolTip(tr("导线参数输入区"));
     const QString captions[] = {
-        tr("导 线 总 数 NP1 (包括参考导体在内)"),
-        tr("导 线 长 度 LEN(米)"),
-        tr("要 求 输 出 端 点 电 压 的 导 线 标 号 NOUT"),
-        tr("参 考 导 线 的 直 流 阻 抗  R0(欧/米)"),
-        tr("参 考 导 线 的 转 折 频 率  R0FREQ(赫兹)"),
-        tr("传 输 线 频 率  F(赫兹)"),
+        tr("导 线 总 数 NP1 (包括参考导体在内)"),          tr("导 线 长 度 LEN(米)"),
+        tr("要 求 输 出 端 点 电 压 的 导 线 标 号 NOUT"), tr("参 考 导 线 的 直 流 阻 抗  R0(欧/米)"),
+        tr("参 考 导 线 的 转 折 频 率  R0FREQ(赫兹)"),    tr("传 输 线 频 率  F(赫兹)"),
     };
     const char* names[] = {"TextNP1", "TextLEN", "TextNOUT", "TextR0", "TextR0FREQ", "TextF"};
     const char* initial[] = {"", "", "1", "1.291", "14.218e6", "1e6"};
@@ -150,7 +147,8 @@ void forminput::buildGeneralSection() {
 
     ui::label(frame3_, "Label3", tr("导线型号及CL矩阵向导..."), {7200, 360, 2400, 330});
     QStringList lineTypes;
-    for (const linetypes::LineType& t : linetypes::lineTypes()) lineTypes << language::translated("linetypes", t.combo);
+    for (const linetypes::LineType& t : linetypes::lineTypes())
+        lineTypes << language::translated("linetypes", t.combo);
     combo1_ = ui::comboBox(frame3_, "Combo1", lineTypes, {7200, 780, 2400, 360});
     // Each entry carries its line type's key: what the entry means never depends on its text.
     for (int k = 0; k < combo1_->count(); ++k) combo1_->setItemData(k, u(linetypes::lineTypes()[k].key));
@@ -284,7 +282,8 @@ void forminput::confirmGeneral() {
     const taskentry::GeneralTexts texts{general[0], general[1], general[2],
                                         general[3], general[4], general[5]};
     if (combo1_->currentText().isEmpty() || !taskentry::storeGeneral(task, texts)) {
-        showInputError(language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
     } else {
         nn = task.NP1;
         elementsFrom_.reset();
@@ -319,7 +318,8 @@ void forminput::confirmGeneral() {
 void forminput::forwardConductor() {
     if (task.conductor >= task.N) return;
     if (!taskentry::storeConductor(task, task.conductor, conductorEntry())) {
-        showInputError(language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
         return;
     }
     const auto c = static_cast<int16_t>(task.conductor + 1);
@@ -337,7 +337,8 @@ void forminput::backConductor() {
 void forminput::endConductors() {
     const auto texts = conductorEntry();
     if (!taskentry::conductorComplete(texts)) {
-        showInputError(language::translated("linemessages", linemessages::text(linemessages::Code::enterData)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterData)));
         return;
     }
     // The element being entered, (1, 1) unless the conductor entry is closed a second time.
@@ -367,8 +368,9 @@ bool forminput::sameWrite(const taskentry::MatrixRead& read) {
 }
 
 void forminput::enterElementsAgain() {
-    ui::showMessage(this, language::translated("linemessages", linemessages::text(linemessages::Code::rewritten)), tr("error"),
-                    ui::Icon::Exclamation);
+    ui::showMessage(this,
+                    language::translated("linemessages", linemessages::text(linemessages::Code::rewritten)),
+                    tr("error"), ui::Icon::Exclamation);
     // Nothing of the earlier write stays: every element is read again as it is entered.
     task.L = {};
     task.C = {};
@@ -388,7 +390,8 @@ void forminput::forwardElement() {
     if (e == last) return;
     const auto texts = elementEntry();
     if (!taskentry::elementComplete(texts)) {
-        showInputError(language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
         return;
     }
     const std::array<Element, 2> both{e, nextElement(e, task.N)};
@@ -414,7 +417,8 @@ void forminput::backElement() {
 void forminput::runAnalysis() {
     const auto texts = elementEntry();
     if (!taskentry::elementComplete(texts)) {
-        showInputError(language::translated("linemessages", linemessages::text(linemessages::Code::enterData)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterData)));
         return;
     }
     if (boolen == 1) dynamicSet = sweep::kWizardSets;
@@ -437,7 +441,8 @@ void forminput::runAnalysis() {
     elementTexts_[4]->setText(QString::fromStdString(numtext::formatDouble(run.currentL)));
     elementTexts_[5]->setText(QString::fromStdString(numtext::formatDouble(run.currentC)));
     if (run.status == SweepStatus::Unreasonable)
-        return showInputError(language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)));
+        return showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)));
     showRunResults(this, run.run, files.result);
 }
 

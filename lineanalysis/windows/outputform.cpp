@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "bandwindow.h"
-#include "language.h"
 #include "canvas.h"
 #include "controls.h"
+#include "language.h"
 #include "messagebox.h"
 #include "newtask.h"
 #include "numtext.h"
@@ -50,7 +50,8 @@ QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)
 
 // The swept quantity, as the dynamic plot names it.
 QString sweptQuantity(const Sweep& sweep) {
-    if (sweep.dynamicSet < 0) return sweep.lineType ? language::translated("linetypes", sweep.lineType->plotQuantity) : QString();
+    if (sweep.dynamicSet < 0)
+        return sweep.lineType ? language::translated("linetypes", sweep.lineType->plotQuantity) : QString();
     if (sweep.dynamicSet == sweep::kLength) return outputform::tr("动态分析量:导 线 长 度 L");
     if (sweep.dynamicSet == sweep::kFrequency) return outputform::tr("动态分析量:传 输 线 频 率  F");
     return {};
@@ -77,20 +78,19 @@ outputform::outputform() : ui::Window(tr("多导体传输线频率响应程序")
         const char *label, *caption, *text;
         int labelY, textY;
     };
-    constexpr Row rows[4] = {{"Label1", QT_TRANSLATE_NOOP("outputform", "近端电压幅值"), "Text1", 1320, 1215},
-                             {"Label2", QT_TRANSLATE_NOOP("outputform", "近端电压幅角"), "Text2", 2280, 2160},
-                             {"Label4", QT_TRANSLATE_NOOP("outputform", "远端电压幅值"), "Text3", 3240, 3120},
-                             {"Label3", QT_TRANSLATE_NOOP("outputform", "远端电压幅角"), "Text4", 4200, 4080}};
+    constexpr Row rows[4] = {
+        {"Label1", QT_TRANSLATE_NOOP("outputform", "近端电压幅值"), "Text1", 1320, 1215},
+        {"Label2", QT_TRANSLATE_NOOP("outputform", "近端电压幅角"), "Text2", 2280, 2160},
+        {"Label4", QT_TRANSLATE_NOOP("outputform", "远端电压幅值"), "Text3", 3240, 3120},
+        {"Label3", QT_TRANSLATE_NOOP("outputform", "远端电压幅角"), "Text4", 4200, 4080}};
     for (int r = 0; r < 4; ++r) {
         labels_[r] = ui::label(this, QString::fromUtf8(rows[r].label), tr(rows[r].caption),
                                {360, rows[r].labelY, 1320, 300});
         values_[r] =
             ui::textBox(this, QString::fromUtf8(rows[r].text), QString(), {1680, rows[r].textY, 2040, 375});
     }
-    auto* newTask =
-        ui::button(this, QStringLiteral("Command3"), tr("新任务"), {720, 4800, 1215, 375});
-    auto* plot =
-        ui::button(this, QStringLiteral("Command2"), tr("动态分析"), {2160, 4800, 1215, 375});
+    auto* newTask = ui::button(this, QStringLiteral("Command3"), tr("新任务"), {720, 4800, 1215, 375});
+    auto* plot = ui::button(this, QStringLiteral("Command2"), tr("动态分析"), {2160, 4800, 1215, 375});
 
     connect(back, &QPushButton::clicked, this, [this] { movePage(-1); });
     connect(forward, &QPushButton::clicked, this, [this] { movePage(1); });
@@ -98,11 +98,11 @@ outputform::outputform() : ui::Window(tr("多导体传输线频率响应程序")
     connect(newTask, &QPushButton::clicked, this, [] { startNewTask(); });
 
     ui::makeValuesCopyable(this, [this] { return shownValues(); });
-    connect(ui::windowAction(this, QStringLiteral("actionExportData"), tr("导出数据…")),
-            &QAction::triggered, this, &outputform::exportData);
+    connect(ui::windowAction(this, QStringLiteral("actionExportData"), tr("导出数据…")), &QAction::triggered,
+            this, &outputform::exportData);
     ui::addPlotActions(this, canvas_, [this] { return plotArea(); });
-    connect(ui::windowAction(this, QStringLiteral("actionBand"), tr("频率特性…")), &QAction::triggered,
-            this, &outputform::openBand);
+    connect(ui::windowAction(this, QStringLiteral("actionBand"), tr("频率特性…")), &QAction::triggered, this,
+            &outputform::openBand);
 
     drawFrame();
 }
@@ -192,7 +192,8 @@ void outputform::moveMarker(int16_t oldPage) {
 
 void outputform::plotSeries() {
     const QString quantity = sweptQuantity(run_.sweep);
-    if (!quantity.isEmpty()) ui::showMessage(this, quantity, outputform::tr("电磁兼容计算程序"), ui::Icon::None);
+    if (!quantity.isEmpty())
+        ui::showMessage(this, quantity, outputform::tr("电磁兼容计算程序"), ui::Icon::None);
 
     struct Series {
         const std::array<float, 10>& values;
@@ -235,8 +236,7 @@ QRect outputform::plotArea() const {
 }
 
 void outputform::exportData() {
-    const ui::SaveChoice choice =
-        ui::askSaveFile(this, tr("导出数据"), {tr("CSV 数据表 (*.csv)")});
+    const ui::SaveChoice choice = ui::askSaveFile(this, tr("导出数据"), {tr("CSV 数据表 (*.csv)")});
     if (choice.path.isEmpty()) return;
     std::ostringstream text;
     exchange::writeLineCsv(text, lineRun(run_));

@@ -61,6 +61,5 @@ void frmmain::confirm() {
         sub6->show();
     }
     if (!std::ranges::any_of(opt_, [](const QRadioButton* o) { return o->isChecked(); }))
-        ui::showMessage(this, tr("请任意选择一种情况!"), tr("电磁屏蔽效能计算"),
-                        ui::Icon::Question);
+        ui::showMessage(this, tr("请任意选择一种情况!"), tr("电磁屏蔽效能计算"), ui::Icon::Question);
 }

@@ -1,7 +1,6 @@
 #include "frmsub10.h"
 
-Frmsub10::Frmsub10()
-    : HoleArrayWindow(tr("圆形孔阵屏效计算"), shielding::HoleShape::circular, 6) {
+Frmsub10::Frmsub10() : HoleArrayWindow(tr("圆形孔阵屏效计算"), shielding::HoleShape::circular, 6) {
     row(1, "Lab4", tr("孔深l(cm):"), "Text1");
     row(2, "Lab3", tr("频率f(kHz):"), "Text2");
     row(3, "Lab6", tr("圆形孔的直径D(cm):"), "Text3");

@@ -8,8 +8,9 @@
 #include "registry.h"
 
 namespace {
-constexpr SourceOption kSources[] = {{QT_TRANSLATE_NOOP("shielding", "在低阻磁场源的情况"), shielding::Source::magnetic},
-                                     {QT_TRANSLATE_NOOP("shielding", "在高阻抗电场源的近场情况"), shielding::Source::electric}};
+constexpr SourceOption kSources[] = {
+    {QT_TRANSLATE_NOOP("shielding", "在低阻磁场源的情况"), shielding::Source::magnetic},
+    {QT_TRANSLATE_NOOP("shielding", "在高阻抗电场源的近场情况"), shielding::Source::electric}};
 }  // namespace
 
 Frmsub6::Frmsub6() : ui::Window(QString(), 6000, 3600), choice_(this, kSources, 2280) {

@@ -1,7 +1,6 @@
 #include "frmsub9.h"
 
-Frmsub9::Frmsub9()
-    : HoleArrayWindow(tr("矩形孔阵屏效计算"), shielding::HoleShape::rectangular, 7) {
+Frmsub9::Frmsub9() : HoleArrayWindow(tr("矩形孔阵屏效计算"), shielding::HoleShape::rectangular, 7) {
     row(1, "Lab4", tr("孔深l(cm):"), "Text1");
     row(2, "Lab3", tr("频率f(kHz):"), "Text2");
     row(3, "Lab11", tr("矩形孔宽边长度w(cm):"), "Text3");

@@ -1,8 +1,8 @@
 #include "shieldinput.h"
 
 #include "busy.h"
-#include "language.h"
 #include "controls.h"
+#include "language.h"
 #include "materiallist.h"
 #include "messagebox.h"
 #include "shieldmessages.h"
@@ -22,8 +22,9 @@ void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* 
     }();
     if (answer.refusal) {
         const shielding::Message r = shielding::message(which, *answer.refusal);
-        ui::showMessage(calculator, language::translated("shielding", r.text), language::translated("topic", r.title),
-                        r.icon == shielding::MessageIcon::question ? ui::Icon::Question : ui::Icon::Exclamation);
+        ui::showMessage(
+            calculator, language::translated("shielding", r.text), language::translated("topic", r.title),
+            r.icon == shielding::MessageIcon::question ? ui::Icon::Question : ui::Icon::Exclamation);
         return;
     }
     showresult(calculator, topic, source, answer.shown);

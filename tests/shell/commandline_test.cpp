@@ -71,8 +71,14 @@ TEST_F(CommandLine, LangChoosesTheWindowsLanguageAndRefusesAnyOther) {
         {{"emcalc"}, true, std::nullopt, ""},
         {{"emcalc", "--lang", "en"}, true, language::Language::English, ""},
         {{"emcalc", "--lang=zh"}, true, language::Language::Chinese, ""},
-        {{"emcalc", "--lang", "de"}, false, std::nullopt, "emcalc: Unknown language 'de': zh or en. Try 'emcalc --help'.\n"},
-        {{"emcalc", "--lang"}, false, std::nullopt, "emcalc: Missing value after '--lang'. Try 'emcalc --help'.\n"},
+        {{"emcalc", "--lang", "de"},
+         false,
+         std::nullopt,
+         "emcalc: Unknown language 'de': zh or en. Try 'emcalc --help'.\n"},
+        {{"emcalc", "--lang"},
+         false,
+         std::nullopt,
+         "emcalc: Missing value after '--lang'. Try 'emcalc --help'.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

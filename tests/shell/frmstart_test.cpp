@@ -135,12 +135,9 @@ TEST_F(WindowTest, TheStartLanguageIsAskedThenStoredThenTheLocales) {
         Language expected;
     };
     const Case cases[] = {
-        {nullptr, std::nullopt, language::fromSystem()},
-        {"xx", std::nullopt, language::fromSystem()},
-        {"en", std::nullopt, Language::English},
-        {"zh", std::nullopt, Language::Chinese},
-        {"en", Language::Chinese, Language::Chinese},
-        {"zh", Language::English, Language::English},
+        {nullptr, std::nullopt, language::fromSystem()}, {"xx", std::nullopt, language::fromSystem()},
+        {"en", std::nullopt, Language::English},         {"zh", std::nullopt, Language::Chinese},
+        {"en", Language::Chinese, Language::Chinese},    {"zh", Language::English, Language::English},
         {nullptr, Language::English, Language::English},
     };
     for (const Case& c : cases) {

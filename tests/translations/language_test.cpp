@@ -15,10 +15,12 @@ TEST(Language, ChineseForAChineseLocaleAndForNoneEnglishForAnyOther) {
         Language expected;
     };
     const Case cases[] = {
-        {"C", Language::Chinese},           {"POSIX", Language::Chinese},         {"C.UTF-8", Language::Chinese},
-        {"", Language::Chinese},            {"zh_CN.UTF-8", Language::Chinese},   {"zh_TW", Language::Chinese},
-        {"zh_HK.UTF-8", Language::Chinese}, {"en_US.UTF-8", Language::English},   {"en_GB", Language::English},
-        {"de_DE.UTF-8", Language::English}, {"ja_JP.UTF-8", Language::English},   {"fr_FR", Language::English},
+        {"C", Language::Chinese},           {"POSIX", Language::Chinese},
+        {"C.UTF-8", Language::Chinese},     {"", Language::Chinese},
+        {"zh_CN.UTF-8", Language::Chinese}, {"zh_TW", Language::Chinese},
+        {"zh_HK.UTF-8", Language::Chinese}, {"en_US.UTF-8", Language::English},
+        {"en_GB", Language::English},       {"de_DE.UTF-8", Language::English},
+        {"ja_JP.UTF-8", Language::English}, {"fr_FR", Language::English},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -33,7 +35,8 @@ TEST(Language, CodesAreZhAndEnOnly) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(language::fromCode(QString::fromLatin1(bad)));
     }
-    for (Language l : {Language::Chinese, Language::English}) EXPECT_EQ(language::fromCode(language::code(l)), l);
+    for (Language l : {Language::Chinese, Language::English})
+        EXPECT_EQ(language::fromCode(language::code(l)), l);
 }
 
 // Our texts in English from the compiled translation, Qt's own buttons in Chinese from Qt's,

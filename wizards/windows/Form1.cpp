@@ -1,11 +1,11 @@
 #include "Form1.h"
 
 #include "Form2.h"
-#include "language.h"
 #include "canvas.h"
 #include "controls.h"
 #include "forminput.h"
 #include "handover.h"
+#include "language.h"
 #include "messagebox.h"
 #include "registry.h"
 
@@ -34,7 +34,8 @@ Form1::Form1() : ui::Window(tr("PCB线CL矩阵向导"), 7440, 5640) {
     const auto& rows = table().parameters;
     for (int r = 0; r < 7; ++r) {
         const int y = rowTop + r * rowPitch;
-        ui::label(frame, ui::arrayName("Label5", r), language::translated("wizard", rows[r].label), {240, y, 2280, 300});
+        ui::label(frame, ui::arrayName("Label5", r), language::translated("wizard", rows[r].label),
+                  {240, y, 2280, 300});
         ui::textBox(frame, ui::arrayName("Text1", kBoxes[r]), u(rows[r].initial), {2640, y - 30, 1680, 330});
     }
     for (const auto& [name, row] : kOptions) {
@@ -66,7 +67,8 @@ void Form1::print(const QString& text) { canvas_->print(text); }
 
 void Form1::chooseSweep(const wizard::Parameter& p) {
     sweep_ = p.sweep;
-    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"), ui::Icon::Information);
+    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"),
+                    ui::Icon::Information);
     chooseWizardSweep(input_, *p.sweep);
 }
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "Form2_chang.h"
-#include "language.h"
 #include "controls.h"
 #include "forminput.h"
 #include "handover.h"
+#include "language.h"
 #include "messagebox.h"
 #include "numtext.h"
 #include "registry.h"
@@ -40,7 +40,8 @@ std::string text(const QLineEdit* box) { return box ? ui::utf8(box) : std::strin
 Form1_chang::Form1_chang() : ui::Window(tr("常规传输线CL矩阵向导"), 9240, 7500) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    const QString headingText = tr(" 各 向 同 性 媒 质，  各 线 距 离 较 远 的") + QString(24, QLatin1Char(' ')) +
+    const QString headingText = tr(" 各 向 同 性 媒 质，  各 线 距 离 较 远 的") +
+                                QString(24, QLatin1Char(' ')) +
                                 tr("情 况 下 计 算 电 感 矩 阵 和 电 容 矩 阵");
     auto* heading = ui::label(this, "Label100(0)", headingText, {240, 120, 8760, 660});
     heading->setWordWrap(true);
@@ -74,15 +75,19 @@ void Form1_chang::build(int k) {
 
     // Medium: the three frames share one place.
     frame1_[k] = ui::frame(this, named("Frame1", k), QString(), {3480, 900, 5520, 2160});
-    ui::label(frame1_[k], named("LabelN", k), language::translated("wizard", medium[0].label), {120, 300, 3000, 330});
+    ui::label(frame1_[k], named("LabelN", k), language::translated("wizard", medium[0].label),
+              {120, 300, 3000, 330});
     textN_[k] = ui::textBox(frame1_[k], named("TextN", k), QString(), {3240, 300, 1440, 330});
-    ui::label(frame1_[k], named("LabelER", k), language::translated("wizard", medium[1].label), {120, 720, 3000, 330});
+    ui::label(frame1_[k], named("LabelER", k), language::translated("wizard", medium[1].label),
+              {120, 720, 3000, 330});
     textER_[k] = ui::textBox(frame1_[k], named("textER", k), QString(), {3240, 720, 1440, 330});
     optionER_[k] = ui::option(frame1_[k], QString::fromUtf8(t.optionER), QString(), {4800, 720, 420, 330});
-    ui::label(frame1_[k], named("LabelMUR", k), language::translated("wizard", medium[2].label), {120, 1140, 3000, 330});
+    ui::label(frame1_[k], named("LabelMUR", k), language::translated("wizard", medium[2].label),
+              {120, 1140, 3000, 330});
     textMUR_[k] = ui::textBox(frame1_[k], named("TextMUR", k), QString(), {3240, 1140, 1440, 330});
     if (medium.size() > 3) {
-        ui::label(frame1_[k], named("LabelR0", k), language::translated("wizard", medium[3].label), {120, 1560, 3000, 330});
+        ui::label(frame1_[k], named("LabelR0", k), language::translated("wizard", medium[3].label),
+                  {120, 1560, 3000, 330});
         textR0_[k] = ui::textBox(frame1_[k], named("TextR0", k), QString(), {3240, 1560, 1440, 330});
     }
     command2_[k] = ui::button(this, named("Command2", k), tr("确  定"), {7800, 3180, 1200, 450});
@@ -92,19 +97,19 @@ void Form1_chang::build(int k) {
     frame2_[k] = ui::frame(this, named("Frame2", k), tr("导线参数"), {240, 3780, 8760, 2340});
     ui::label(frame2_[k], named("Labelwire", k), tr("导 线 :"), {120, 300, 900, 330});
     num_[k] = ui::label(frame2_[k], named("num", k), QStringLiteral("1"), {1080, 300, 600, 330});
-    ui::label(frame2_[k], named("LabelR", k), language::translated("wizard", wire[0].label), {120, 720, 3000, 330});
+    ui::label(frame2_[k], named("LabelR", k), language::translated("wizard", wire[0].label),
+              {120, 720, 3000, 330});
     textR_[k] = ui::textBox(frame2_[k], named("TextR", k), QString(), {3240, 720, 1440, 330});
     optionRadius_[k] = ui::option(frame2_[k], QString::fromUtf8(t.optionRadius), QString(), {4800, 720, 420, 330});
-    ui::label(frame2_[k], named("LabelX", k), language::translated("wizard", wire[1].label), {120, 1140, 3000, 330});
+    ui::label(frame2_[k], named("LabelX", k), language::translated("wizard", wire[1].label),
+              {120, 1140, 3000, 330});
     textX_[k] = ui::textBox(frame2_[k], named("TextX", k), QString(), {3240, 1140, 1440, 330});
-    ui::label(frame2_[k], named("LabelY", k), language::translated("wizard", wire[2].label), {120, 1560, 3000, 330});
+    ui::label(frame2_[k], named("LabelY", k), language::translated("wizard", wire[2].label),
+              {120, 1560, 3000, 330});
     textY_[k] = ui::textBox(frame2_[k], named("TextY", k), QString(), {3240, 1560, 1440, 330});
-    commandLast_[k] =
-        ui::button(frame2_[k], named("CommandLAST", k), tr("上一个"), {5640, 1560, 1320, 450});
-    commandNext_[k] =
-        ui::button(frame2_[k], named("CommandNEXT", k), tr("下一个"), {7200, 1560, 1320, 450});
-    commandEnter_[k] =
-        ui::button(frame2_[k], named("Commandenter", k), tr("确 定"), {7200, 1560, 1320, 450});
+    commandLast_[k] = ui::button(frame2_[k], named("CommandLAST", k), tr("上一个"), {5640, 1560, 1320, 450});
+    commandNext_[k] = ui::button(frame2_[k], named("CommandNEXT", k), tr("下一个"), {7200, 1560, 1320, 450});
+    commandEnter_[k] = ui::button(frame2_[k], named("Commandenter", k), tr("确 定"), {7200, 1560, 1320, 450});
     connect(commandLast_[k], &QPushButton::clicked, this, [this, k] { lastWire(k); });
     connect(commandNext_[k], &QPushButton::clicked, this, [this, k] { nextWire(k); });
     connect(commandEnter_[k], &QPushButton::clicked, this, [this, k] { compute(k); });
@@ -245,7 +250,8 @@ void Form1_chang::compute(int k) {
 
 void Form1_chang::chooseSweep(const wizard::Parameter& p, QRadioButton* other) {
     sweep_ = p.sweep;
-    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"), ui::Icon::Information);
+    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"),
+                    ui::Icon::Information);
     chooseWizardSweep(input_, *p.sweep);
     ui::clearOptions({other});
 }

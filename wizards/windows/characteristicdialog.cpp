@@ -42,8 +42,8 @@ std::vector<std::string> shownFigures(const exchange::MatrixRun& run) {
 }  // namespace
 
 void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
-    QAction* action =
-        ui::windowAction(window, QStringLiteral("actionCharacteristic"), CharacteristicDialog::tr("特性参数…"));
+    QAction* action = ui::windowAction(window, QStringLiteral("actionCharacteristic"),
+                                       CharacteristicDialog::tr("特性参数…"));
     auto dialogOf = [window] {
         return window->findChild<CharacteristicDialog*>(QStringLiteral("characteristicDialog"));
     };

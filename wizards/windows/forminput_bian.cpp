@@ -4,10 +4,10 @@
 #include <QStyle>
 
 #include "controls.h"
-#include "language.h"
 #include "forminput.h"
 #include "formoutput_bian.h"
 #include "handover.h"
+#include "language.h"
 #include "messagebox.h"
 #include "registry.h"
 
@@ -33,10 +33,8 @@ QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizety
 forminput_bian::forminput_bian() : ui::Window(tr("扁平线CL矩阵向导"), 7935, 6660) {
     move(ui::twips(2025), ui::twips(1155));
     const QFont heading = ui::font(QStringLiteral("宋体"), 14.25);
-    ui::label(this, "Label1", tr("计 算 N*N 通 用 电 容 矩 阵"), {720, 240, 6600, 420})
-        ->setFont(heading);
-    ui::label(this, "Label2", tr("及 (N-1)*(N-1) 传 输 线 电 容 和 电 感 矩阵"),
-              {720, 720, 6600, 420})
+    ui::label(this, "Label1", tr("计 算 N*N 通 用 电 容 矩 阵"), {720, 240, 6600, 420})->setFont(heading);
+    ui::label(this, "Label2", tr("及 (N-1)*(N-1) 传 输 线 电 容 和 电 感 矩阵"), {720, 720, 6600, 420})
         ->setFont(heading);
 
     const auto& rows = described().layouts[0].parameters;
@@ -78,7 +76,8 @@ void forminput_bian::cancel() {
 
 void forminput_bian::chooseSweep(const wizard::Parameter& p) {
     sweep_ = p.sweep;
-    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"), ui::Icon::Information);
+    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"),
+                    ui::Icon::Information);
     chooseWizardSweep(input_, *p.sweep);
 }
 

@@ -15,9 +15,8 @@ formoutput_bian::formoutput_bian() : ui::Window(tr("扁平线CL矩阵向导_结�
         ->setFont(ui::font(QStringLiteral("宋体"), 12));
     ui::label(this, "Label2", tr("传 输 线 电 感 矩 阵"), {1110, 1440, 2160, 300});
     ui::label(this, "Label3", tr("传 输 线 电 容 矩 阵"), {4680, 1440, 2160, 300});
-    auto* label4 =
-        ui::label(this, "Label4", tr("自 由 空 间 中 的 多 导 体 传 输 线 电 容 矩 阵"),
-                  {1110, 3240, 2160, 900});
+    auto* label4 = ui::label(this, "Label4", tr("自 由 空 间 中 的 多 导 体 传 输 线 电 容 矩 阵"),
+                             {1110, 3240, 2160, 900});
     label4->setWordWrap(true);
     label4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     auto* label5 = ui::label(this, "Label5", tr("输 入 参 数"), {4680, 3240, 2160, 900});

@@ -5,10 +5,10 @@
 #include "Form1.h"
 #include "busy.h"
 #include "controls.h"
-#include "matrixexporter.h"
 #include "datafiles.h"
 #include "forminput.h"
 #include "language.h"
+#include "matrixexporter.h"
 #include "messagebox.h"
 #include "registry.h"
 
@@ -43,7 +43,8 @@ WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Input
         return {};
     }
     if (solution.code != wizard::Code::ok) {
-        if (solution.code != wizard::Code::cancelled) showWizardMessage(wizard, wizardmessages::message(solution.code));
+        if (solution.code != wizard::Code::cancelled)
+            showWizardMessage(wizard, wizardmessages::message(solution.code));
         return {};
     }
     // Nothing is written unless every set of the run was computed.

@@ -29,8 +29,7 @@ bool save(const QString& path, const std::ostringstream& text) {
 }  // namespace
 
 MatrixExporter::MatrixExporter(QWidget* window) : QObject(window), window_(window) {
-    action_ =
-        ui::windowAction(window, QStringLiteral("actionExport"), tr("导出…"), QKeySequence::Save);
+    action_ = ui::windowAction(window, QStringLiteral("actionExport"), tr("导出…"), QKeySequence::Save);
     action_->setEnabled(false);
     connect(action_, &QAction::triggered, this, &MatrixExporter::exportRun);
 }
@@ -43,15 +42,14 @@ void MatrixExporter::setRun(exchange::MatrixRun run) {
 
 void MatrixExporter::exportRun() {
     if (run_.sets.empty()) return;
-    const ui::SaveChoice choice = ui::askSaveFile(
-        window_, tr("导出矩阵"),
-        {tr("CSV 矩阵表 (*.csv)"), tr("ngspice 子电路, 无损线的模式模型 (*.cir)"),
-         tr("W 元件 RLGC 文件 (*.rlgc)"), tr("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
-         tr("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)});
+    const ui::SaveChoice choice =
+        ui::askSaveFile(window_, tr("导出矩阵"),
+                        {tr("CSV 矩阵表 (*.csv)"), tr("ngspice 子电路, 无损线的模式模型 (*.cir)"),
+                         tr("W 元件 RLGC 文件 (*.rlgc)"), tr("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
+                         tr("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)});
     if (choice.path.isEmpty()) return;
     const auto unreasonable = [this] {
-        ui::showMessage(window_, tr("参数不合理,无法计算!"), tr("error"),
-                        ui::Icon::Exclamation);
+        ui::showMessage(window_, tr("参数不合理,无法计算!"), tr("error"), ui::Icon::Exclamation);
     };
     std::vector<std::pair<std::string, std::string>> files;
     std::ostringstream text;
@@ -67,7 +65,7 @@ void MatrixExporter::exportRun() {
         if (!exchange::writeNgspiceCpl(text, run_))
             return ui::showMessage(window_,
                                    tr("ngspice 的 CPL 模型至多 %1 条线, 本线有 %2 条; "
-                                                  "请导出 ngspice 子电路 (模式模型)")
+                                      "请导出 ngspice 子电路 (模式模型)")
                                        .arg(exchange::kCplMaxLines)
                                        .arg(run_.n),
                                    tr("error"), ui::Icon::Exclamation);

@@ -60,8 +60,7 @@ void TouchstoneDialog::accept() {
             tr("error"), ui::Icon::Exclamation);
     std::vector<double> f = bandFrequencies(start, stop, points, log);
     if (std::adjacent_find(f.begin(), f.end(), std::greater_equal<>()) != f.end())
-        return ui::showMessage(this, tr("频率点过密, 相邻频率无法区分"), tr("error"),
-                               ui::Icon::Exclamation);
+        return ui::showMessage(this, tr("频率点过密, 相邻频率无法区分"), tr("error"), ui::Icon::Exclamation);
     choice_ = {length, std::move(f), z0};
     QDialog::accept();
 }
