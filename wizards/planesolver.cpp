@@ -329,13 +329,18 @@ Status solve(const Geometry& g, Matrices& out, const Mesh& mesh) {
         out.C = (4 * out.C - coarse.C) / 3;
         out.C0 = (4 * out.C0 - coarse.C0) / 3;
     }
-    out.C = 0.5 * (out.C + out.C.transpose()).eval();
-    out.C0 = 0.5 * (out.C0 + out.C0.transpose()).eval();
+    // Reciprocity and the mirror image of the row of lands about its centre.
+    const auto symmetric = [](const Eigen::MatrixXd& m) {
+        const Eigen::MatrixXd s = 0.5 * (m + m.transpose());
+        return Eigen::MatrixXd(0.5 * (s + s.reverse()));
+    };
+    out.C = symmetric(out.C);
+    out.C0 = symmetric(out.C0);
     if (!out.C.allFinite() || !out.C0.allFinite()) return Status::notFinite;
     const Eigen::FullPivLU<Eigen::MatrixXd> c0(out.C0);
     if (!c0.isInvertible()) return Status::singular;
     out.L = c0.inverse() / (kLightSpeed * kLightSpeed);
-    out.L = 0.5 * (out.L + out.L.transpose()).eval();
+    out.L = symmetric(out.L);
     if (!out.L.allFinite()) return Status::notFinite;
     return Status::ok;
 }
