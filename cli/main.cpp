@@ -24,6 +24,10 @@ constexpr Command kCommands[] = {
     {"pcb", "L and C of printed-circuit-board lands on a dielectric board", cli::pcbCommand},
     {"ribbon", "L and C of a ribbon cable of insulated round wires", cli::ribbonCommand},
     {"wires", "L and C of round wires: free, in a cylindrical shield or above a plane", cli::wiresCommand},
+    {"microstrip", "L and C of lands on a substrate over a ground plane; Z0 or Zdiff synthesis",
+     [](const QStringList& a) { return cli::planeCommand(plane::Kind::microstrip, a); }},
+    {"stripline", "L and C of lands between two ground planes; Z0 or Zdiff synthesis",
+     [](const QStringList& a) { return cli::planeCommand(plane::Kind::stripline, a); }},
     {"shield", "shielding effectiveness of a metal shield, in dB", cli::shieldCommand},
     {"line", "the nine-step frequency response of a multiconductor line, as CSV", cli::lineCommand},
     {"touchstone", "the line's S-parameters over a band, as a Touchstone file", cli::touchstoneCommand},
@@ -34,7 +38,7 @@ void usage(std::FILE* to) {
     std::fputs("Usage: emcalc-cli SUBCOMMAND [options]\n"
                "       emcalc-cli SUBCOMMAND --help\n\n"
                "EMC calculations without the windows, with the same numbers: the L and C matrices of\n"
-               "the three wizards, shielding effectiveness, the line analysis and its Touchstone model.\n"
+               "the four wizards, shielding effectiveness, the line analysis and its Touchstone model.\n"
                "Refused input prints the window's own message on standard error and exits with 2.\n\n"
                "Subcommands:\n",
                to);

@@ -2,13 +2,18 @@
 
 #include <QFileInfo>
 
+#include <cmath>
 #include <sstream>
 
 #include "datafiles.h"
 #include "linetypes.h"
 #include "matrixcsv.h"
 #include "matrixexport.h"
+#include "shortest.h"
 #include "ngspicecpl.h"
+#include "numtext.h"
+#include "planelines.h"
+#include "planesynthesis.h"
 #include "rlgc.h"
 #include "stagedfile.h"
 #include "wireentry.h"
@@ -232,6 +237,73 @@ int wiresCommand(const QStringList& arguments) {
     if (status != WireStatus::ok) return deliver(c, refusedWith(wizardmessages::kUnreasonable));
     return deliver(c, exported(c, e, wireMatrixRun(kind, table, medium, dynKind, passes), passes,
                                linetypes::Wizard::wire));
+}
+
+int planeCommand(plane::Kind kind, const QStringList& arguments) {
+    const bool strip = kind == plane::Kind::stripline;
+    Subcommand c(strip ? QStringLiteral("stripline") : QStringLiteral("microstrip"),
+                 strip ? QStringLiteral("L, C and C0 of N equal lands between two planes a distance b apart, in a\n"
+                                        "homogeneous dielectric; the planes are the reference.")
+                       : QStringLiteral("L, C and C0 of N equal lands on a substrate of height h over a ground plane,\n"
+                                        "air above or a cover layer; the plane is the reference."));
+    std::vector<QCommandLineOption> entries;
+    for (const plane::Parameter& p : plane::parameters(kind))
+        entries.emplace_back(q(p.key), q(p.help) + QStringLiteral(" Default ") + q(p.initial) + u'.',
+                             p.unit.empty() ? QStringLiteral("VALUE") : QStringLiteral("MM"));
+    const QCommandLineOption sweep = valueOption(
+        "sweep", "Nine sets, 0.6 to 1.4 times the entered width, gap or height.", "QUANTITY");
+    const QCommandLineOption targetZ0 = valueOption("target-z0", "Solves for the single land's Z0, ohm.", "OHM");
+    const QCommandLineOption targetZdiff =
+        valueOption("target-zdiff", "Solves for the pair's differential impedance, ohm.", "OHM");
+    const QCommandLineOption solveFor =
+        valueOption("solve", "What a target solves for: width (the default) or gap.", "QUANTITY");
+    for (const QCommandLineOption& o : entries) c.parser.addOption(o);
+    for (const QCommandLineOption* o : {&sweep, &targetZ0, &targetZdiff, &solveFor}) c.parser.addOption(*o);
+    const Export e(c);
+    Outcome early;
+    if (!c.parse(arguments, early)) return deliver(c, early);
+    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
+    const std::string command = "emcalc-cli " + c.name.toStdString() + ": ";
+    const linetypes::SweptQuantity* swept = nullptr;
+    if (c.parser.isSet(sweep)) {
+        swept = linetypes::sweptByKey("plane." + c.text(sweep));
+        if (!swept) return deliver(c, refused(command + "--sweep takes width, gap or height"));
+    }
+    const bool z0 = c.parser.isSet(targetZ0), zdiff = c.parser.isSet(targetZdiff);
+    if (z0 && zdiff) return deliver(c, refused(command + "give --target-z0 or --target-zdiff, not both"));
+    if ((z0 || zdiff) && swept) return deliver(c, refused(command + "a target solves one set: no --sweep with it"));
+    const QString what = c.parser.value(solveFor);
+    if (c.parser.isSet(solveFor) && what != u"width" && what != u"gap")
+        return deliver(c, refused(command + "--solve takes width or gap"));
+    if (c.parser.isSet(solveFor) && !z0 && !zdiff)
+        return deliver(c, refused(command + "--solve goes with --target-z0 or --target-zdiff"));
+    std::vector<std::string> texts;
+    const auto rows = plane::parameters(kind);
+    for (size_t i = 0; i < rows.size(); ++i)
+        texts.push_back(c.parser.isSet(entries[i]) ? c.text(entries[i]) : std::string(rows[i].initial));
+    const plane::Checked checked = plane::check(kind, texts, swept);
+    if (checked.outcome != plane::Outcome::ok) return deliver(c, refusedWith(wizardmessages::planeMessage(checked)));
+    plane::Geometry g = checked.geometry;
+    std::string solvedLine;
+    if (z0 || zdiff) {
+        const auto ohms = numtext::parseDouble(c.text(z0 ? targetZ0 : targetZdiff));
+        if (!ohms || !(*ohms > 0) || !std::isfinite(*ohms))
+            return deliver(c, refused(command + "the target is a positive number of ohms"));
+        const plane::SolveFor solved = what == u"gap" ? plane::SolveFor::gap : plane::SolveFor::width;
+        const plane::Synthesis s =
+            plane::synthesize(g, z0 ? plane::Target::z0 : plane::Target::zdiff, *ohms, solved);
+        if (s.outcome != plane::Synthesis::Outcome::ok)
+            return deliver(c, refusedWith(wizardmessages::synthesisMessage(s, solved)));
+        g = s.geometry;
+        solvedLine = std::string(solved == plane::SolveFor::width ? "线宽 = " : "线间距 = ") +
+                     exchange::shortest(solved == plane::SolveFor::width ? g.width : g.gap) + " mm (" +
+                     (z0 ? "Z0 = " : "Zdiff = ") + numtext::formatDouble(s.achieved) + " Ω)";
+    }
+    const plane::Run run = plane::run(g, swept);
+    if (run.outcome != plane::Outcome::ok) return deliver(c, refusedWith(wizardmessages::planeMessage(run.outcome)));
+    exchange::MatrixRun matrices = plane::matrixRun(g, swept, run.sets);
+    if (!solvedLine.empty()) matrices.figures.insert(matrices.figures.begin(), solvedLine);
+    return deliver(c, exported(c, e, matrices, plane::matrixSets(run.sets), linetypes::Wizard::plane));
 }
 
 }  // namespace cli

@@ -106,7 +106,7 @@ Checked check(Kind kind, const std::vector<std::string>& texts, const linetypes:
     } else {
         g.offset = v[sixth];
     }
-    if (sweep == &planeGap && g.lands == 1) return out.outcome = Outcome::noGapToSweep, out;
+    if (sweep && sweep->key == planeGap.key && g.lands == 1) return out.outcome = Outcome::noGapToSweep, out;
     // The extremes a sweep reaches must hold as well as the entered values.
     for (int step : {0, 8}) {
         const Geometry s = sweep ? sweptGeometry(g, *sweep, step) : g;

@@ -1,10 +1,12 @@
 #pragma once
-// What the three wizards say when they refuse an entry or a run: each outcome's message
+// What the wizards say when they refuse an entry or a run: each outcome's message
 // box, in one table that the wizard windows and the command-line tool both read.
 #include <string>
 #include <string_view>
 
 #include "pcbwizard.h"
+#include "planelines.h"
+#include "planesynthesis.h"
 #include "ribboncl.h"
 #include "wireentry.h"
 
@@ -32,5 +34,11 @@ Message ribbonMessage(ribbon::Status status);
 // A wire-wizard entry that was refused; closing: the entry of the last wire, which the
 // wizard's computing button closes.
 Message wireMessage(WireEntry entry, bool closing);
+
+// The ground-plane wizard's refusals; an entry refused is named with its range.
+Message planeMessage(const plane::Checked& checked);
+Message planeMessage(plane::Outcome outcome);
+// A synthesis that found nothing; one out of reach names the impedances the bracket reaches.
+Message synthesisMessage(const plane::Synthesis& s, plane::SolveFor what);
 
 }  // namespace wizardmessages
