@@ -91,7 +91,7 @@ void TargetDialog::solve() {
     result_->setText(QStringLiteral("%1 = %2 mm 时 %3 = %4 Ω")
                          .arg(what == plane::SolveFor::width ? QStringLiteral("线宽") : QStringLiteral("线间距"), text,
                               target == plane::Target::z0 ? QStringLiteral("Z0") : QStringLiteral("Zdiff"),
-                              QString::fromStdString(numtext::formatDouble(found.achieved))));
+                              QString::number(found.achieved, 'f', 3)));
     // The wizard takes the value found, ready for "计算".
     if (!ui::windowExists(QStringLiteral("Form1_plane"))) return;
     if (auto* wizard = ui::windowAs<Form1_plane>(QStringLiteral("Form1_plane")); wizard->kind() == geometry_.kind)
