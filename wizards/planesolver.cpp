@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "threadpool.h"
+
 namespace plane {
 namespace {
 
@@ -189,11 +191,11 @@ double logIntegral(double x1, double y1, double x2, double y2, double px, double
     const Local l = local(x1, y1, x2, y2, px, py);
     const double n = l.n;
     // The antiderivative in v, the distance along the segment from the foot of r.
-    auto F = [n](double v) {
-        const double vlog = v == 0 ? 0.0 : 0.5 * v * std::log(v * v + n * n);
-        return vlog - v + (n == 0 ? 0.0 : n * std::atan(v / n));
-    };
-    return F(l.len - l.s) - F(-l.s);
+    const double a = -l.s, b = l.len - l.s;
+    const auto vlog = [n](double v) { return v == 0 ? 0.0 : 0.5 * v * std::log(v * v + n * n); };
+    // n·(atan(b/n) − atan(a/n)), the angle the segment subtends, in one call.
+    const double angle = n == 0 ? 0.0 : n * std::atan2(n * (b - a), n * n + a * b);
+    return vlog(b) - vlog(a) - (b - a) + angle;
 }
 
 // The y component of that integral's gradient: the segment's charge's vertical field.
@@ -201,7 +203,7 @@ double logIntegralDy(double x1, double y1, double x2, double y2, double px, doub
     const Local l = local(x1, y1, x2, y2, px, py);
     const double a = -l.s, b = l.len - l.s, n = l.n;
     const double along = l.ty == 0 ? 0.0 : 0.5 * std::log((a * a + n * n) / (b * b + n * n));
-    const double across = n == 0 || l.tx == 0 ? 0.0 : std::atan(b / n) - std::atan(a / n);
+    const double across = n == 0 || l.tx == 0 ? 0.0 : std::atan2(n * (b - a), n * n + a * b);
     return along * l.ty + across * l.tx;
 }
 
@@ -280,13 +282,18 @@ void solveMesh(const Geometry& g, const Mesh& mesh, Matrices& out) {
     for (const Segment& s : lay.lands) all.push_back(&s);
     for (const Segment& s : lay.interfaces) all.push_back(&s);
 
+    // Each element on its own, so the pool's threads share the rows without changing a digit.
     Eigen::MatrixXd A(n, n);
-    for (int i = 0; i < nc; ++i)
-        for (int j = 0; j < n; ++j) A(i, j) = kernel.potential(*all[j], all[i]->cx(), all[i]->cy());
-    for (int i = nc; i < n; ++i) {
-        for (int j = 0; j < n; ++j) A(i, j) = kernel.fieldY(*all[j], all[i]->cx(), all[i]->cy());
-        A(i, i) += lay.kappa[i - nc];
-    }
+    const int parts = std::min(n, 4 * workers::threadCount());
+    workers::forEachPart(parts, [&](int p) {
+        for (int i = p; i < n; i += parts) {
+            const double x = all[i]->cx(), y = all[i]->cy();
+            if (i < nc)
+                for (int j = 0; j < n; ++j) A(i, j) = kernel.potential(*all[j], x, y);
+            else
+                for (int j = 0; j < n; ++j) A(i, j) = kernel.fieldY(*all[j], x, y) + (i == j ? lay.kappa[i - nc] : 0.0);
+        }
+    });
     // One volt on each land in turn, the others and the planes at zero.
     Eigen::MatrixXd rhs = Eigen::MatrixXd::Zero(n, lands);
     for (int i = 0; i < nc; ++i) rhs(i, all[i]->land) = 1;
