@@ -27,7 +27,7 @@ QString labelText(const plane::Parameter& p) {
 
 }  // namespace
 
-Form1_plane::Form1_plane() : ui::Window(QStringLiteral("微带线/带状线CL矩阵向导"), 7440, 6840) {
+Form1_plane::Form1_plane() : ui::Window(QStringLiteral("微带线/带状线CL矩阵向导"), 7440, 6240) {
     ui::label(this, "Label1", QStringLiteral("计算微带线和带状线的单位长度电容和电感矩阵"), {480, 240, 6480, 375})
         ->setFont(ui::font(QStringLiteral("宋体"), 12, true));
     auto* kinds = ui::frame(this, "Frame2", QString(), {360, 720, 5040, 480});
