@@ -73,6 +73,13 @@ int scaled(int perWidth, double length, double width, int least) {
     return std::max(least, static_cast<int>(std::lround(perWidth * std::sqrt(length / width))));
 }
 
+// Segments across a land: more where the gap is narrow beside a wide land, as the odd mode's
+// charge crowds into the facing edges.
+int acrossLand(const Geometry& g, int m) {
+    if (g.lands == 1 || g.gap >= g.width) return m;
+    return std::min(4 * m, static_cast<int>(std::lround(m * std::sqrt(std::sqrt(g.width / g.gap)))));
+}
+
 struct Layout {
     std::vector<Segment> lands;       // every land's faces, land by land
     std::vector<Segment> interfaces;  // with the contrast of each
@@ -108,7 +115,7 @@ void addInterface(const Geometry& g, const Mesh& mesh, double y, double epsBelow
         const double x0 = leftEdge(g, k), x1 = x0 + g.width;
         if (!cut) {
             xs.clear();
-            cosineNodes(x0, x1, m, xs);
+            cosineNodes(x0, x1, acrossLand(g, m), xs);
             horizontal(xs, y, proto, out.interfaces);
         }
         if (k + 1 < g.lands) {
@@ -137,7 +144,7 @@ Layout layout(const Geometry& g, const Mesh& mesh) {
         const double x0 = leftEdge(g, k), x1 = x0 + g.width;
         Segment proto{0, 0, 0, 0, k};
         std::vector<double> xs;
-        cosineNodes(x0, x1, m, xs);
+        cosineNodes(x0, x1, acrossLand(g, m), xs);
         if (g.thickness == 0) {
             proto.thin = true;
             proto.epsAbove = epsAbove;

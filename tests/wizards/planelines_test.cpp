@@ -72,6 +72,9 @@ TEST(PlaneEntries, SweepsAreCheckedAtTheirExtremes) {
     texts = initialTexts(Kind::microstrip);
     texts[0] = "1";
     EXPECT_EQ(check(Kind::microstrip, texts, &linetypes::swept::planeGap).outcome, Outcome::noGapToSweep);
+    // Regression: the command line finds the quantity in the table of line types, a copy of the
+    // constant; a gap sweep of one land was computed nine times over when the check compared addresses.
+    EXPECT_EQ(check(Kind::microstrip, texts, linetypes::sweptByKey("plane.gap")).outcome, Outcome::noGapToSweep);
 }
 
 TEST(PlaneRun, ASweepHasNineSetsAndItsFifthIsTheEnteredGeometry) {

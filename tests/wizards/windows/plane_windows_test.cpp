@@ -63,6 +63,10 @@ TEST_F(PlaneWindows, TheFourthLineTypeRunsThroughTheWizardToTheAnalysis) {
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[1].toStdString(), "L(1, 2)= " + numtext::formatDouble(m.L(0, 1)));
     EXPECT_EQ(uitest::listLines(F2, "List3").size(), 3);
+    // 特性参数… shows the pair's figures.
+    uitest::win(F2)->findChild<QAction*>("actionCharacteristic")->trigger();
+    const QStringList figures = uitest::listLines(F2, "ListFigures");
+    EXPECT_TRUE(figures.filter("Zdiff = ").size() == 1) << figures.join('\n').toStdString();
     // The analysis takes the pair.
     for (int c = 1; c <= 2; ++c) {
         for (const char* t : kConductorTexts) type(W, t, "1");
