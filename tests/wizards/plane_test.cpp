@@ -149,7 +149,8 @@ std::vector<double> gridLine(double from, double fineFrom, double fineTo, double
     return v;
 }
 
-// eps(x, y) of a cell's centre; inside(x, y) whether a node is on or in a land.
+// eps(x, y) of a cell's centre; inside(x, y) whether a node is on the driven land (1), on
+// another, grounded land (-1) or on neither (0). The result is C(1, 1).
 template <class Eps, class Inside>
 double finiteDifferenceC(const Box& box, double d, Eps eps, Inside inside, bool withDielectric) {
     const std::vector<double> xs = gridLine(box.left, box.fineLeft, box.fineRight, box.right, d);
@@ -175,8 +176,9 @@ double finiteDifferenceC(const Box& box, double d, Eps eps, Inside inside, bool 
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
             const size_t k = static_cast<size_t>(j) * nx + i;
-            if (inside(xs[i], ys[j])) fixed[k] = 1;
-            else if (i > 0 && j > 0 && i < nx - 1 && j < ny - 1) index[k] = unknowns++;
+            const int land = inside(xs[i], ys[j]);
+            if (land == 1) fixed[k] = 1;
+            else if (land == 0 && i > 0 && j > 0 && i < nx - 1 && j < ny - 1) index[k] = unknowns++;
         }
     std::vector<Eigen::Triplet<double>> entries;
     Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
@@ -226,6 +228,15 @@ Geometry thickMicrostrip() {
     g.coverEr = 3;
     return g;
 }
+// The cover's surface meets the lands' sides.
+Geometry thinCoverPair() {
+    Geometry g = thickMicrostrip();
+    g.lands = 2;
+    g.width = 0.75;
+    g.gap = 0.5;
+    g.coverThickness = 0.125;
+    return g;
+}
 Geometry thickStripline() {
     Geometry g = stripline(1, 1, 0, 2.5);
     g.height = 1.5;
@@ -238,14 +249,21 @@ TEST(PlaneSolver, ThickLandsAgreeWithAFiniteDifferenceSolve) {
     const ThickCase cases[] = {
         {"microstrip under a cover", thickMicrostrip(), {-40, 40, 40, -1.5, 1.5, 2}},
         {"stripline off centre", thickStripline(), {-8, 8, 1.5, -1.5, 1.5, 1.5}},
+        {"a pair through a thin cover", thinCoverPair(), {-40, 40, 40, -2, 2, 2}},
     };
     for (const ThickCase& c : cases) {
         const Geometry& g = c.g;
         const bool strip = g.kind == Kind::stripline;
         const double bottom = strip ? 0.5 * g.height + g.offset - 0.5 * g.thickness : g.height;
+        const double span = g.lands * g.width + (g.lands - 1) * g.gap;
+        // 1 on land 1 (the leftmost, at one volt), -1 on another land (grounded), 0 off the lands.
         const auto inside = [&](double x, double y) {
-            return x >= -0.5 * g.width - 1e-12 && x <= 0.5 * g.width + 1e-12 && y >= bottom - 1e-12 &&
-                   y <= bottom + g.thickness + 1e-12;
+            if (y < bottom - 1e-12 || y > bottom + g.thickness + 1e-12) return 0;
+            for (int k = 0; k < g.lands; ++k) {
+                const double left = -0.5 * span + k * (g.width + g.gap);
+                if (x >= left - 1e-12 && x <= left + g.width + 1e-12) return k == 0 ? 1 : -1;
+            }
+            return 0;
         };
         const auto eps = [&](double, double y) {
             if (strip || y < g.height) return g.er;
@@ -260,7 +278,8 @@ TEST(PlaneSolver, ThickLandsAgreeWithAFiniteDifferenceSolve) {
         };
         const double c0 = limit(false), cd = strip ? g.er * c0 : limit(true);
         const Matrices m = solved(g);
-        std::printf("%s: C0 %.4e (difference %.4e), C %.4e (difference %.4e)\n", c.name, m.C0(0, 0), c0, m.C(0, 0), cd);
+        std::printf("%s: C0 %.5e (differences %.5e), C %.5e (differences %.5e)\n", c.name, m.C0(0, 0), c0,
+                    m.C(0, 0), cd);
         EXPECT_NEAR(m.C0(0, 0) / c0, 1, kFiniteDifferenceTolerance) << c.name;
         EXPECT_NEAR(m.C(0, 0) / cd, 1, kFiniteDifferenceTolerance) << c.name;
     }
