@@ -19,7 +19,7 @@ constexpr std::array<LineType, 4> kTypes{{
     {Wizard::wire, "wire", "常规传输线CL矩阵", "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det",
      "动态分析量:常规线参量", kWireSweeps},
     {Wizard::plane, "plane", "微带线/带状线CL矩阵", "Form1_plane", "c:\\plane_L.det", "c:\\plane_c.det",
-     "动态分析量:微带线参量", kPlaneSweeps},
+     "动态分析量:微带线/带状线参量", kPlaneSweeps},
 }};
 
 }  // namespace
