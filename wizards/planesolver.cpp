@@ -75,9 +75,13 @@ int scaled(int perWidth, double length, double width, int least) {
 
 // Segments across a land: more where the gap is narrow beside a wide land, as the odd mode's
 // charge crowds into the facing edges.
+// More too across a land many times wider than the substrate or the plane spacing, whose
+// fringing field at each edge spans a few of those.
 int acrossLand(const Geometry& g, int m) {
-    if (g.lands == 1 || g.gap >= g.width) return m;
-    return std::min(4 * m, static_cast<int>(std::lround(m * std::sqrt(std::sqrt(g.width / g.gap)))));
+    double factor = 1;
+    if (g.lands > 1 && g.gap < g.width) factor = std::sqrt(std::sqrt(g.width / g.gap));
+    if (g.width > 8 * g.height) factor = std::max(factor, std::sqrt(g.width / (8 * g.height)));
+    return std::min(4 * m, static_cast<int>(std::lround(m * factor)));
 }
 
 struct Layout {
@@ -252,13 +256,15 @@ struct Kernel {
         if (g.kind == Kind::stripline) {
             const double b = g.height;
             i -= logIntegral(s.x1, 2 * b - s.y1, s.x2, 2 * b - s.y2, px, py);
-            const double half = 0.5 * s.length();
+            // The remainder varies over the plane spacing: pieces of at most b/2, six points each.
+            const int pieces = std::max(1, static_cast<int>(std::ceil(2 * s.length() / b)));
             double r = 0;
-            for (int q = 0; q < 6; ++q) {
-                const double t = 0.5 * (1 + kGaussX[q]);
-                r += kGaussW[q] * channelRemainder(b, px, py, s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1));
-            }
-            i += half * r;
+            for (int piece = 0; piece < pieces; ++piece)
+                for (int q = 0; q < 6; ++q) {
+                    const double t = (piece + 0.5 * (1 + kGaussX[q])) / pieces;
+                    r += kGaussW[q] * channelRemainder(b, px, py, s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1));
+                }
+            i += 0.5 * s.length() / pieces * r;
         }
         return -i / (2 * kPi);
     }

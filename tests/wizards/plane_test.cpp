@@ -86,6 +86,14 @@ TEST(PlaneSolver, ThinCentredStriplineMatchesCohnSingleAndCoupled) {
             worst = std::max({worst, std::abs(zEven / exactEven - 1), std::abs(zOdd / exactOdd - 1)});
         }
     }
+    // Lands far wider than the plane spacing, whose fringing fields need the finer cut.
+    for (double wb : {20.0, 100.0}) {
+        const Matrices single = solved(stripline(1, wb, 0));
+        const double z = std::sqrt(single.L(0, 0) / single.C(0, 0));
+        const double exact = cohn(std::tanh(kPi * wb / 2), 1 / std::cosh(kPi * wb / 2));
+        EXPECT_NEAR(z / exact, 1, kCohnTolerance) << "w/b " << wb;
+        worst = std::max(worst, std::abs(z / exact - 1));
+    }
     std::printf("stripline against Cohn: worst relative error %.1e\n", worst);
 }
 
@@ -103,7 +111,7 @@ double hammerstadEffective(double u, double er) {
 
 TEST(PlaneSolver, ThinMicrostripMatchesHammerstadJensen) {
     double worstZ = 0, worstE = 0;
-    for (double u : {0.1, 0.3, 1.0, 3.0, 10.0})
+    for (double u : {0.1, 0.3, 1.0, 3.0, 10.0, 30.0, 100.0})
         for (double er : {2.0, 4.5, 10.0}) {
             Geometry g;
             g.width = u;
