@@ -10,7 +10,6 @@
 #include "matrixcsv.h"
 #include "matrixexport.h"
 #include "shortest.h"
-#include "ngspicecpl.h"
 #include "numtext.h"
 #include "planelines.h"
 #include "planesynthesis.h"
@@ -19,6 +18,7 @@
 #include "wireentry.h"
 #include "wirerun.h"
 #include "wizardmessages.h"
+#include "wizardmodels.h"
 
 namespace cli {
 
@@ -29,7 +29,10 @@ Outcome refusedWith(const wizardmessages::Message& m) { return refused(std::stri
 // The options every wizard command takes for its output.
 struct Export {
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("csv (the default), spice (ngspice subcircuits), rlgc (W-element "
+                              QStringLiteral("csv (the default), spice (SPICE subcircuits: the exact modal "
+                                             "model of the lossless line), cpl (ngspice CPL subcircuits, for "
+                                             "lines given losses; at most 8 lines), touchstone (S-parameters of "
+                                             "a length of the line, one file per set), rlgc (W-element "
                                              "files, one per set), det (the wizard's pair of matrix files, as "
                                              "its window writes them) or summary (each set's characteristic "
                                              "impedances and velocities, as the result window's 特性参数… shows "
@@ -39,7 +42,8 @@ struct Export {
                             QStringLiteral("det: the folder of the matrix files (the data folder, "
                                            "~/.local/share/emcalc, where the windows read them)."),
                             QStringLiteral("DIR")};
-    explicit Export(Subcommand& c) {
+    WizardModelOptions models;
+    explicit Export(Subcommand& c) : models(c) {
         c.parser.addOption(format);
         c.parser.addOption(into);
     }
@@ -49,8 +53,10 @@ struct Export {
         const std::string command = "emcalc-cli " + c.name.toStdString() + ": ";
         if (!c.parser.positionalArguments().isEmpty()) return command + "unexpected argument";
         const QString f = c.parser.value(format);
-        if (!(f == u"csv" || f == u"spice" || f == u"rlgc" || f == u"det" || f == u"summary"))
-            return command + "--format takes csv, spice, rlgc, det or summary";
+        if (!(f == u"csv" || f == u"spice" || f == u"cpl" || f == u"touchstone" || f == u"rlgc" || f == u"det" ||
+              f == u"summary"))
+            return command + "--format takes csv, spice, cpl, touchstone, rlgc, det or summary";
+        if (const std::string why = models.refusal(c, f); !why.empty()) return why;
         if (c.parser.isSet(into) && !QFileInfo(c.parser.value(into)).isDir())
             return command + "--into " + c.text(into) + " is not an existing folder";
         return {};
@@ -63,9 +69,9 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun& run,
                  const records::MatrixSets& sets, linetypes::Wizard wizard) {
     const QString format = c.parser.value(e.format);
+    if (Outcome model; exportedModel(c, e.models, format, run, model)) return model;
     std::ostringstream out;
     if (format == u"csv") exchange::writeMatrixCsv(out, run);
-    if (format == u"spice") exchange::writeNgspiceCpl(out, run);
     if (format == u"summary")
         for (const std::string& line : run.figures) out << line << '\n';
     if (format == u"rlgc") {

@@ -108,7 +108,7 @@ TEST(CliPlane, RefusalsSayWhyWithStatus2) {
         {{"microstrip", "--target-zdiff", "100", "--solve", "height"}, "--solve takes width or gap"},
         {{"microstrip", "--target-zdiff", "abc"}, "the target is a positive number of ohms"},
         {{"microstrip", "--target-zdiff", "100", "--sweep", "width"}, "no --sweep with it"},
-        {{"stripline", "--format", "touchstone"}, "--format takes"},
+        {{"stripline", "--format", "gerber"}, "--format takes"},
     };
     for (const Case& c : cases) {
         const clirun::Run r = clirun::run(c.arguments);
