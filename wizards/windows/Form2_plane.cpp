@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "calculationrun.h"
 #include "characteristicdialog.h"
 #include "controls.h"
 #include "matrixexporter.h"
@@ -43,7 +44,10 @@ void Form2_plane::setLastRun(const plane::Geometry& geometry, exchange::MatrixRu
     target_->setGeometry(geometry);
 }
 
-void Form2_plane::frameClosed() { finish(); }
+// A synthesis running is abandoned first; its end closes the wizard.
+void Form2_plane::frameClosed() {
+    if (!abandonCalculation(this)) finish();
+}
 
 void Form2_plane::finish() {
     ui::discardWindow(QStringLiteral("Form1_plane"));

@@ -80,7 +80,12 @@ void TargetDialog::solve() {
         const RunEnd end = runCalculation(parentWidget(), [&found, g = geometry_, target, ohms = *ohms, what](Progress&) {
             found = plane::synthesize(g, target, ohms, what);
         });
-        if (end != RunEnd::finished) return;
+        if (end == RunEnd::closed) {  // the result window was closed meanwhile: the wizard ends
+            ui::discardWindow(QStringLiteral("Form1_plane"));
+            ui::discardWindow(QStringLiteral("Form2_plane"));
+            return;
+        }
+        if (end == RunEnd::cancelled) return;
     }
     if (found.outcome != plane::Synthesis::Outcome::ok) {
         result_->setText(QString::fromStdString(wizardmessages::synthesisMessage(found, what).text));
