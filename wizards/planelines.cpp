@@ -78,6 +78,7 @@ std::span<const linetypes::SweptQuantity> sweeps() { return kSweeps; }
 Checked check(Kind kind, const std::vector<std::string>& texts, const linetypes::SweptQuantity* sweep) {
     const auto rows = parameters(kind);
     Checked out;
+    out.geometry.kind = kind;  // a refusal names its entry from the kind's own rows
     std::vector<double> v(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const Parameter& p = rows[i];

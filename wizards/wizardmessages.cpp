@@ -82,7 +82,9 @@ Message planeMessage(const plane::Checked& checked) {
     using plane::Outcome;
     if (checked.parameter < 0) return planeMessage(checked.outcome);
     const plane::Parameter& p = plane::parameters(checked.geometry.kind)[checked.parameter];
-    const std::string label(p.label), unit = p.unit.empty() ? "" : " " + std::string(p.unit);
+    const std::string label(p.label);
+    std::string unit;
+    if (!p.unit.empty()) unit.append(" ").append(p.unit);
     switch (checked.outcome) {
         case Outcome::incomplete:
             return {"请输入参数: " + label, "error", Icon::exclamation};

@@ -100,6 +100,9 @@ TEST(CliPlane, RefusalsSayWhyWithStatus2) {
         {{"microstrip", "--width", "0"}, "线宽应大于0 mm且不大于1000 mm"},
         {{"microstrip", "--lands", "12"}, "导体数目应为1到9的整数"},
         {{"stripline", "--height", "0.03"}, "导体超出两平面之间的介质"},
+        // Regression: a stripline entry beyond the shared rows was named from the microstrip rows.
+        {{"stripline", "--offset", "x"}, "偏离中心距离应不小于-1000 mm且不大于1000 mm"},
+        {{"microstrip", "--cover-er", "0.5"}, "覆盖层相对介电常数应不小于1且不大于1000"},
         {{"microstrip", "--sweep", "er"}, "--sweep takes width, gap or height"},
         {{"microstrip", "--lands", "1", "--sweep", "gap"}, "单根导体没有线间距可扫描"},
         {{"microstrip", "--lands", "1", "--target-z0", "500"}, "目标阻抗无法达到: 线宽在 0.004 mm 至 4 mm 之间时"},
