@@ -14,7 +14,7 @@ namespace {
 
 void planeDefaults(benchmark::State& state) {
     std::vector<std::string> texts;
-    for (const plane::Parameter& p : plane::parameters(plane::Kind::microstrip)) texts.emplace_back(p.initial);
+    for (const wizard::Parameter& p : plane::parameters(plane::Kind::microstrip)) texts.emplace_back(p.initial);
     texts[0] = std::to_string(state.range(0));
     const plane::Checked checked = plane::check(plane::Kind::microstrip, texts);
     for (auto _ : state) {

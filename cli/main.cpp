@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <new>
 
 #include "bandcommand.h"
@@ -22,14 +24,8 @@ struct Command {
     int (*run)(const QStringList& arguments);
 };
 
+// The wizards' subcommands come from their tables; these are the others.
 constexpr Command kCommands[] = {
-    {"pcb", "L and C of printed-circuit-board lands on a dielectric board", cli::pcbCommand},
-    {"ribbon", "L and C of a ribbon cable of insulated round wires", cli::ribbonCommand},
-    {"wires", "L and C of round wires: free, in a cylindrical shield or above a plane", cli::wiresCommand},
-    {"microstrip", "L and C of lands on a substrate over a ground plane; Z0 or Zdiff synthesis",
-     [](const QStringList& a) { return cli::planeCommand(plane::Kind::microstrip, a); }},
-    {"stripline", "L and C of lands between two ground planes; Z0 or Zdiff synthesis",
-     [](const QStringList& a) { return cli::planeCommand(plane::Kind::stripline, a); }},
     {"shield", "shielding effectiveness of a metal shield, in dB", cli::shieldCommand},
     {"line", "the nine-step frequency response of a multiconductor line, as CSV", cli::lineCommand},
     {"touchstone", "the line's S-parameters over a band, as a Touchstone file", cli::touchstoneCommand},
@@ -54,6 +50,14 @@ void usage(std::FILE* to) {
                "Without HOME (or with a relative HOME or XDG_DATA_HOME) there is no data folder.\n\n"
                "Subcommands:\n",
                to);
+    for (const wizard::Description* w : wizard::wizards()) {
+        const auto line = [to, w](std::string_view name) {
+            std::fprintf(to, "  %-11.*s %.*s\n", int(name.size()), name.data(), int(w->brief.size()), w->brief.data());
+        };
+        if (!w->layoutCommands) line(w->key);
+        else
+            for (const wizard::Layout& l : w->layouts) line(l.key);
+    }
     for (const Command& c : kCommands) std::fprintf(to, "  %-11s %s\n", c.name, c.summary);
     std::fputs("\nOptions:\n"
                "  -h, --help     Displays this help and exits.\n"
@@ -64,11 +68,11 @@ void usage(std::FILE* to) {
 // Whether what went to standard output reached it: a full disk or a closed pipe shows at the flush.
 int flushed() { return cli::toStandardOutput({}); }
 
-int run(const Command& c, const QStringList& arguments) {
+int run(const std::string& name, const std::function<int()>& command) {
     try {
-        return c.run(arguments);
+        return command();
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "emcalc-cli %s: out of memory\n", c.name);
+        std::fprintf(stderr, "emcalc-cli %s: out of memory\n", name.c_str());
         return cli::kWriteFailed;
     }
 }
@@ -90,8 +94,14 @@ int main(int argc, char** argv) {
         std::printf("emcalc-cli %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return flushed();
     }
+    for (const wizard::Description* w : wizard::wizards()) {
+        if (!w->layoutCommands && w->key == first) return run(first, [&] { return cli::wizardCommand(*w, arguments); });
+        for (size_t l = 0; w->layoutCommands && l < w->layouts.size(); ++l)
+            if (w->layouts[l].key == first)
+                return run(first, [&] { return cli::wizardCommand(*w, arguments, int(l)); });
+    }
     for (const Command& c : kCommands)
-        if (!std::strcmp(first, c.name)) return run(c, arguments);
+        if (!std::strcmp(first, c.name)) return run(c.name, [&] { return c.run(arguments); });
     if (argc > 1) std::fprintf(stderr, "emcalc-cli: unknown subcommand '%s'\n\n", first);
     usage(stderr);
     return cli::kRefused;

@@ -2,21 +2,20 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "datafiles.h"
 #include "linetypes.h"
 #include "matrixcsv.h"
-#include "matrixexport.h"
-#include "shortest.h"
 #include "numtext.h"
-#include "planelines.h"
-#include "planesynthesis.h"
+#include "shortest.h"
 #include "rlgc.h"
 #include "stagedfile.h"
-#include "wireentry.h"
-#include "wirerun.h"
 #include "wizardmessages.h"
 #include "wizardmodels.h"
 
@@ -24,7 +23,7 @@ namespace cli {
 
 namespace {
 
-Outcome refusedWith(const wizardmessages::Message& m) { return refused(std::string(m.text)); }
+Outcome refusedWith(const wizard::Solution& s) { return refused(wizardmessages::message(s.code, s.refusal).text); }
 
 // The options every wizard command takes for its output.
 struct Export {
@@ -93,7 +92,7 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
                                             ? records::PairPaths{ui::dataFilePath(q(t.fileL), c.parser.value(e.into)),
                                                                  ui::dataFilePath(q(t.fileC), c.parser.value(e.into))}
                                             : records::PairPaths{ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))};
-        const std::string lead = std::string(wizardmessages::kFileError.text) + "\n";
+        const std::string lead = wizardmessages::message(wizard::Code::fileError).text + "\n";
         if (!c.parser.isSet(e.into) && !ui::dataFolderProblem().empty())
             return writeFailed({"the data folder", ui::dataFolderProblem()}, lead);
         if (fileio::Fault fault; !records::writeMatrixPair(pair, sets, &fault)) return writeFailed(fault, lead);
@@ -102,216 +101,230 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
     return {kDone, out.str(), {}};
 }
 
-QCommandLineOption valueOption(const char* name, const char* meaning, const char* value = "VALUE") {
-    return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(meaning), QString::fromLatin1(value));
+// "free, shield or plane".
+std::string alternatives(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t k = 0; k < names.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + names[k];
+    return text;
 }
+
+std::string number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// "mm, > 0" or "2 to 2000": the unit and the values the solver takes.
+std::string unitAndRange(const wizard::Parameter& p) {
+    std::string range;
+    const bool low = std::isfinite(p.min), high = std::isfinite(p.max);
+    if (low && high) range = number(p.min) + " to " + number(p.max);
+    else if (low) range = (p.minExcluded ? "> " : ">= ") + number(p.min);
+    if (p.unit.empty()) return range;
+    return range.empty() ? std::string(p.unit) : std::string(p.unit) + ", " + range;
+}
+
+// What --help says of an entry: its meaning, unit and range, and the window's initial text
+// that a missing option takes.
+std::string optionHelp(const wizard::Parameter& p) {
+    std::string text(p.help);
+    if (const std::string r = unitAndRange(p); !r.empty()) text += " (" + r + ")";
+    text += ".";
+    if (!p.initial.empty()) text += " Default: " + std::string(p.initial) + ".";
+    return text;
+}
+
+// The names --sweep takes for a swept entry: its own key, its quantity's key, and that key
+// without the wizard's part ("pcb.spacing", "spacing").
+std::vector<std::string> sweepNames(const wizard::Parameter& p) {
+    const std::string_view key = p.sweep->key;
+    const std::string_view shortKey = key.substr(key.find('.') + 1);
+    std::vector<std::string> names{std::string(shortKey), std::string(key)};
+    if (p.key != shortKey) names.emplace_back(p.key);
+    return names;
+}
+
+// The options of a wizard, made from its table: one per entry key (an entry that some layouts
+// lack or describe otherwise says for which layouts its help holds), the item's, the layout's
+// and the sweep's.
+struct WizardOptions {
+    std::vector<std::pair<std::string, QCommandLineOption>> entries;
+    std::optional<QCommandLineOption> layout, item, sweep, targetZ0, targetZdiff, solveFor;
+    std::vector<std::string> layoutKeys, sweepKeys;
+
+    // only: the one layout a subcommand of its own takes; -1 for all of them.
+    WizardOptions(const wizard::Description& d, Subcommand& c, int only) {
+        struct Described {
+            const wizard::Parameter* first;
+            std::vector<std::pair<std::string, std::string>> helps;  // (help, the layouts it holds for)
+        };
+        std::vector<Described> described;
+        std::vector<std::pair<std::string, std::string>> itemHelps;
+        auto note = [](std::vector<std::pair<std::string, std::string>>& helps, const std::string& help,
+                       std::string_view layout) {
+            for (auto& [h, layouts] : helps)
+                if (h == help) return void(layouts += ", " + std::string(layout));
+            helps.push_back({help, std::string(layout)});
+        };
+        std::vector<const linetypes::SweptQuantity*> swept;
+        auto noteSweep = [this, &swept](const wizard::Parameter& p) {
+            if (!p.sweep) return;
+            const std::string name = sweepNames(p)[0];
+            if (std::find(sweepKeys.begin(), sweepKeys.end(), name) != sweepKeys.end()) return;
+            sweepKeys.push_back(name);
+            swept.push_back(p.sweep);
+        };
+        const auto taken = only < 0 ? d.layouts : d.layouts.subspan(size_t(only), 1);
+        for (const wizard::Layout& l : taken) {
+            if (!l.key.empty()) layoutKeys.emplace_back(l.key);
+            for (const wizard::Parameter& p : l.parameters) {
+                auto found = std::find_if(described.begin(), described.end(),
+                                          [&](const Described& x) { return x.first->key == p.key; });
+                if (found == described.end()) found = described.insert(described.end(), Described{&p, {}});
+                note(found->helps, optionHelp(p), l.key);
+                noteSweep(p);
+            }
+            std::string names;
+            for (const wizard::Parameter& p : l.item) {
+                names += (names.empty() ? "" : ",") + std::string(p.name);
+                noteSweep(p);
+            }
+            if (!names.empty()) note(itemHelps, names + ";", l.key);
+        }
+        const size_t layouts = taken.size();
+        auto joined = [layouts](const std::vector<std::pair<std::string, std::string>>& helps, bool always) {
+            const bool everywhere = helps.size() == 1 && std::count(helps[0].second.begin(), helps[0].second.end(),
+                                                                    ',') + 1 == std::ptrdiff_t(layouts);
+            // "free: ...; shield: ..." where the layouts differ.
+            std::string text;
+            for (const auto& [help, where] : helps)
+                text += (text.empty() ? "" : " ") + (everywhere && !always ? "" : where + ": ") + help;
+            return text;
+        };
+        for (const Described& x : described)
+            entries.emplace_back(std::string(x.first->key),
+                                 QCommandLineOption(q(x.first->key), QString::fromStdString(joined(x.helps, false)),
+                                                    q(x.first->symbol)));
+        if (layouts > 1)
+            layout.emplace(QStringLiteral("layout"), QString::fromStdString(alternatives(layoutKeys) + "."),
+                           QStringLiteral("LAYOUT"));
+        if (!itemHelps.empty()) {
+            const std::string key(taken.front().itemKey);
+            std::string entries = joined(itemHelps, layouts > 1);
+            entries.back() = '.';
+            item.emplace(QString::fromStdString(key),
+                         QString::fromStdString("One " + key + ", given once per " + key + ", in order: " + entries),
+                         QString::fromStdString(itemHelps.front().first.substr(0, itemHelps.front().first.size() - 1)));
+        }
+        if (d.synthesize) {
+            targetZ0.emplace(QStringLiteral("target-z0"), QStringLiteral("Finds the entry that gives one land this Z0."),
+                             QStringLiteral("OHM"));
+            targetZdiff.emplace(QStringLiteral("target-zdiff"),
+                                QStringLiteral("Finds the entry that gives a pair this differential impedance."),
+                                QStringLiteral("OHM"));
+            solveFor.emplace(QStringLiteral("solve"),
+                             QStringLiteral("The entry a target finds: width (the default) or gap."),
+                             QStringLiteral("QUANTITY"));
+        }
+        if (!sweepKeys.empty()) {
+            // "0.6 to 1.4 times", after each name when the quantities step differently.
+            std::vector<std::string> ranges;
+            for (const linetypes::SweptQuantity* q : swept)
+                ranges.push_back(number(linetypes::sweepFactor(*q, 0)) + " to " +
+                                 number(linetypes::sweepFactor(*q, 8)) + " times");
+            const bool same = std::equal(ranges.begin() + 1, ranges.end(), ranges.begin());
+            std::vector<std::string> named = sweepKeys;
+            if (!same)
+                for (size_t k = 0; k < named.size(); ++k) named[k] += " (" + ranges[k] + ")";
+            sweep.emplace(QStringLiteral("sweep"),
+                          QString::fromStdString("Nine sets" + (same ? ", " + ranges[0] : std::string(" over")) +
+                                                 " the entered value of " + alternatives(named) + "."),
+                          QStringLiteral("QUANTITY"));
+        }
+        if (layout) c.parser.addOption(*layout);
+        for (const auto& [key, option] : entries) c.parser.addOption(option);
+        if (item) c.parser.addOption(*item);
+        if (sweep) c.parser.addOption(*sweep);
+        for (const auto* o : {&targetZ0, &targetZdiff, &solveFor})
+            if (*o) c.parser.addOption(**o);
+    }
+
+    const QCommandLineOption& entry(std::string_view key) const {
+        for (const auto& [k, option] : entries)
+            if (k == key) return option;
+        throw std::logic_error("an entry without an option");
+    }
+};
 
 }  // namespace
 
-int pcbCommand(const QStringList& arguments) {
-    Subcommand c(QStringLiteral("pcb"),
-                 QStringLiteral("L, C and C0 of printed-circuit-board lands on a dielectric board: N lands of width\n"
-                                "w at edge-to-edge spacing s on a board of thickness t, one of them the reference."));
-    const QCommandLineOption lands = valueOption("lands", "N, lands including the reference.", "N");
-    const QCommandLineOption segments = valueOption("segments", "Segments per land.", "NS");
-    const QCommandLineOption reference = valueOption("reference", "Number of the reference land.", "REF");
-    const QCommandLineOption width = valueOption("width", "Land width, mm.", "MM");
-    const QCommandLineOption spacing = valueOption("spacing", "Spacing of the lands, edge to edge, mm.", "MM");
-    const QCommandLineOption thickness = valueOption("thickness", "Board thickness, mm.", "MM");
-    const QCommandLineOption permittivity = valueOption("permittivity", "Board relative permittivity.", "ER");
-    const QCommandLineOption sweep = valueOption(
-        "sweep", "Nine sets, 0.6 to 1.4 times the entered value of spacing, thickness or permittivity.", "QUANTITY");
-    for (const QCommandLineOption* o : {&lands, &segments, &reference, &width, &spacing, &thickness, &permittivity,
-                                        &sweep})
-        c.parser.addOption(*o);
+int wizardCommand(const wizard::Description& d, const QStringList& arguments, int layoutCommand) {
+    const std::string_view name = layoutCommand < 0 ? d.key : d.layouts[size_t(layoutCommand)].key;
+    Subcommand c(q(name), q(d.summary));
+    const WizardOptions options(d, c, layoutCommand);
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
     if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
-    const QString s = c.parser.value(sweep);
-    const PcbSweep pcbSweep = !c.parser.isSet(sweep)    ? PcbSweep::none
-                              : s == u"spacing"         ? PcbSweep::spacing
-                              : s == u"thickness"       ? PcbSweep::thickness
-                              : s == u"permittivity"    ? PcbSweep::permittivity
-                                                        : PcbSweep(0);
-    if (pcbSweep == PcbSweep(0))
-        return deliver(c, refused("emcalc-cli pcb: --sweep takes spacing, thickness or permittivity"));
-    const PcbTexts texts{c.text(lands), c.text(segments), c.text(reference), c.text(width),
-                         c.text(spacing), c.text(thickness), c.text(permittivity)};
-    const PcbChecked checked = checkPcbTexts(texts);
-    if (checked.outcome != PcbOutcome::ok) return deliver(c, refusedWith(wizardmessages::pcbMessage(checked.outcome)));
-    const PcbRun run = pcbRun(checked.inputs, pcbSweep);
-    if (run.outcome == PcbOutcome::singular) return deliver(c, refusedWith(wizardmessages::kSingular));
-    if (run.outcome != PcbOutcome::ok) return deliver(c, refusedWith(wizardmessages::kUnreasonable));
-    return deliver(c, exported(c, e, pcbMatrixRun(texts, checked.inputs, pcbSweep, run.sets),
-                               pcbMatrixSets(run.sets), linetypes::Wizard::pcb));
-}
+    const std::string command = "emcalc-cli " + std::string(name) + ": ";
 
-int ribbonCommand(const QStringList& arguments) {
-    Subcommand c(QStringLiteral("ribbon"),
-                 QStringLiteral("L, C and C0 of a ribbon cable: N equal round wires of radius RW in insulations of\n"
-                                "thickness TD and permittivity ER, side by side at centre spacing S, one of them\n"
-                                "the reference; the charges are Fourier series of NF terms."));
-    const QCommandLineOption wires = valueOption("wires", "N, wires including the reference.", "N");
-    const QCommandLineOption terms = valueOption("terms", "NF, Fourier terms per surface.", "NF");
-    const QCommandLineOption reference = valueOption("reference", "IREF, number of the reference wire.", "REF");
-    const QCommandLineOption radius = valueOption("radius", "RW, wire radius, mm.", "MM");
-    const QCommandLineOption insulation = valueOption("insulation", "TD, insulation thickness, mm.", "MM");
-    const QCommandLineOption permittivity = valueOption("permittivity", "ER, insulation relative permittivity.", "ER");
-    const QCommandLineOption pitch = valueOption("pitch", "S, centre spacing of the wires, mm.", "MM");
-    const QCommandLineOption sweep = valueOption(
-        "sweep", "Nine sets, 0.6 to 1.4 times the entered insulation thickness or spacing: insulation or pitch.",
-        "QUANTITY");
-    for (const QCommandLineOption* o : {&wires, &terms, &reference, &radius, &insulation, &permittivity, &pitch,
-                                        &sweep})
-        c.parser.addOption(*o);
-    const Export e(c);
-    Outcome early;
-    if (!c.parse(arguments, early)) return deliver(c, early);
-    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
-    const QString s = c.parser.value(sweep);
-    const bool thicknessSweep = s == u"insulation" || s == u"thickness", spacingSweep = s == u"pitch" || s == u"spacing";
-    if (c.parser.isSet(sweep) && !thicknessSweep && !spacingSweep)
-        return deliver(c, refused("emcalc-cli ribbon: --sweep takes insulation or pitch"));
-    const ribbon::Sweep ribbonSweep = thicknessSweep ? ribbon::Sweep::Thickness
-                                      : spacingSweep ? ribbon::Sweep::Spacing
-                                                     : ribbon::Sweep::None;
-    const ribbon::Texts texts{c.text(wires),      c.text(terms),        c.text(reference), c.text(radius),
-                              c.text(insulation), c.text(permittivity), c.text(pitch)};
-    ribbon::Input in;
-    std::vector<ribbon::Set> sets;
-    ribbon::Status status = ribbon::readInput(texts, in);
-    if (status == ribbon::Status::Ok) status = ribbon::ribboncl(in, ribbonSweep, sets);
-    if (status != ribbon::Status::Ok) return deliver(c, refusedWith(wizardmessages::ribbonMessage(status)));
-    return deliver(c, exported(c, e, ribbonMatrixRun(in, ribbonSweep, sets), ribbon::matrixSets(sets),
-                               linetypes::Wizard::ribbon));
-}
-
-int wiresCommand(const QStringList& arguments) {
-    Subcommand c(QStringLiteral("wires"),
-                 QStringLiteral("L and C of round wires far apart compared with their radii, in a homogeneous\n"
-                                "medium: around a reference wire of radius R0 at the origin (free), inside a\n"
-                                "cylindrical shield of inner radius R0 (shield), or above a ground plane (plane).\n"
-                                "Each --wire gives one wire's radius R (mm) and position: X and Y (m) for free,\n"
-                                "the distance D from the shield axis (mm) and the angle THETA (degrees) for\n"
-                                "shield, the height H and the horizontal position Y (m) for plane."));
-    const QCommandLineOption layout = valueOption("layout", "free, shield or plane.", "LAYOUT");
-    const QCommandLineOption wires = valueOption("wires", "N, the number of wires (1 to 9).", "N");
-    const QCommandLineOption er = valueOption("er", "ER, relative permittivity of the medium.", "ER");
-    const QCommandLineOption mur = valueOption("mur", "MUR, relative permeability of the medium.", "MUR");
-    const QCommandLineOption r0 = valueOption("r0", "R0, mm: the reference wire's radius or the shield's.", "MM");
-    const QCommandLineOption wire = valueOption("wire", "One wire, R,X,Y; given once per wire, in order.", "R,X,Y");
-    const QCommandLineOption sweep = valueOption(
-        "sweep", "Nine sets: permittivity (0.6 to 1.4 times ER) or radius (0.8 to 1.2 times every radius).",
-        "QUANTITY");
-    for (const QCommandLineOption* o : {&layout, &wires, &er, &mur, &r0, &wire, &sweep}) c.parser.addOption(*o);
-    const Export e(c);
-    Outcome early;
-    if (!c.parse(arguments, early)) return deliver(c, early);
-    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
-    const QString l = c.parser.value(layout);
-    if (l != u"free" && l != u"shield" && l != u"plane")
-        return deliver(c, refused("emcalc-cli wires: --layout takes free, shield or plane"));
-    const WireKind kind = l == u"free" ? WireKind::aroundWire : l == u"shield" ? WireKind::inShield
-                                                                               : WireKind::abovePlane;
-    const QString s = c.parser.value(sweep);
-    if (c.parser.isSet(sweep) && s != u"permittivity" && s != u"radius")
-        return deliver(c, refused("emcalc-cli wires: --sweep takes permittivity or radius"));
-    const int16_t dynKind = !c.parser.isSet(sweep)  ? wiresweep::none
-                            : s == u"permittivity" ? wiresweep::permittivity
-                                                   : wiresweep::radius;
-    int16_t n = 0;
-    WireMedium medium;
-    const WireEntry mediumEntry =
-        readWireMedium(kind, {c.text(wires), c.text(er), c.text(mur), kind == WireKind::abovePlane ? "" : c.text(r0)},
-                       n, medium);
-    if (mediumEntry != WireEntry::ok) return deliver(c, refusedWith(wizardmessages::wireMessage(mediumEntry, false)));
-    const QStringList given = c.parser.values(wire);
-    if (given.size() > n) return deliver(c, refused("emcalc-cli wires: more --wire than --wires"));
-    WireTable table{};
-    for (int cur = 1; cur <= n; ++cur) {
-        // A wire not given is a wire whose boxes were left empty.
-        QStringList parts = cur <= given.size() ? given[cur - 1].split(u',') : QStringList{};
-        while (parts.size() < 3) parts << QString();
-        if (parts.size() > 3) return deliver(c, refused("emcalc-cli wires: --wire takes R,X,Y"));
-        const WireEntry entry = enterWire(kind, cur, parts[0].toStdString(),
-                                          parts[1].toStdString(), parts[2].toStdString(), table,
-                                          medium.R0);
-        if (entry != WireEntry::ok) return deliver(c, refusedWith(wizardmessages::wireMessage(entry, cur == n)));
+    wizard::Inputs inputs;
+    if (layoutCommand >= 0) inputs.layout = layoutCommand;
+    if (options.layout) {
+        const std::string l = c.text(*options.layout);
+        const auto found = std::find(options.layoutKeys.begin(), options.layoutKeys.end(), l);
+        if (found == options.layoutKeys.end())
+            return deliver(c, refused(command + "--layout takes " + alternatives(options.layoutKeys)));
+        inputs.layout = int(found - options.layoutKeys.begin());
     }
-    WirePasses passes;
-    const WireStatus status = wireRun(kind, n, table, medium, dynKind, passes);
-    if (status == WireStatus::singular) return deliver(c, refusedWith(wizardmessages::kSingular));
-    if (status != WireStatus::ok) return deliver(c, refusedWith(wizardmessages::kUnreasonable));
-    return deliver(c, exported(c, e, wireMatrixRun(kind, table, medium, dynKind, passes), passes,
-                               linetypes::Wizard::wire));
-}
-
-int planeCommand(plane::Kind kind, const QStringList& arguments) {
-    const bool strip = kind == plane::Kind::stripline;
-    Subcommand c(strip ? QStringLiteral("stripline") : QStringLiteral("microstrip"),
-                 strip ? QStringLiteral("L, C and C0 of N equal lands between two planes a distance b apart, in a\n"
-                                        "homogeneous dielectric; the planes are the reference.")
-                       : QStringLiteral("L, C and C0 of N equal lands on a substrate of height h over a ground plane,\n"
-                                        "air above or a cover layer; the plane is the reference."));
-    std::vector<QCommandLineOption> entries;
-    for (const plane::Parameter& p : plane::parameters(kind))
-        entries.emplace_back(q(p.key), q(p.help) + QStringLiteral(" Default ") + q(p.initial) + u'.',
-                             p.unit.empty() ? QStringLiteral("VALUE") : QStringLiteral("MM"));
-    const QCommandLineOption sweep = valueOption(
-        "sweep", "Nine sets, 0.6 to 1.4 times the entered width, gap or height.", "QUANTITY");
-    const QCommandLineOption targetZ0 = valueOption("target-z0", "Solves for the single land's Z0, ohm.", "OHM");
-    const QCommandLineOption targetZdiff =
-        valueOption("target-zdiff", "Solves for the pair's differential impedance, ohm.", "OHM");
-    const QCommandLineOption solveFor =
-        valueOption("solve", "What a target solves for: width (the default) or gap.", "QUANTITY");
-    for (const QCommandLineOption& o : entries) c.parser.addOption(o);
-    for (const QCommandLineOption* o : {&sweep, &targetZ0, &targetZdiff, &solveFor}) c.parser.addOption(*o);
-    const Export e(c);
-    Outcome early;
-    if (!c.parse(arguments, early)) return deliver(c, early);
-    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
-    const std::string command = "emcalc-cli " + c.name.toStdString() + ": ";
-    const linetypes::SweptQuantity* swept = nullptr;
-    if (c.parser.isSet(sweep)) {
-        swept = linetypes::sweptByKey("plane." + c.text(sweep));
-        if (!swept) return deliver(c, refused(command + "--sweep takes width, gap or height"));
+    const wizard::Layout& layout = d.layouts[size_t(inputs.layout)];
+    if (options.sweep && c.parser.isSet(*options.sweep)) {
+        const std::string s = c.text(*options.sweep);
+        for (std::span<const wizard::Parameter> entries : {layout.parameters, layout.item})
+            for (const wizard::Parameter& p : entries)
+                if (p.sweep) {
+                    const std::vector<std::string> names = sweepNames(p);
+                    if (std::find(names.begin(), names.end(), s) != names.end()) inputs.sweep = p.sweep;
+                }
+        if (!inputs.sweep) return deliver(c, refused(command + "--sweep takes " + alternatives(options.sweepKeys)));
     }
-    const bool z0 = c.parser.isSet(targetZ0), zdiff = c.parser.isSet(targetZdiff);
-    if (z0 && zdiff) return deliver(c, refused(command + "give --target-z0 or --target-zdiff, not both"));
-    if ((z0 || zdiff) && swept) return deliver(c, refused(command + "a target solves one set: no --sweep with it"));
-    const QString what = c.parser.value(solveFor);
-    if (c.parser.isSet(solveFor) && what != u"width" && what != u"gap")
-        return deliver(c, refused(command + "--solve takes width or gap"));
-    if (c.parser.isSet(solveFor) && !z0 && !zdiff)
-        return deliver(c, refused(command + "--solve goes with --target-z0 or --target-zdiff"));
-    std::vector<std::string> texts;
-    const auto rows = plane::parameters(kind);
-    for (size_t i = 0; i < rows.size(); ++i)
-        texts.push_back(c.parser.isSet(entries[i]) ? c.text(entries[i]) : std::string(rows[i].initial));
-    const plane::Checked checked = plane::check(kind, texts, swept);
-    if (checked.outcome != plane::Outcome::ok) return deliver(c, refusedWith(wizardmessages::planeMessage(checked)));
-    plane::Geometry g = checked.geometry;
-    std::string solvedLine;
-    if (z0 || zdiff) {
-        const auto ohms = numtext::parseDouble(c.text(z0 ? targetZ0 : targetZdiff));
-        if (!ohms || !(*ohms > 0) || !std::isfinite(*ohms))
-            return deliver(c, refused(command + "the target is a positive number of ohms"));
-        const plane::SolveFor solved = what == u"gap" ? plane::SolveFor::gap : plane::SolveFor::width;
-        const plane::Synthesis s =
-            plane::synthesize(g, z0 ? plane::Target::z0 : plane::Target::zdiff, *ohms, solved);
-        if (s.outcome != plane::Synthesis::Outcome::ok)
-            return deliver(c, refusedWith(wizardmessages::synthesisMessage(s, solved)));
-        g = s.geometry;
-        solvedLine = std::string(solved == plane::SolveFor::width ? "线宽 = " : "线间距 = ") +
-                     exchange::shortest(solved == plane::SolveFor::width ? g.width : g.gap) + " mm (" +
-                     (z0 ? "Z0 = " : "Zdiff = ") + numtext::formatDouble(s.achieved) + " Ω)";
+    // A missing option takes the text the window's box starts with.
+    for (const wizard::Parameter& p : layout.parameters) {
+        const QCommandLineOption& o = options.entry(p.key);
+        inputs.texts.push_back(c.parser.isSet(o) ? c.text(o) : std::string(p.initial));
     }
-    const plane::Run run = plane::run(g, swept);
-    if (run.outcome != plane::Outcome::ok) return deliver(c, refusedWith(wizardmessages::planeMessage(run.outcome)));
-    exchange::MatrixRun matrices = plane::matrixRun(g, swept, run.sets);
-    if (!solvedLine.empty()) matrices.figures.insert(matrices.figures.begin(), solvedLine);
-    return deliver(c, exported(c, e, matrices, plane::matrixSets(run.sets), linetypes::Wizard::plane));
+    if (options.item)
+        for (const QString& given : c.parser.values(*options.item)) {
+            const QStringList parts = given.split(u',');
+            if (parts.size() > qsizetype(layout.item.size()))
+                return deliver(c, refused(command + "--" + std::string(layout.itemKey) + " takes " +
+                                          std::to_string(layout.item.size()) + " values"));
+            std::vector<std::string> texts;
+            for (const QString& part : parts) texts.push_back(part.toStdString());
+            inputs.items.push_back(std::move(texts));
+        }
+    // A target: the entry it asks for is found, then the matrices of what was found are written.
+    std::optional<wizard::Target> target;
+    if (d.synthesize) {
+        const bool z0 = c.parser.isSet(*options.targetZ0), zdiff = c.parser.isSet(*options.targetZdiff);
+        const QString what = c.parser.value(*options.solveFor);
+        if (z0 && zdiff) return deliver(c, refused(command + "give --target-z0 or --target-zdiff, not both"));
+        if (c.parser.isSet(*options.solveFor) && what != u"width" && what != u"gap")
+            return deliver(c, refused(command + "--solve takes width or gap"));
+        if (c.parser.isSet(*options.solveFor) && !z0 && !zdiff)
+            return deliver(c, refused(command + "--solve goes with --target-z0 or --target-zdiff"));
+        if (z0 || zdiff) {
+            if (inputs.sweep) return deliver(c, refused(command + "a target solves one set: no --sweep with it"));
+            const auto ohms = numtext::parseDouble(c.text(z0 ? *options.targetZ0 : *options.targetZdiff));
+            if (!ohms || !(*ohms > 0) || !std::isfinite(*ohms))
+                return deliver(c, refused(command + "the target is a positive number of ohms"));
+            target = wizard::Target{zdiff, *ohms, what == u"gap"};
+        }
+    }
+    const wizard::Solution solution = target ? d.synthesize(inputs, *target, nullptr) : d.solve(inputs, nullptr);
+    if (solution.code != wizard::Code::ok) return deliver(c, refusedWith(solution));
+    return deliver(c, exported(c, e, solution.run, solution.sets, d.wizard));
 }
 
 }  // namespace cli

@@ -1,13 +1,12 @@
 #pragma once
 #include "cliio.h"
-#include "planesolver.h"
+#include "wizardtable.h"
 
 namespace cli {
 
-int pcbCommand(const QStringList& arguments);
-int ribbonCommand(const QStringList& arguments);
-int wiresCommand(const QStringList& arguments);
-// microstrip and stripline: the ground-plane wizard of the kind.
-int planeCommand(plane::Kind kind, const QStringList& arguments);
+// A wizard's subcommand, its options made from the wizard's table: the wizard's matrices in
+// the format asked for, or its refusal with the window's message.
+// layoutCommand: the layout of a wizard whose layouts are subcommands of their own (-1: none).
+int wizardCommand(const wizard::Description& d, const QStringList& arguments, int layoutCommand = -1);
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "characteristic.h"
 #include "numtext.h"
@@ -14,49 +15,8 @@ using linetypes::swept::planeGap;
 using linetypes::swept::planeHeight;
 using linetypes::swept::planeWidth;
 
-constexpr double kLongest = 1000.0;  // mm: no board dimension is larger
-constexpr double kMostPermittive = 1000.0;
 // Sizes further apart than this would need more segments than a run may take.
 constexpr double kLargestRatio = 1e4;
-
-// The rows both kinds share, with each kind's initial texts and its meaning of the height.
-constexpr Parameter landsRow{"lands", "导体数目", "", "2", 1, 9, false, nullptr,
-                             "N, the lands (1 to 9); the plane(s) are the reference."};
-constexpr Parameter widthRow(std::string_view initial) {
-    return {"width", "线宽", "mm", initial, 0, kLongest, true, &planeWidth, "w, each land's width, mm."};
-}
-constexpr Parameter gapRow{"gap", "线间距", "mm", "0.2", 0, kLongest, true, &planeGap,
-                           "g, the gap between lands, edge to edge, mm."};
-constexpr Parameter thicknessRow{"thickness", "铜厚", "mm", "0.035", 0, kLongest, false, nullptr,
-                                 "t, the lands' thickness, mm (0: thin lands)."};
-constexpr Parameter heightRow(std::string_view initial, std::string_view help) {
-    return {"height", "介质厚度", "mm", initial, 0, kLongest, true, &planeHeight, help};
-}
-constexpr Parameter erRow{"er", "相对介电常数", "", "4.3", 1, kMostPermittive, false, nullptr,
-                          "The dielectric's relative permittivity."};
-
-constexpr Parameter kMicrostrip[] = {
-    landsRow,
-    widthRow("0.3"),
-    gapRow,
-    thicknessRow,
-    heightRow("0.2", "h, the substrate between the lands and the plane, mm."),
-    erRow,
-    {"cover-thickness", "覆盖层厚度", "mm", "0", 0, kLongest, false, nullptr,
-     "A cover layer (solder mask) over the substrate and the lands, mm (0: none)."},
-    {"cover-er", "覆盖层相对介电常数", "", "3.5", 1, kMostPermittive, false, nullptr,
-     "The cover layer's relative permittivity."},
-};
-constexpr Parameter kStripline[] = {
-    landsRow,
-    widthRow("0.15"),
-    gapRow,
-    thicknessRow,
-    heightRow("0.5", "b, the distance between the two planes, mm."),
-    erRow,
-    {"offset", "偏离中心距离", "mm", "0", -kLongest, kLongest, false, nullptr,
-     "How far the lands' mid-thickness lies above the midplane, mm."},
-};
 
 constexpr linetypes::SweptQuantity kSweeps[] = {planeWidth, planeGap, planeHeight};
 
@@ -65,11 +25,6 @@ enum Row { lands, width, gap, thickness, height, er, sixth, seventh };
 constexpr double kLightSpeed = 299792458.0;
 
 }  // namespace
-
-std::span<const Parameter> parameters(Kind kind) {
-    if (kind == Kind::stripline) return kStripline;
-    return kMicrostrip;
-}
 
 std::string_view kindName(Kind kind) { return kind == Kind::stripline ? "带状线" : "微带线"; }
 
@@ -81,7 +36,7 @@ Checked check(Kind kind, const std::vector<std::string>& texts, const linetypes:
     out.geometry.kind = kind;  // a refusal names its entry from the kind's own rows
     std::vector<double> v(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        const Parameter& p = rows[i];
+        const wizard::Parameter& p = rows[i];
         out.parameter = static_cast<int>(i);
         const std::string text = i < texts.size() ? texts[i] : std::string();
         if (text.find_first_not_of(" \t") == std::string::npos) return out.outcome = Outcome::incomplete, out;
@@ -122,6 +77,28 @@ Checked check(Kind kind, const std::vector<std::string>& texts, const linetypes:
         if (*hi > kLargestRatio * *lo) return out.outcome = Outcome::unreasonable, out;
     }
     return out;
+}
+
+namespace {
+
+// A number as the messages show it: up to four significant digits.
+std::string shown(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", v);
+    return text;
+}
+
+}  // namespace
+
+std::string refusal(const Checked& checked) {
+    if (checked.parameter < 0) return {};
+    const wizard::Parameter& p = parameters(checked.geometry.kind)[checked.parameter];
+    const std::string name(p.name);
+    std::string unit;
+    if (!p.unit.empty()) unit.append(" ").append(p.unit);
+    if (checked.outcome == Outcome::incomplete) return "请输入参数: " + name;
+    if (p.key == "lands") return name + "应为1到9的整数";
+    return name + "应" + (p.minExcluded ? "大于" : "不小于") + shown(p.min) + unit + "且不大于" + shown(p.max) + unit;
 }
 
 Geometry sweptGeometry(const Geometry& g, const linetypes::SweptQuantity& quantity, int step) {
@@ -174,7 +151,7 @@ exchange::MatrixRun matrixRun(const Geometry& g, const linetypes::SweptQuantity*
     const double values[] = {double(g.lands), g.width, g.gap, g.thickness, g.height, g.er,
                              g.kind == Kind::microstrip ? g.coverThickness : g.offset, g.coverEr};
     for (size_t i = 0; i < rows.size(); ++i)
-        run.inputs.push_back({std::string(rows[i].label), i == lands ? std::to_string(g.lands) : shortest(values[i]),
+        run.inputs.push_back({std::string(rows[i].name), i == lands ? std::to_string(g.lands) : shortest(values[i]),
                               std::string(rows[i].unit)});
     int sweptRow = -1;
     for (size_t i = 0; i < rows.size(); ++i)

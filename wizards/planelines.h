@@ -3,7 +3,8 @@
 // (microstrip) or between two planes (stripline), described once by a table of parameters
 // from which the window's rows, the command line's options and the export's inputs are made;
 // the typed entries checked, one parameter set or a sweep of nine, the matrix-file sets and
-// the lines of the result lists. The planes are the reference: matrices of order N.
+// the lines of the result lists. The planes are the reference: matrices of order N. The table
+// and the solver the windows and the command line call are in planetable.cpp.
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,24 +15,13 @@
 #include "matrixrun.h"
 #include "planesolver.h"
 #include "progress.h"
+#include "wizardtable.h"
 
 namespace plane {
 
-// One entry of the wizard.
-struct Parameter {
-    std::string_view key;      // ASCII and stable: the command-line option --key
-    std::string_view label;    // the window's label beside its box, and the export's name
-    std::string_view unit;     // "mm", or "" for a plain number
-    std::string_view initial;  // the box's initial text; what a missing option takes
-    double min, max;           // the values taken, min excluded when minExcluded
-    bool minExcluded;
-    const linetypes::SweptQuantity* sweep;  // the quantity it sweeps, or none
-    std::string_view help;     // one line of English for --help
-};
-
 // The entries of a kind, in the window's order: lands, width, gap, thickness, height,
 // permittivity, then the cover layer (microstrip) or the offset (stripline).
-std::span<const Parameter> parameters(Kind kind);
+std::span<const wizard::Parameter> parameters(Kind kind);
 // The kind's name as the window's option and the export's title name it.
 std::string_view kindName(Kind kind);
 
@@ -56,6 +46,8 @@ struct Checked {
 // The texts as typed, one per parameter of the kind. The checks in the order of the boxes,
 // then the lands against the planes, then the sweep.
 Checked check(Kind kind, const std::vector<std::string>& texts, const linetypes::SweptQuantity* sweep = nullptr);
+// The message of a refused entry, naming it and its range; empty for the other outcomes.
+std::string refusal(const Checked& checked);
 
 // The geometry of step k (0..8) of a sweep of quantity over g.
 Geometry sweptGeometry(const Geometry& g, const linetypes::SweptQuantity& quantity, int step);

@@ -1,6 +1,7 @@
 #include "planesynthesis.h"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "planelines.h"
@@ -53,6 +54,31 @@ Synthesis synthesize(const Geometry& g, Target target, double ohms, SolveFor wha
     }
     out.outcome = O::failed;
     return out;
+}
+
+std::string refusal(const Synthesis& s, SolveFor what) {
+    using O = Synthesis::Outcome;
+    const auto shown = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4g", v);
+        return std::string(text);
+    };
+    switch (s.outcome) {
+        case O::needsOneLand:
+            return "目标特性阻抗 Z0 只用于单根导体(导体数目 1)";
+        case O::needsPair:
+            return "目标差分阻抗 Zdiff 只用于一对导体(导体数目 2)";
+        case O::gapOfOneLand:
+            return "单根导体没有线间距可求";
+        case O::unreachable:
+            return std::string("目标阻抗无法达到: ") + (what == SolveFor::width ? "线宽" : "线间距") + "在 " +
+                   shown(s.narrowest) + " mm 至 " + shown(s.widest) + " mm 之间时, 阻抗只在 " + shown(s.low) +
+                   " Ω 至 " + shown(s.high) + " Ω 之间";
+        case O::ok:
+        case O::failed:
+            break;
+    }
+    return {};
 }
 
 }  // namespace plane

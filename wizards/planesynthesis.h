@@ -3,6 +3,8 @@
 // land) or Zdiff (a pair), the other sizes as given. The impedance falls as the lands widen
 // and Zdiff rises as they part, so the quantity is bracketed over a range of sizes that boards
 // take and found by regula falsi on its logarithm.
+#include <string>
+
 #include "planesolver.h"
 
 namespace plane {
@@ -31,5 +33,8 @@ struct Synthesis {
 };
 
 Synthesis synthesize(const Geometry& g, Target target, double ohms, SolveFor what);
+
+// Why a synthesis found nothing: one out of reach names the impedances the bracket reaches.
+std::string refusal(const Synthesis& s, SolveFor what);
 
 }  // namespace plane

@@ -20,7 +20,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 plane::Geometry defaults(plane::Kind kind) {
     std::vector<std::string> texts;
-    for (const plane::Parameter& p : plane::parameters(kind)) texts.emplace_back(p.initial);
+    for (const wizard::Parameter& p : plane::parameters(kind)) texts.emplace_back(p.initial);
     return plane::check(kind, texts).geometry;
 }
 

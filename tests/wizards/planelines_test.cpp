@@ -15,7 +15,7 @@ using namespace plane;
 
 std::vector<std::string> initialTexts(Kind kind) {
     std::vector<std::string> texts;
-    for (const Parameter& p : parameters(kind)) texts.emplace_back(p.initial);
+    for (const wizard::Parameter& p : parameters(kind)) texts.emplace_back(p.initial);
     return texts;
 }
 

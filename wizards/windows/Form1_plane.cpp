@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "Form2_plane.h"
-#include "busy.h"
 #include "calculationrun.h"
 #include "controls.h"
 #include "forminput.h"
@@ -20,10 +19,6 @@ constexpr int rowTop = 360;    // twips inside the frame
 constexpr int rowPitch = 480;
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-QString labelText(const plane::Parameter& p) {
-    return p.unit.empty() ? q(p.label) : q(p.label) + QStringLiteral("(毫米)");
-}
 
 }  // namespace
 
@@ -51,9 +46,8 @@ Form1_plane::Form1_plane() : ui::Window(QStringLiteral("微带线/带状线CL矩
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         if (!rows[r].sweep) continue;
         auto* opt = ui::option(frame, ui::arrayName("OptionSweep", r), QString(), {4440, rowTop + r * rowPitch, 330, 300});
-        const linetypes::SweptQuantity* quantity = rows[r].sweep;
-        connect(opt, &QRadioButton::toggled, this, [this, quantity](bool on) {
-            if (on) chooseSweep(*quantity);
+        connect(opt, &QRadioButton::toggled, this, [this, r](bool on) {
+            if (on) chooseSweep(plane::parameters(kind_)[size_t(r)]);
         });
     }
     auto* go = ui::button(this, "Command1", QStringLiteral("计算"), {5760, 2400, 1215, 495});
@@ -85,41 +79,28 @@ void Form1_plane::showKind(plane::Kind kind) {
         label->setVisible(used);
         entry(r)->setVisible(used);
         if (!used) continue;
-        label->setText(labelText(rows[r]));
+        label->setText(q(rows[r].label));
         if (r > 0 || entry(0)->isEnabled()) entry(r)->setText(q(rows[r].initial));
     }
 }
 
-void Form1_plane::chooseSweep(const linetypes::SweptQuantity& quantity) {
-    sweep_ = &quantity;
-    const std::string_view name = quantity.titleSuffix.substr(1, quantity.titleSuffix.size() - 2);
-    ui::showMessage(this, QStringLiteral("对 '%1' 进行动态分析").arg(q(name)), QStringLiteral("程序信息"),
-                    ui::Icon::Information);
-    chooseWizardSweep(input_, quantity);
+void Form1_plane::chooseSweep(const wizard::Parameter& p) {
+    sweep_ = p.sweep;
+    ui::showMessage(this, q(p.sweepNotice), QStringLiteral("程序信息"), ui::Icon::Information);
+    chooseWizardSweep(input_, *p.sweep);
 }
 
 void Form1_plane::compute() {
-    std::vector<std::string> texts;
-    for (size_t r = 0; r < plane::parameters(kind_).size(); ++r) texts.push_back(ui::utf8(entry(int(r))));
-    const plane::Checked checked = plane::check(kind_, texts, sweep_);
-    if (checked.outcome != plane::Outcome::ok) return showWizardMessage(this, wizardmessages::planeMessage(checked));
-
-    plane::Run run;
-    {
-        ui::BusyCursor busy;
-        const RunEnd end = runCalculation(this, [&run, g = checked.geometry, sweep = sweep_](Progress& p) {
-            run = plane::run(g, sweep, &p);
-        });
-        if (end == RunEnd::closed) return cancel();
-        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
-    }
-    if (run.outcome == plane::Outcome::singular) return reportSingularMatrix(this);
-    if (run.outcome != plane::Outcome::ok) return showWizardMessage(this, wizardmessages::planeMessage(run.outcome));
-    if (!writeWizardPair(this, linetypes::Wizard::plane, plane::matrixSets(run.sets))) return;
-
+    wizard::Inputs inputs;
+    inputs.layout = kind_ == plane::Kind::stripline ? 1 : 0;
+    for (size_t r = 0; r < plane::parameters(kind_).size(); ++r) inputs.texts.push_back(ui::utf8(entry(int(r))));
+    inputs.sweep = sweep_;
+    const plane::Geometry geometry = plane::check(kind_, inputs.texts).geometry;
+    WizardRun run = runWizard(this, wizard::description(linetypes::Wizard::plane), std::move(inputs));
+    if (run.end == RunEnd::closed) return cancel();
+    if (!run.solution) return;
     auto* results = ui::windowAs<Form2_plane>(QStringLiteral("Form2_plane"));
-    results->append(plane::listLines(run.sets));
-    results->setLastRun(checked.geometry, plane::matrixRun(checked.geometry, sweep_, run.sets));
+    results->present(*run.solution, geometry);
     results->show();
 }
 

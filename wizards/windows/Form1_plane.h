@@ -5,6 +5,7 @@
 #include "linetypes.h"
 #include "planesolver.h"
 #include "window.h"
+#include "wizardtable.h"
 #include "wizardopening.h"
 
 class QLabel;
@@ -31,7 +32,7 @@ class Form1_plane : public ui::Window, public AnalysisWizard {
   private:
     void showKind(plane::Kind kind);
     void compute();
-    void chooseSweep(const linetypes::SweptQuantity& quantity);
+    void chooseSweep(const wizard::Parameter& p);
     void cancel();
 
     QPointer<forminput> input_;

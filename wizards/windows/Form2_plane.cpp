@@ -5,8 +5,8 @@
 #include "calculationrun.h"
 #include "characteristicdialog.h"
 #include "controls.h"
+#include "handover.h"
 #include "matrixexporter.h"
-#include "planelines.h"
 #include "registry.h"
 #include "resultactions.h"
 #include "targetdialog.h"
@@ -29,18 +29,8 @@ Form2_plane::Form2_plane() : ui::Window(QStringLiteral("微带线/带状线CL矩
     connect(done, &QPushButton::clicked, this, &Form2_plane::finish);
 }
 
-void Form2_plane::append(const plane::Lines& lines) {
-    auto add = [this](const char* list, const std::vector<std::string>& texts) {
-        auto* box = ui::control<QListWidget>(this, QString::fromLatin1(list));
-        for (const std::string& t : texts) box->addItem(QString::fromStdString(t));
-    };
-    add("LIST1", lines.inductance);
-    add("List2", lines.capacitance);
-    add("List3", lines.freeSpace);
-}
-
-void Form2_plane::setLastRun(const plane::Geometry& geometry, exchange::MatrixRun run) {
-    exporter_->setRun(std::move(run));
+void Form2_plane::present(const wizard::Solution& solution, const plane::Geometry& geometry) {
+    presentSolution(this, {"LIST1", "List2", "List3"}, exporter_, solution);
     target_->setGeometry(geometry);
 }
 

@@ -1,14 +1,10 @@
 #pragma once
-#include "matrixrun.h"
 #include "planesolver.h"
 #include "window.h"
+#include "wizardtable.h"
 
 class MatrixExporter;
 class TargetDialog;
-
-namespace plane {
-struct Lines;
-}
 
 // Result window of the ground-plane wizard: the lines of every computation while it is
 // open; 特性参数…, 导出… and 目标阻抗… act on the last run.
@@ -17,9 +13,9 @@ class Form2_plane : public ui::Window {
   public:
     Form2_plane();
 
-    void append(const plane::Lines& lines);
-    // The last run, every set of it, and the geometry it was computed for.
-    void setLastRun(const plane::Geometry& geometry, exchange::MatrixRun run);
+    // A run: its lines join the lists, its sets are what 导出… writes and 特性参数… shows, and its
+    // geometry what 目标阻抗… starts from.
+    void present(const wizard::Solution& solution, const plane::Geometry& geometry);
 
   protected:
     void frameClosed() override;  // as "完成"

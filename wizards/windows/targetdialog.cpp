@@ -88,7 +88,9 @@ void TargetDialog::solve() {
         if (end == RunEnd::cancelled) return;
     }
     if (found.outcome != plane::Synthesis::Outcome::ok) {
-        result_->setText(QString::fromStdString(wizardmessages::synthesisMessage(found, what).text));
+        result_->setText(QString::fromStdString(found.outcome == plane::Synthesis::Outcome::failed
+                                                    ? wizardmessages::message(wizard::Code::unreasonable).text
+                                                    : plane::refusal(found, what)));
         return;
     }
     const double value = what == plane::SolveFor::width ? found.geometry.width : found.geometry.gap;

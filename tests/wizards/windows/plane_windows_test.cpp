@@ -40,7 +40,7 @@ class PlaneWindows : public uitest::WindowTest {
     static plane::Matrices expected(plane::Kind kind, int lands, const char* width,
                                     const linetypes::SweptQuantity* sweep = nullptr, int set = 0) {
         std::vector<std::string> texts;
-        for (const plane::Parameter& p : plane::parameters(kind)) texts.emplace_back(p.initial);
+        for (const wizard::Parameter& p : plane::parameters(kind)) texts.emplace_back(p.initial);
         texts[0] = std::to_string(lands);
         texts[1] = width;
         return plane::run(plane::check(kind, texts, sweep).geometry, sweep).sets[size_t(set)];
@@ -155,7 +155,7 @@ TEST_F(PlaneWindows, TargetImpedanceFindsAWidthAndRefusesWhatIsOutOfReach) {
     EXPECT_EQ(text(F1, "Text1(1)"), "0.3");
     const QString found = solveFor("100");
     std::vector<std::string> texts;
-    for (const plane::Parameter& p : plane::parameters(plane::Kind::microstrip)) texts.emplace_back(p.initial);
+    for (const wizard::Parameter& p : plane::parameters(plane::Kind::microstrip)) texts.emplace_back(p.initial);
     const plane::Synthesis s = plane::synthesize(plane::check(plane::Kind::microstrip, texts).geometry,
                                                  plane::Target::zdiff, 100, plane::SolveFor::width);
     EXPECT_TRUE(found.endsWith("Zdiff = 100.000 Ω")) << found.toStdString();
