@@ -112,7 +112,8 @@ Geometry sweptGeometry(const Geometry& g, const linetypes::SweptQuantity& quanti
 Run run(const Geometry& g, const linetypes::SweptQuantity* sweep, Progress* progress) {
     Run out;
     const int count = sweep ? 9 : 1;
-    if (progress) progress->begin(1, count);
+    // Each set is a pass of one step.
+    if (progress) progress->begin(count, 1);
     for (int k = 0; k < count; ++k) {
         if (stopRequested(progress)) return {Outcome::cancelled, {}};
         Matrices m;
@@ -120,9 +121,11 @@ Run run(const Geometry& g, const linetypes::SweptQuantity* sweep, Progress* prog
         if (status == Status::singular) return {Outcome::singular, {}};
         if (status != Status::ok) return {Outcome::unreasonable, {}};
         out.sets.push_back(std::move(m));
-        advance(progress);
+        if (progress) {
+            progress->advance();
+            progress->passDone();
+        }
     }
-    if (progress) progress->passDone();
     return out;
 }
 
@@ -159,6 +162,7 @@ exchange::MatrixRun matrixRun(const Geometry& g, const linetypes::SweptQuantity*
     if (sweptRow >= 0) {
         run.swept = run.inputs[sweptRow].name;
         run.sweptUnit = run.inputs[sweptRow].unit;
+        run.sweptKey = sweep->key;
     }
     run.n = sets.empty() ? 0 : static_cast<int>(sets.front().L.rows());
     const auto full = [](const Eigen::MatrixXd& m) {
