@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <new>
 #include <optional>
-#include <string>
 
 #include "bandcommand.h"
 #include "cliio.h"
@@ -35,30 +35,34 @@ constexpr Command kCommands[] = {
 };
 
 void usage(std::FILE* to) {
-    std::fputs(
-        "Usage: emcalc-cli [--lang zh|en] SUBCOMMAND [options]\n"
-        "       emcalc-cli SUBCOMMAND --help\n\n"
-        "EMC calculations without the windows, with the same numbers: the L and C matrices of\n"
-        "the three wizards, shielding effectiveness, the line analysis and its Touchstone model.\n"
-        "Refused input prints the window's own message on standard error and exits with 2;\n"
-        "a file that cannot be written (standard output included) exits with 1 and a line\n"
-        "naming the file and the reason.\n\n"
-        "Language: the messages are in Chinese for a Chinese locale and for none (C,\n"
-        "C.UTF-8, POSIX, unset), in English for any other; --lang zh or --lang en before\n"
-        "the subcommand chooses. Numbers and files are the same in both.\n\n"
-        "Files: every file is written whole or not at all, to a temporary file beside it\n"
-        "that is renamed over it; Ctrl-C or SIGTERM removes the temporary file, and one a\n"
-        "killed run left is removed by the next write of the same file. The matrix files\n"
-        "and their .gen and .lock files must be regular files of yours: a symbolic link is\n"
-        "followed only to a regular file of your own, and a fifo, a device, a socket, a\n"
-        "folder, a link to nothing or to another user's file, or a file larger than any the\n"
-        "program writes is refused with 文件读写错误 before anything is locked or written.\n"
-        "Without HOME (or with a relative HOME or XDG_DATA_HOME) there is no data folder.\n\n"
-        "Subcommands:\n",
-        to);
-    for (const wizard::Description* w : wizard::wizards())
-        std::fprintf(to, "  %-11.*s %.*s\n", int(w->key.size()), w->key.data(), int(w->brief.size()),
-                     w->brief.data());
+    std::fputs("Usage: emcalc-cli [--lang zh|en] SUBCOMMAND [options]\n"
+               "       emcalc-cli SUBCOMMAND --help\n\n"
+               "EMC calculations without the windows, with the same numbers: the L and C matrices of\n"
+               "the four wizards, shielding effectiveness, the line analysis and its Touchstone model.\n"
+               "Refused input prints the window's own message on standard error and exits with 2;\n"
+               "a file that cannot be written (standard output included) exits with 1 and a line\n"
+               "naming the file and the reason.\n\n"
+               "Language: the messages are in Chinese for a Chinese locale and for none (C,\n"
+               "C.UTF-8, POSIX, unset), in English for any other; --lang zh or --lang en before\n"
+               "the subcommand chooses. Numbers and files are the same in both.\n\n"
+               "Files: every file is written whole or not at all, to a temporary file beside it\n"
+               "that is renamed over it; Ctrl-C or SIGTERM removes the temporary file, and one a\n"
+               "killed run left is removed by the next write of the same file. The matrix files\n"
+               "and their .gen and .lock files must be regular files of yours: a symbolic link is\n"
+               "followed only to a regular file of your own, and a fifo, a device, a socket, a\n"
+               "folder, a link to nothing or to another user's file, or a file larger than any the\n"
+               "program writes is refused with 文件读写错误 before anything is locked or written.\n"
+               "Without HOME (or with a relative HOME or XDG_DATA_HOME) there is no data folder.\n\n"
+               "Subcommands:\n",
+               to);
+    for (const wizard::Description* w : wizard::wizards()) {
+        const auto line = [to, w](std::string_view name) {
+            std::fprintf(to, "  %-11.*s %.*s\n", int(name.size()), name.data(), int(w->brief.size()), w->brief.data());
+        };
+        if (!w->layoutCommands) line(w->key);
+        else
+            for (const wizard::Layout& l : w->layouts) line(l.key);
+    }
     for (const Command& c : kCommands) std::fprintf(to, "  %-11s %s\n", c.name, c.summary);
     std::fputs("\nOptions:\n"
                "  -h, --help     Displays this help and exits.\n"
@@ -108,8 +112,12 @@ int main(int argc, char** argv) {
         std::printf("emcalc-cli %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return flushed();
     }
-    for (const wizard::Description* w : wizard::wizards())
-        if (w->key == first) return run(first, [&] { return cli::wizardCommand(*w, arguments); });
+    for (const wizard::Description* w : wizard::wizards()) {
+        if (!w->layoutCommands && w->key == first) return run(first, [&] { return cli::wizardCommand(*w, arguments); });
+        for (size_t l = 0; w->layoutCommands && l < w->layouts.size(); ++l)
+            if (w->layouts[l].key == first)
+                return run(first, [&] { return cli::wizardCommand(*w, arguments, int(l)); });
+    }
     for (const Command& c : kCommands)
         if (!std::strcmp(first, c.name)) return run(c.name, [&] { return c.run(arguments); });
     if (at < argc) std::fprintf(stderr, "emcalc-cli: unknown subcommand '%s'\n\n", first);

@@ -103,6 +103,37 @@
     </message>
 </context>
 <context>
+    <name>Form1_plane</name>
+    <message>
+        <source>微带线/带状线CL矩阵向导</source>
+        <translation>Microstrip/stripline L/C matrix wizard</translation>
+    </message>
+    <message>
+        <source>计算微带线和带状线的单位长度电容和电感矩阵</source>
+        <translation>L and C per unit length of microstrip and stripline</translation>
+    </message>
+    <message>
+        <source>微带线</source>
+        <translation>Microstrip</translation>
+    </message>
+    <message>
+        <source>带状线</source>
+        <translation>Stripline</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>程序信息</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>Form2</name>
     <message>
         <source>PCB线CL矩阵向导_结果表单</source>
@@ -146,6 +177,37 @@
     <message>
         <source>C矩阵</source>
         <translation>C matrix</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>Form2_plane</name>
+    <message>
+        <source>微带线/带状线CL矩阵向导_结果表单</source>
+        <translation>Microstrip/stripline L/C matrix wizard: results</translation>
+    </message>
+    <message>
+        <source>输出电感和电容矩阵</source>
+        <translation>L and C matrices</translation>
+    </message>
+    <message>
+        <source>单位长度电感矩阵</source>
+        <translation>Inductance per unit length</translation>
+    </message>
+    <message>
+        <source>单位长度电容矩阵</source>
+        <translation>Capacitance per unit length</translation>
+    </message>
+    <message>
+        <source>真空中的电容矩阵</source>
+        <translation>Capacitance matrix in vacuum</translation>
+    </message>
+    <message>
+        <source>目标阻抗…</source>
+        <translation>Target Impedance…</translation>
     </message>
     <message>
         <source>完成</source>
@@ -484,6 +546,53 @@
     <message>
         <source>ngspice 的 CPL 模型至多 %1 条线, 本线有 %2 条; 请导出 ngspice 子电路 (模式模型)</source>
         <translation>ngspice&apos;s CPL model takes at most %1 lines, this line has %2; export the ngspice subcircuit (modal model) instead</translation>
+    </message>
+</context>
+<context>
+    <name>TargetDialog</name>
+    <message>
+        <source>目标阻抗</source>
+        <translation>Target impedance</translation>
+    </message>
+    <message>
+        <source>求线宽</source>
+        <translation>Solve for the width</translation>
+    </message>
+    <message>
+        <source>求线间距</source>
+        <translation>Solve for the gap</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>目标差分阻抗 Zdiff (Ω)</source>
+        <translation>Target differential impedance Zdiff (Ω)</translation>
+    </message>
+    <message>
+        <source>目标特性阻抗 Z0 (Ω)</source>
+        <translation>Target characteristic impedance Z0 (Ω)</translation>
+    </message>
+    <message>
+        <source>请输入目标阻抗(大于 0 的欧姆数)</source>
+        <translation>Enter the target impedance (ohms above 0)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 mm 时 %3 = %4 Ω</source>
+        <translation>%3 = %4 Ω at %1 = %2 mm</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>线间距</source>
+        <translation>gap</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1104,26 @@
         <source>(导线半径)</source>
         <translation>(wire radius)</translation>
     </message>
+    <message>
+        <source>微带线/带状线CL矩阵</source>
+        <translation>Microstrip/stripline</translation>
+    </message>
+    <message>
+        <source>动态分析量:微带线/带状线参量</source>
+        <translation>Swept: microstrip/stripline quantity</translation>
+    </message>
+    <message>
+        <source>(线宽)</source>
+        <translation>(width)</translation>
+    </message>
+    <message>
+        <source>(线间距)</source>
+        <translation>(gap)</translation>
+    </message>
+    <message>
+        <source>(介质厚度)</source>
+        <translation>(dielectric thickness)</translation>
+    </message>
 </context>
 <context>
     <name>outputform</name>
@@ -1398,6 +1527,50 @@
         <source>离 纵 轴 距 离 Y(米)</source>
         <translation>Distance from axis Y (m)</translation>
     </message>
+    <message>
+        <source>线宽(毫米)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message>
+        <source>对 &apos;线宽&apos; 进行动态分析</source>
+        <translation>Dynamic analysis of &apos;width&apos;</translation>
+    </message>
+    <message>
+        <source>线间距(毫米)</source>
+        <translation>Gap (mm)</translation>
+    </message>
+    <message>
+        <source>对 &apos;线间距&apos; 进行动态分析</source>
+        <translation>Dynamic analysis of &apos;gap&apos;</translation>
+    </message>
+    <message>
+        <source>铜厚(毫米)</source>
+        <translation>Copper thickness (mm)</translation>
+    </message>
+    <message>
+        <source>介质厚度(毫米)</source>
+        <translation>Dielectric thickness (mm)</translation>
+    </message>
+    <message>
+        <source>对 &apos;介质厚度&apos; 进行动态分析</source>
+        <translation>Dynamic analysis of &apos;dielectric thickness&apos;</translation>
+    </message>
+    <message>
+        <source>相对介电常数</source>
+        <translation>Relative permittivity</translation>
+    </message>
+    <message>
+        <source>覆盖层厚度(毫米)</source>
+        <translation>Cover thickness (mm)</translation>
+    </message>
+    <message>
+        <source>覆盖层相对介电常数</source>
+        <translation>Cover relative permittivity</translation>
+    </message>
+    <message>
+        <source>偏离中心距离(毫米)</source>
+        <translation>Offset from centre (mm)</translation>
+    </message>
 </context>
 <context>
     <name>wizardmessages</name>
@@ -1480,6 +1653,22 @@ Wires × Fourier coefficients may not exceed %1</translation>
     <message>
         <source>导线间隔不合理(超出屏蔽罩)</source>
         <translation>Unreasonable wire spacing (outside the shield)</translation>
+    </message>
+    <message>
+        <source>导体超出两平面之间的介质</source>
+        <translation>The lands leave the dielectric between the planes</translation>
+    </message>
+    <message>
+        <source>单根导体没有线间距可扫描</source>
+        <translation>A single land has no gap to sweep</translation>
+    </message>
+    <message>
+        <source>目标阻抗无法达到</source>
+        <translation>The target impedance cannot be reached</translation>
+    </message>
+    <message>
+        <source>目标阻抗</source>
+        <translation>Target impedance</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@ enum class Icon { exclamation, critical };
 
 // The texts are the Chinese ones; `source` and `title` are marked for the translators, and
 // the windows and the command line show them in the language installed, `limit` in place of
-// the source's %1.
+// the source's %1. A message without a source shows its text as it is.
 struct Message {
     std::string text;  // empty for the codes that say nothing (ok, cancelled)
     std::string_view title;
@@ -22,5 +22,8 @@ struct Message {
 };
 
 Message message(wizard::Code code);
+
+// A solution's refusal: its own text where it has one, else its code's.
+Message message(wizard::Code code, const std::string& refusal);
 
 }  // namespace wizardmessages

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "bandwindow.h"
 #include "characteristicdialog.h"
 #include "registry.h"
+#include "targetdialog.h"
 #include "touchstonedialog.h"
 
 namespace walk {
@@ -24,7 +26,8 @@ namespace {
 constexpr const char* kWindows[] = {
     "frmstart", "frmmain",     "Frmsub1",     "Frmsub2",        "Frmsub3",        "Frmsub5",    "Frmsub6",
     "Frmsub7",  "Frmsub8",     "Frmsub9",     "Frmsub10",       "forminput",      "outputform", "Form1",
-    "Form2",    "Form1_chang", "Form2_chang", "forminput_bian", "formoutput_bian"};
+    "Form2",    "Form1_chang", "Form2_chang", "forminput_bian", "formoutput_bian",
+                                    "Form1_plane", "Form2_plane"};
 
 QString kindOf(const QWidget* w) { return QString::fromLatin1(w->metaObject()->className()); }
 
@@ -55,6 +58,10 @@ std::vector<QWidget*> everyWindow() {
     windows.push_back(band);
     windows.push_back(new TouchstoneDialog(ui::window(QStringLiteral("Form2"))));
     windows.push_back(new CharacteristicDialog(ui::window(QStringLiteral("Form2"))));
+    windows.push_back(new TargetDialog(ui::window(QStringLiteral("Form2_plane"))));
+    // Laid out as when they are first shown.
+    for (QWidget* w : windows)
+        if (w->layout()) w->layout()->activate();
     return windows;
 }
 

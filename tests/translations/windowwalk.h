@@ -12,7 +12,7 @@ namespace walk {
 
 struct Control {
     QString window, name, kind;
-    QRect geometry;
+    QRect geometry;     // empty for a window laid out by a layout
     QStringList texts;  // caption, entries, title: every text it shows
 };
 

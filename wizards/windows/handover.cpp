@@ -44,7 +44,7 @@ WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Input
     }
     if (solution.code != wizard::Code::ok) {
         if (solution.code != wizard::Code::cancelled)
-            showWizardMessage(wizard, wizardmessages::message(solution.code));
+            showWizardMessage(wizard, wizardmessages::message(solution.code, solution.refusal));
         return {};
     }
     // Nothing is written unless every set of the run was computed.
@@ -65,6 +65,7 @@ void presentSolution(QWidget* results, std::initializer_list<const char*> lists,
 }
 
 QString shownText(const wizardmessages::Message& m) {
+    if (m.source.empty()) return QString::fromStdString(m.text);
     const QString text = language::translated("wizardmessages", m.source);
     return m.source.find("%1") == std::string_view::npos ? text : text.arg(m.limit);
 }
