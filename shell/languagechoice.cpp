@@ -5,7 +5,12 @@
 namespace shell {
 namespace {
 const QString kKey = QStringLiteral("language");
+
+// ~/.config/emcalc/emcalc.conf
+QSettings settings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("emcalc"), QStringLiteral("emcalc"));
 }
+}  // namespace
 
 language::Language startLanguage(std::optional<language::Language> asked) {
     if (asked) return *asked;
@@ -14,13 +19,13 @@ language::Language startLanguage(std::optional<language::Language> asked) {
 }
 
 std::optional<language::Language> storedLanguage() {
-    return language::fromCode(QSettings().value(kKey).toString());
+    return language::fromCode(settings().value(kKey).toString());
 }
 
 void storeLanguage(language::Language chosen) {
-    QSettings settings;
-    settings.setValue(kKey, language::code(chosen));
-    settings.sync();
+    QSettings s = settings();
+    s.setValue(kKey, language::code(chosen));
+    s.sync();
 }
 
 }  // namespace shell

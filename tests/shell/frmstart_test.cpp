@@ -90,6 +90,9 @@ TEST_F(WindowTest, ReturnToStartClearsBothChoices) {
     EXPECT_FALSE(uitest::checked("frmstart", "Opt2"));
 }
 
+// Where the choice is kept, in the test run's own settings folder.
+QSettings stored() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "emcalc", "emcalc"); }
+
 // The context menu's 语言/Language entry keeps the choice for the next start and says so;
 // the windows keep the language they started in.
 TEST_F(WindowTest, TheLanguageChosenInTheContextMenuIsTheNextStartsOne) {
@@ -115,7 +118,7 @@ TEST_F(WindowTest, TheLanguageChosenInTheContextMenuIsTheNextStartsOne) {
         auto* a = uitest::win("frmstart")->findChild<QAction*>(c.action);
         ASSERT_TRUE(a);
         a->trigger();
-        EXPECT_EQ(QSettings().value("language").toString(), c.stored);
+        EXPECT_EQ(stored().value("language").toString(), c.stored);
         EXPECT_EQ(shell::storedLanguage(), c.next);
         ASSERT_EQ(uitest::messages().size(), 1u);
         EXPECT_EQ(uitest::messages()[0].text, "所选的语言在下次启动时生效。");
@@ -123,7 +126,7 @@ TEST_F(WindowTest, TheLanguageChosenInTheContextMenuIsTheNextStartsOne) {
         EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Information);
         EXPECT_EQ(uitest::text("frmstart", "Opt1"), "电磁屏蔽效能的计算");
     }
-    QSettings().remove("language");
+    stored().remove("language");
 }
 
 // --lang wins over the stored choice, the stored choice over the locale (here C: Chinese).
@@ -142,11 +145,11 @@ TEST_F(WindowTest, TheStartLanguageIsAskedThenStoredThenTheLocales) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "none");
-        QSettings().remove("language");
-        if (c.stored) QSettings().setValue("language", c.stored);
+        stored().remove("language");
+        if (c.stored) stored().setValue("language", c.stored);
         EXPECT_EQ(shell::startLanguage(c.asked), c.expected);
     }
-    QSettings().remove("language");
+    stored().remove("language");
 }
 
 }  // namespace
