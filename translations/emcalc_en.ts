@@ -1193,6 +1193,29 @@
     </message>
 </context>
 <context>
+    <name>plane</name>
+    <message>
+        <source>目标特性阻抗 Z0 只用于单根导体(导体数目 1)</source>
+        <translation>A target characteristic impedance Z0 is for a single land (number of lands 1)</translation>
+    </message>
+    <message>
+        <source>目标差分阻抗 Zdiff 只用于一对导体(导体数目 2)</source>
+        <translation>A target differential impedance Zdiff is for a pair of lands (number of lands 2)</translation>
+    </message>
+    <message>
+        <source>单根导体没有线间距可求</source>
+        <translation>A single land has no gap to solve for</translation>
+    </message>
+    <message>
+        <source>目标阻抗无法达到: 线宽在 %1 mm 至 %2 mm 之间时, 阻抗只在 %3 Ω 至 %4 Ω 之间</source>
+        <translation>The target impedance cannot be reached: with the width from %1 mm to %2 mm the impedance is only from %3 Ω to %4 Ω</translation>
+    </message>
+    <message>
+        <source>目标阻抗无法达到: 线间距在 %1 mm 至 %2 mm 之间时, 阻抗只在 %3 Ω 至 %4 Ω 之间</source>
+        <translation>The target impedance cannot be reached: with the gap from %1 mm to %2 mm the impedance is only from %3 Ω to %4 Ω</translation>
+    </message>
+</context>
+<context>
     <name>shielding</name>
     <message>
         <source>---铜---</source>

@@ -1,5 +1,6 @@
 #include "targetdialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <cmath>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include "Form1_plane.h"
 #include "busy.h"
 #include "calculationrun.h"
+#include "handover.h"
 #include "numtext.h"
 #include "planesynthesis.h"
 #include "registry.h"
@@ -88,9 +90,10 @@ void TargetDialog::solve() {
         if (end == RunEnd::cancelled) return;
     }
     if (found.outcome != plane::Synthesis::Outcome::ok) {
-        result_->setText(QString::fromStdString(found.outcome == plane::Synthesis::Outcome::failed
-                                                    ? wizardmessages::message(wizard::Code::unreasonable).text
-                                                    : plane::refusal(found, what)));
+        const auto say = [](const char* chinese) { return QCoreApplication::translate("plane", chinese).toStdString(); };
+        result_->setText(found.outcome == plane::Synthesis::Outcome::failed
+                             ? shownText(wizardmessages::message(wizard::Code::unreasonable))
+                             : QString::fromStdString(plane::refusal(found, what, say)));
         return;
     }
     const double value = what == plane::SolveFor::width ? found.geometry.width : found.geometry.gap;
