@@ -2,6 +2,7 @@
 // computation, checks and messages. It needs no display.
 #include <QCoreApplication>
 #include <QStringList>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
     fileio::removeTemporariesOnSignals();
     // A core application only, for the translations: no display is needed.
     QCoreApplication app(argc, argv);
+    // The application object takes the C library's locale from the environment; numbers are
+    // read and written the C way whatever the language, as before there was one.
+    std::setlocale(LC_ALL, "C");
     int at = 1;
     std::optional<language::Language> asked;
     if (at < argc && !std::strcmp(argv[at], "--lang")) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <clocale>
 
 namespace ui {
 namespace {
@@ -15,6 +16,9 @@ QString installedCjkFamily() {
 }  // namespace
 
 void setupApplication(QApplication&, language::Language language) {
+    // The application object took the C library's locale from the environment: numbers are
+    // read and written with decimal points in every locale, a German one included.
+    std::setlocale(LC_NUMERIC, "C");
     language::install(language);
 
     const QString cjk = installedCjkFamily();
