@@ -315,3 +315,64 @@ TEST(CliLine, TheLineCommandsWriteNoFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wizard CSV's swept quantity is read by its key: the Chinese "# swept:" name decides only in
+// a file written before the key was. What the key names decides the steps' values (0.6 to 1.4
+// for the board's permittivity, 0.8 to 1.2 for the wires' radius) and the key written back.
+TEST(CliLineSweptKey, TheKeyDecidesAndAFileWithoutItIsReadByItsName) {
+    struct Case {
+        const char* what;
+        const char* name;    // the "# swept:" line
+        const char* key;     // the "# swept key:" line, none when ""
+        const char* first;   // step 1's swept value; nullptr: refused
+        const char* keyOut;  // or, when refused, what the message names
+    };
+    const Case cases[] = {
+        {"the name in another language, the key right", "Board permittivity", "pcb.permittivity", "0.6",
+         "pcb.permittivity"},
+        {"the key against the name", "板相对介电常数", "wire.radius", "0.8", "wire.radius"},
+        {"a file from before the key", "板相对介电常数", "", "0.6", "pcb.permittivity"},
+        {"a file from before the key, the radius", "导线半径/输入半径", "", "0.8", "wire.radius"},
+        // Regression: the refusal quoted the name, which is a quantity's, not the key it refused.
+        {"a key no wizard sweeps, the name known", "板相对介电常数", "pcb.width", nullptr,
+         "(key \"pcb.width\")"},
+        {"no key, a name no wizard sweeps", "其他参量", "", nullptr, "(\"其他参量\")"},
+    };
+    const testlines::Line line = testlines::coupled(2, 0.8f, 50e6f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exchange::MatrixRun run{"PCB线CL矩阵向导", {}, c.name, "", 2, {}, {}};
+        run.sweptKey = c.key;
+        for (int s = 0; s < 9; ++s) {
+            exchange::MatrixSet set{exchange::shortest(1 + s / 10.0), {}, {}, {}};
+            for (int i = 1; i <= 2; ++i)
+                for (int j = 1; j <= 2; ++j) {
+                    set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * (1 + s / 10.0));
+                    set.C.push_back(line.C[std::min(i, j)][std::max(i, j)]);
+                }
+            run.sets.push_back(set);
+        }
+        QTemporaryDir dir;
+        {
+            std::ofstream csv(dir.filePath(QStringLiteral("sets.csv")).toStdString());
+            exchange::writeMatrixCsv(csv, run);
+        }
+        QJsonObject task = taskfiles::taskFile(line);
+        task.remove("L"), task.remove("C");
+        task["matrices"] = QJsonObject{{"csv", "sets.csv"}};
+        const clirun::Run cli = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+        if (!c.first) {
+            EXPECT_EQ(cli.status, 2);
+            EXPECT_TRUE(cli.out.empty()) << cli.out;
+            EXPECT_NE(cli.err.find(c.keyOut), std::string::npos) << cli.err;
+            continue;
+        }
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        EXPECT_NE(cli.out.find("\n# swept key: " + std::string(c.keyOut) + "\n"), std::string::npos) << cli.out;
+        EXPECT_NE(cli.out.find("\n1," + std::string(c.first) + ","), std::string::npos) << cli.out;
+    }
+}
+
+}  // namespace
