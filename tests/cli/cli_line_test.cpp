@@ -32,6 +32,23 @@ const QString kIn = QStringLiteral("forminput");
 QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 std::string file(const char* name) { return ui::dataFilePath(QString::fromUtf8(name)); }
 
+// Nine sets of the line's L and C, set s scaled by factor(s), as a wizard's CSV holds them with
+// the swept quantity so named.
+exchange::MatrixRun nineSets(const testlines::Line& line, const char* swept, double (*factor)(int)) {
+    const int n = line.task.N;
+    exchange::MatrixRun run{"PCB线CL矩阵向导", {}, swept, "", n, {}, {}};
+    for (int s = 0; s < 9; ++s) {
+        exchange::MatrixSet set{exchange::shortest(factor(s)), {}, {}, {}};
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * factor(s));
+                set.C.push_back(line.C[std::min(i, j)][std::max(i, j)] * factor(s));
+            }
+        run.sets.push_back(set);
+    }
+    return run;
+}
+
 // The task as the window is given it: every quantity as the text typed, the near-end
 // source of conductor blankSource left empty. Typing stops at the first message.
 void typeTask(const testlines::Line& line, bool frequencySweep, int blankSource = 0) {
@@ -127,16 +144,7 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
     records::RecordFile result(file("c:\\dynamic.det"));
 
     // The same nine sets as a wizard's CSV holds them.
-    exchange::MatrixRun run{"PCB线CL矩阵向导", {}, "板相对介电常数", "", 3, {}, {}};
-    for (int s = 0; s < 9; ++s) {
-        exchange::MatrixSet set{exchange::shortest(0.6 + s / 10.0), {}, {}, {}};
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 3; ++j) {
-                set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * factor(s));
-                set.C.push_back(line.C[std::min(i, j)][std::max(i, j)] * factor(s));
-            }
-        run.sets.push_back(set);
-    }
+    exchange::MatrixRun run = nineSets(line, "板相对介电常数", factor);
     QTemporaryDir dir;
     {
         std::ofstream csv(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
@@ -343,17 +351,8 @@ TEST(CliLineSweptKey, TheKeyDecidesAndAFileWithoutItIsReadByItsName) {
     const testlines::Line line = testlines::coupled(2, 0.8f, 50e6f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        exchange::MatrixRun run{"PCB线CL矩阵向导", {}, c.name, "", 2, {}, {}};
+        exchange::MatrixRun run = nineSets(line, c.name, [](int s) { return 0.6 + s / 10.0; });
         run.sweptKey = c.key;
-        for (int s = 0; s < 9; ++s) {
-            exchange::MatrixSet set{exchange::shortest(1 + s / 10.0), {}, {}, {}};
-            for (int i = 1; i <= 2; ++i)
-                for (int j = 1; j <= 2; ++j) {
-                    set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * (1 + s / 10.0));
-                    set.C.push_back(line.C[std::min(i, j)][std::max(i, j)]);
-                }
-            run.sets.push_back(set);
-        }
         QTemporaryDir dir;
         {
             std::ofstream csv(dir.filePath(QStringLiteral("sets.csv")).toStdString());
