@@ -49,6 +49,19 @@ exchange::MatrixRun nineSets(const testlines::Line& line, const char* swept, dou
     return run;
 }
 
+// emcalc-cli line --sweep wizard on the line's task, its matrices the sets in a wizard's CSV.
+clirun::Run lineOnSets(const testlines::Line& line, const exchange::MatrixRun& sets) {
+    QTemporaryDir dir;
+    {
+        std::ofstream csv(dir.filePath(QStringLiteral("sets.csv")).toStdString());
+        exchange::writeMatrixCsv(csv, sets);
+    }
+    QJsonObject task = taskfiles::taskFile(line);
+    task.remove("L"), task.remove("C");
+    task["matrices"] = QJsonObject{{"csv", "sets.csv"}};
+    return clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+}
+
 // The task as the window is given it: every quantity as the text typed, the near-end
 // source of conductor blankSource left empty. Typing stops at the first message.
 void typeTask(const testlines::Line& line, bool frequencySweep, int blankSource = 0) {
@@ -145,15 +158,7 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
 
     // The same nine sets as a wizard's CSV holds them.
     exchange::MatrixRun run = nineSets(line, "板相对介电常数", factor);
-    QTemporaryDir dir;
-    {
-        std::ofstream csv(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
-        exchange::writeMatrixCsv(csv, run);
-    }
-    QJsonObject task = taskfiles::taskFile(line);
-    task.remove("L"), task.remove("C");
-    task["matrices"] = QJsonObject{{"csv", "pcb.csv"}};
-    const clirun::Run cli = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+    const clirun::Run cli = lineOnSets(line, run);
     ASSERT_EQ(cli.status, 0) << cli.err;
     std::istringstream csv(cli.out);
     int step = 0;
@@ -173,11 +178,7 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
     // Nine sets of a quantity no wizard sweeps have no step values to name: refused, where
     // the board's 0.6 to 1.4 used to be assumed.
     run.swept = "其他参量";
-    {
-        std::ofstream other(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
-        exchange::writeMatrixCsv(other, run);
-    }
-    const clirun::Run unnamed = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+    const clirun::Run unnamed = lineOnSets(line, run);
     EXPECT_EQ(unnamed.status, 2);
     EXPECT_TRUE(unnamed.out.empty());
     EXPECT_NE(unnamed.err.find("其他参量"), std::string::npos) << unnamed.err;
@@ -353,15 +354,7 @@ TEST(CliLineSweptKey, TheKeyDecidesAndAFileWithoutItIsReadByItsName) {
         SCOPED_TRACE(c.what);
         exchange::MatrixRun run = nineSets(line, c.name, [](int s) { return 0.6 + s / 10.0; });
         run.sweptKey = c.key;
-        QTemporaryDir dir;
-        {
-            std::ofstream csv(dir.filePath(QStringLiteral("sets.csv")).toStdString());
-            exchange::writeMatrixCsv(csv, run);
-        }
-        QJsonObject task = taskfiles::taskFile(line);
-        task.remove("L"), task.remove("C");
-        task["matrices"] = QJsonObject{{"csv", "sets.csv"}};
-        const clirun::Run cli = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+        const clirun::Run cli = lineOnSets(line, run);
         if (!c.first) {
             EXPECT_EQ(cli.status, 2);
             EXPECT_TRUE(cli.out.empty()) << cli.out;
