@@ -19,6 +19,7 @@
 #include "periodictimer.h"
 #include "placement.h"
 #include "registry.h"
+#include "taskmenu.h"
 #include "wizardopening.h"
 
 namespace {
@@ -85,6 +86,7 @@ forminput::forminput()
         kBlinkMs, [this] { blink(); }, this);
     timer1->setObjectName(QStringLiteral("Timer1"));
     timer1->setEnabled(true);
+    addTaskActions(this);
 }
 
 void forminput::buildGeneralSection() {
