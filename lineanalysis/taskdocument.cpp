@@ -1,9 +1,14 @@
 #include "taskdocument.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 
 #include "elementorder.h"
 #include "jsontext.h"
@@ -267,21 +272,29 @@ Refusal parse(std::string_view bytes, Document& document) {
 }
 
 Refusal read(const std::string& path, Document& document) {
+    // Judged before it is opened (a device is not opened at all), and again once open without
+    // blocking: a fifo put in its place must not hang the window.
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return refusal(Problem::unreadable);
+    if (::stat(path.c_str(), &st) != 0) return refusal(Problem::unreadable);
     if (!S_ISREG(st.st_mode)) return refusal(Problem::notRegularFile);
     if (st.st_size > kMaxBytes) return refusal(Problem::tooLarge);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return refusal(Problem::unreadable);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refusal(Problem::unreadable);
+    Refusal r;
     std::string bytes;
-    bytes.resize(std::size_t(st.st_size));
-    in.read(bytes.data(), st.st_size);
-    // A file that grew after stat is read no further than the limit: what is beyond is refused.
-    if (in.gcount() != st.st_size || in.peek() != std::char_traits<char>::eof()) {
-        if (in.gcount() == st.st_size) return refusal(Problem::tooLarge);
-        return refusal(Problem::unreadable);
+    if (::fstat(fd, &st) != 0) r = refusal(Problem::unreadable);
+    else if (!S_ISREG(st.st_mode)) r = refusal(Problem::notRegularFile);
+    // A file that grows while it is read is read no further than the limit.
+    for (char buffer[65536]; !r;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) r = refusal(Problem::unreadable);
+        if (got <= 0) break;
+        bytes.append(buffer, std::size_t(got));
+        if ((long long)bytes.size() > kMaxBytes) r = refusal(Problem::tooLarge);
     }
-    return parse(bytes, document);
+    ::close(fd);
+    return r ? r : parse(bytes, document);
 }
 
 Refusal check(const Document& d) {
@@ -354,16 +367,18 @@ std::string write(const Document& d) {
     o.add("VL", std::move(vl));
     // Both impedance matrices whole: the lower triangle mirrors the upper one the window holds.
     const auto n = static_cast<int16_t>(d.conductors.size());
-    std::vector<std::vector<std::size_t>> index(n, std::vector<std::size_t>(n));
+    std::vector<std::vector<std::size_t>> index(n, std::vector<std::size_t>(n, SIZE_MAX));
+    const std::size_t count = std::min(d.elements.size(), std::size_t(n) * (n + 1) / 2);
     std::size_t k = 0;
-    for (Element e{1, 1}; n > 0 && k < d.elements.size(); e = nextElement(e, n), ++k)
+    for (Element e{1, 1}; k < count; e = nextElement(e, n), ++k)
         index[e.i - 1][e.j - 1] = index[e.j - 1][e.i - 1] = k;
     for (const int column : {0, 2}) {
         Value z = Value::array();
         for (int i = 0; i < n; ++i) {
             Value row = Value::array();
             for (int j = 0; j < n; ++j) {
-                const auto& e = d.elements[index[i][j]];
+                static const std::array<std::string, 4> none{};
+                const auto& e = index[i][j] < d.elements.size() ? d.elements[index[i][j]] : none;
                 row.items.push_back(complexValue(e[column], e[column + 1]));
             }
             z.items.push_back(std::move(row));

@@ -107,6 +107,19 @@ TEST(TaskDocument, EveryKindOfTaskReadsBackAndWritesToTheSameBytes) {
     }
 }
 
+// A document put together by hand with fewer elements than its conductors need is still
+// written, the missing ones empty, and reads back as the check refuses it.
+TEST(TaskDocument, ADocumentShortOfElementsIsWrittenWithThemEmpty) {
+    Document d = task(3);
+    d.elements.resize(2);
+    Document back;
+    ASSERT_FALSE(taskdocument::parse(taskdocument::write(d), back));
+    ASSERT_EQ(back.elements.size(), 6u);
+    EXPECT_EQ(back.elements[1], d.elements[1]);
+    EXPECT_EQ(back.elements[5], (std::array<std::string, 4>{}));
+    EXPECT_EQ(taskdocument::check(back).field, "ZS[1][3]");
+}
+
 TEST(TaskDocument, TheCanonicalTextIsAsTheGuideShowsIt) {
     const std::string text = taskdocument::write(task(2));
     EXPECT_EQ(text.rfind("{\n  \"format\": \"emcalc-task\",\n  \"version\": 1,\n  \"line\": \"pcb\",\n", 0), 0u) << text;
