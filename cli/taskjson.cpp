@@ -14,6 +14,8 @@
 #include "linetypes.h"
 #include "taskdocument.h"
 #include "taskentry.h"
+#include "taskinputs.h"
+#include "wizardmessages.h"
 
 namespace cli {
 
@@ -33,6 +35,9 @@ std::string expected(const std::string& field, int n) {
     if (field == "swept" || field == "wizard.sweep") return "the key of one of the line's wizard quantities";
     if (field == "matrices.set") return "a set from 1 to 9";
     if (field == "matrices.csv") return "the name of a wizard's matrix CSV";
+    if (field == "wizard.layout") return "one of the wizard's layouts";
+    if (field.rfind("wizard.inputs.", 0) == 0 || field.rfind("wizard.items", 0) == 0)
+        return "left out: the wizard has no such entry";
     return "an object of the wizard's inputs";
 }
 
@@ -126,10 +131,35 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
             file.swept = std::string(q->exportName);
         return true;
     }
-    case taskdocument::Matrices::Source::wizard:
+    case taskdocument::Matrices::Source::wizard: {
+        // The wizard computes the matrices from its inputs, as its window does when the task is opened.
+        const wizard::Description& w = wizard::description(linetypes::byKey(d.line)->wizard);
+        wizard::Inputs inputs;
+        if (const taskdocument::Refusal r = wizard::inputsOfTask(w, m.wizard, inputs)) {
+            message = describe(path, r, n);
+            return false;
+        }
+        const wizard::Solution solution = w.solve(inputs, nullptr);
+        if (solution.code != wizard::Code::ok) {
+            message = wizardmessages::message(solution.code).text;
+            return false;
+        }
+        if (solution.sets.n != n) {
+            message = "emcalc-cli: " + path + ": the wizard's matrices are not of order NP1 - 1";
+            return false;
+        }
+        file.matrices = solution.sets;
+        if (!allSets) file.matrices.L.resize(1), file.matrices.C.resize(1);
+        else if (file.matrices.L.size() != taskdocument::kSweepSets) {
+            message = "emcalc-cli: " + path + ": the wizard sweeps none of its quantities";
+            return false;
+        }
+        if (allSets && inputs.sweep) file.swept = std::string(inputs.sweep->exportName);
+        return true;
+    }
     case taskdocument::Matrices::Source::none: break;
     }
-    message = "emcalc-cli: " + path + ": the matrices of a wizard's inputs are computed by the windows only";
+    message = "emcalc-cli: " + path + ": L and C are missing";
     return false;
 }
 

@@ -22,6 +22,8 @@
 #include "resultactions.h"
 #include "savefile.h"
 #include "taskdocument.h"
+#include "taskinputs.h"
+#include "wizardopening.h"
 
 namespace {
 
@@ -125,9 +127,19 @@ std::optional<Document> windowTask(forminput* in) {
         say(in, u(linemessages::kRewritten));
         return std::nullopt;
     }
-    d.matrices.source = taskdocument::Matrices::Source::given;
-    d.matrices.sets = sets->sets;
-    if (swept) d.matrices.swept = std::string(swept->key);
+    const WizardRunInputs* run = lastWizardRun(type->wizard);
+    // The wizard's own inputs, from which it computes these matrices again, while the pair is
+    // their write and the analysis takes the sets they give.
+    if (run && run->generation == sets->generation &&
+        (swept ? run->inputs.sweep && run->inputs.sweep->key == swept->key : !run->inputs.sweep)) {
+        d.matrices.source = taskdocument::Matrices::Source::wizard;
+        d.matrices.wizard = wizard::taskInputs(wizard::description(type->wizard), run->inputs);
+    }
+    if (d.matrices.source != taskdocument::Matrices::Source::wizard) {
+        d.matrices.source = taskdocument::Matrices::Source::given;
+        d.matrices.sets = sets->sets;
+        if (swept) d.matrices.swept = std::string(swept->key);
+    }
     // The last element as the final "确定" would refuse it.
     if (const taskdocument::Refusal r = taskdocument::check(d)) {
         say(in, u(r.windowMessage));
@@ -299,19 +311,28 @@ bool openTask(forminput* in, const QString& path) {
                     .arg(shown(path), u(d.matrices.csv)));
         return false;
     }
-    if (d.matrices.source != Source::given) {
-        say(in, QStringLiteral("任务文件 %1 的矩阵须由向导从其输入算出,本程序的向导不能读取这些输入").arg(shown(path)));
-        return false;
-    }
     // A task that names no line type (as emcalc-cli's first tasks) is entered as a PCB line.
     const linetypes::LineType& type =
         d.line.empty() ? linetypes::lineTypes().front() : *linetypes::byKey(d.line);
     const linetypes::SweptQuantity* swept = linetypes::sweptByKey(d.matrices.swept);
-    // The wizard's pair holds the task's matrices, as if its wizard had just computed them.
-    const records::PairPaths pair{ui::dataFilePath(u(type.fileL)), ui::dataFilePath(u(type.fileC))};
-    if (pair.L.empty() || !records::writeMatrixPair(pair, d.matrices.sets)) {
-        ui::showFileError(in);
-        return false;
+    if (d.matrices.source == Source::wizard) {
+        // The wizard computes the pair from the task's inputs, as a press of its button does.
+        wizard::Inputs inputs;
+        if (const taskdocument::Refusal wrong =
+                wizard::inputsOfTask(wizard::description(type.wizard), d.matrices.wizard, inputs)) {
+            say(in, refusalText(path, wrong));
+            return false;
+        }
+        auto* w = dynamic_cast<AnalysisWizard*>(ui::window(u(type.window)));
+        if (!w || !w->computeTask(inputs)) return false;  // the wizard said why
+        swept = inputs.sweep;
+    } else {
+        // The wizard's pair holds the task's matrices, as if its wizard had just computed them.
+        const records::PairPaths pair{ui::dataFilePath(u(type.fileL)), ui::dataFilePath(u(type.fileC))};
+        if (pair.L.empty() || !records::writeMatrixPair(pair, d.matrices.sets)) {
+            ui::showFileError(in);
+            return false;
+        }
     }
     const bool entered = enter(in, d, type, swept);
     if (TaskFiles* files = taskFiles(in)) {

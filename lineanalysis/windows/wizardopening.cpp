@@ -1,6 +1,7 @@
 #include "wizardopening.h"
 
 #include <QScreen>
+#include <map>
 #include <QWidget>
 
 #include "forminput.h"
@@ -26,4 +27,20 @@ QWidget* openWizard(forminput* input, const linetypes::LineType& type) {
     placeBesideWindow(wizard, input);
     wizard->raise();
     return wizard;
+}
+
+namespace {
+std::map<linetypes::Wizard, WizardRunInputs>& wizardRuns() {
+    static std::map<linetypes::Wizard, WizardRunInputs> runs;
+    return runs;
+}
+}  // namespace
+
+void rememberWizardRun(linetypes::Wizard wizard, const wizard::Inputs& inputs, const records::Generation& generation) {
+    wizardRuns()[wizard] = {inputs, generation};
+}
+
+const WizardRunInputs* lastWizardRun(linetypes::Wizard wizard) {
+    const auto run = wizardRuns().find(wizard);
+    return run == wizardRuns().end() ? nullptr : &run->second;
 }

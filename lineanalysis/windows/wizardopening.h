@@ -2,6 +2,8 @@
 // How the analysis window opens the wizard of its line type: the wizard is told which
 // task it serves, takes its conductor count from it and reports its sweep to it.
 #include "linetypes.h"
+#include "matrixpair.h"
+#include "wizardtable.h"
 
 class QWidget;
 class forminput;
@@ -11,6 +13,9 @@ class AnalysisWizard {
   public:
     // The wizard serves the task of input from now on.
     virtual void serve(forminput* input) = 0;
+    // Computes the wizard's pair from a task's inputs, as its computing button does from
+    // its boxes, and shows the results; false when the run came to no pair.
+    virtual bool computeTask(const wizard::Inputs& inputs) = 0;
 
   protected:
     ~AnalysisWizard() = default;
@@ -19,3 +24,13 @@ class AnalysisWizard {
 // Opens the wizard of the line type for the task of input: non-modal, beside input,
 // told which task it serves. A wizard not in this build opens nothing (no window).
 QWidget* openWizard(forminput* input, const linetypes::LineType& type);
+
+// What a wizard's pair was last computed from, and the write it made: a task file saved
+// while the pair is still that write keeps the inputs, from which the pair is computed again.
+struct WizardRunInputs {
+    wizard::Inputs inputs;
+    records::Generation generation;
+};
+void rememberWizardRun(linetypes::Wizard wizard, const wizard::Inputs& inputs, const records::Generation& generation);
+// None before the wizard's first run in this session.
+const WizardRunInputs* lastWizardRun(linetypes::Wizard wizard);

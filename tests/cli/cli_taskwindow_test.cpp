@@ -70,8 +70,9 @@ void computeWizard(const testlines::Line& line, const Case& c) {
     }
 }
 
-// The task typed into the window up to its last element, as a user types it.
-void typeTask(const testlines::Line& line, const Case& c) {
+// The task typed into the window up to its last element, as a user types it; after 确 定
+// the wizard computes its pair (by default as computeWizard writes it).
+void typeTask(const testlines::Line& line, const Case& c, void (*wizardRun)() = nullptr) {
     const LineTask& t = line.task;
     uitest::win(kIn)->show();
     type(kIn, "TextNP1", QString::number(t.NP1));
@@ -83,7 +84,8 @@ void typeTask(const testlines::Line& line, const Case& c) {
     if (c.swept == Swept::frequency) uitest::check(kIn, "Option4");
     type(kIn, "Combo1", q(linetypes::lineType(c.wizard).combo));
     click(kIn, "Command1");
-    computeWizard(line, c);
+    if (wizardRun) wizardRun();
+    else computeWizard(line, c);
     for (int k = 1; k <= t.N; ++k) {
         type(kIn, "TextRDC", single(t.RDC[k]));
         type(kIn, "TextRFREQ", single(t.RFREQ[k]));
@@ -372,6 +374,119 @@ TEST_F(TaskWindowTest, TheRecentListHoldsTheLastEightAndDropsAMissingFile) {
     EXPECT_EQ(uitest::messages().size(), 1u);
     EXPECT_TRUE(uitest::shown(kIn, "Commandenter2"));
     EXPECT_TRUE(menu->actions().front()->text().endsWith(saved[3]));  // the task opened last comes first
+}
+
+// The three wizards run in their own windows as a user runs them, for a line of three
+// conductors (two signal conductors), the PCB wizard sweeping the permittivity.
+void pcbWizard() {
+    const char* texts[][2] = {{"Text1(0)", "10"},  {"Text1(1)", "1"},     {"Text1(2)", "0.3"},
+                              {"Text1(3)", "0.2"}, {"Text1(5)", "1.194"}, {"Text1(6)", "4.7"}};
+    for (auto& t : texts) type("Form1", t[0], t[1]);
+    uitest::check("Form1", "Option3");
+    click("Form1", "Command1");
+}
+
+void ribbonWizard() {
+    type("forminput_bian", "Textrw", "0.5");
+    type("forminput_bian", "Texts", "1.6");
+    click("forminput_bian", "commandenter");
+}
+
+void wireWizard() {
+    const QString w = QStringLiteral("Form1_chang");
+    click(w, "Command1(0)");
+    type(w, "textER(0)", "2.2");
+    type(w, "TextMUR(0)", "1");
+    type(w, "TextR0(0)", "0.5");
+    click(w, "Command2(0)");
+    type(w, "TextR(0)", "0.5");
+    type(w, "TextX(0)", "0.01");
+    type(w, "TextY(0)", "0");
+    click(w, "CommandNEXT(0)");
+    type(w, "TextR(0)", "0.4");
+    type(w, "TextX(0)", "0");
+    type(w, "TextY(0)", "0.012");
+    click(w, "Commandenter(0)");
+}
+
+TEST_F(TaskWindowTest, AWizardLineKeepsTheWizardsInputsAndIsComputedAgainWhenOpened) {
+    struct WizardCase {
+        Case c;
+        void (*run)();
+    };
+    const WizardCase cases[] = {
+        {{"PCB, the permittivity swept", linetypes::Wizard::pcb, Swept::wizard, 2}, pcbWizard},
+        {{"ribbon, frequency", linetypes::Wizard::ribbon, Swept::frequency, 2}, ribbonWizard},
+        {{"wires, length", linetypes::Wizard::wire, Swept::length, 2}, wireWizard},
+    };
+    for (const WizardCase& w : cases) {
+        SCOPED_TRACE(w.c.name);
+        uitest::reset();
+        typeTask(lineOf(w.c), w.c, w.run);
+        // Picking a sweep option says what is swept; nothing else may have been said.
+        const std::size_t notices = w.c.swept == Swept::wizard ? 1 : 0;
+        ASSERT_EQ(uitest::messages().size(), notices);
+        if (notices) {
+            EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Information);
+        }
+        const QString file = path("wizard.emcalc.json");
+        saveAsThroughDialog(file);
+        taskdocument::Document d;
+        ASSERT_FALSE(taskdocument::read(file.toStdString(), d));
+        EXPECT_EQ(d.matrices.source, taskdocument::Matrices::Source::wizard);
+        EXPECT_EQ(d.matrices.wizard.sweep.empty(), w.c.swept != Swept::wizard);
+        click(kIn, "Commandenter2");
+        ASSERT_EQ(uitest::messages().size(), notices) << uitest::messages().back().text.toStdString();
+        const clirun::Run cli = clirun::run({"line", file});
+        expectCliEqualsResultFile(cli);
+
+        // Opened afresh, the wizard computes the pair again; the run is the command's.
+        uitest::reset();
+        const linetypes::LineType& t = linetypes::lineType(w.c.wizard);
+        QFile::remove(QString::fromStdString(ui::dataFilePath(q(t.fileL))));
+        QFile::remove(QString::fromStdString(ui::dataFilePath(q(t.fileC))));
+        uitest::win(kIn)->show();
+        openThroughDialog(file);
+        ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+        click(kIn, "Commandenter2");
+        ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+        expectCliEqualsResultFile(cli);
+        const QByteArray saved = bytes(file);
+        QFile::remove(file);
+        exporttest::press(kIn, QKeySequence::Save);
+        EXPECT_EQ(bytes(file), saved);
+    }
+}
+
+TEST_F(TaskWindowTest, AWizardsInputsItRefusesLeaveTheWindowAsItWas) {
+    const std::string task = R"({"format": "emcalc-task", "version": 1, "line": "pcb", "NP1": 3, "LEN": 1,
+        "NOUT": 1, "R0": 0, "R0FREQ": 1, "F": 1e6, "RDC": [1, 1], "RFREQ": [1, 1], "VS": [[1, 0], [0, 0]],
+        "VL": [[0, 0], [0, 0]], "ZS": [[[50, 0], [0, 0]], [[0, 0], [50, 0]]],
+        "ZL": [[[50, 0], [0, 0]], [[0, 0], [50, 0]]], "wizard": {"inputs": )";
+    struct Bad {
+        const char* name;
+        std::string inputs;
+        const char* says;
+    };
+    const Bad cases[] = {
+        {"an entry the wizard has not", R"({"lands": 3, "colour": "red"}})", "wizard.inputs.colour"},
+        {"a width left out, as the wizard refuses it", R"({"lands": 3, "reference": 1, "spacing": 0.2}})",
+         "请输入参数"},
+    };
+    uitest::win(kIn)->show();
+    type(kIn, "TextNP1", "4");
+    const Snapshot before = snapshot();
+    for (const Bad& b : cases) {
+        SCOPED_TRACE(b.name);
+        const QString file = path("bad.emcalc.json");
+        writeFile(file, QByteArray::fromStdString(task + b.inputs + "}"));
+        const std::size_t shown = uitest::messages().size();
+        openThroughDialog(file);
+        ASSERT_EQ(uitest::messages().size(), shown + 1);
+        EXPECT_TRUE(uitest::messages().back().text.contains(QString::fromUtf8(b.says)))
+            << uitest::messages().back().text.toStdString();
+        EXPECT_TRUE(snapshot() == before);
+    }
 }
 
 }  // namespace
