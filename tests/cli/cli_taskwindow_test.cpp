@@ -471,7 +471,7 @@ TEST_F(TaskWindowTest, AWizardsInputsItRefusesLeaveTheWindowAsItWas) {
     const Bad cases[] = {
         {"an entry the wizard has not", R"({"lands": 3, "colour": "red"}})", "wizard.inputs.colour"},
         {"a width left out, as the wizard refuses it", R"({"lands": 3, "reference": 1, "spacing": 0.2}})",
-         "请输入参数"},
+         "参数不全!"},
     };
     uitest::win(kIn)->show();
     type(kIn, "TextNP1", "4");
