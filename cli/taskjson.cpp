@@ -1,17 +1,15 @@
 #include "taskjson.h"
 
-#include <cmath>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "cliio.h"
 #include "elementorder.h"
 #include "linemessages.h"
+#include "linetypes.h"
 #include "matrixcsvread.h"
 #include "numtext.h"
-#include "linetypes.h"
 #include "taskdocument.h"
 #include "taskentry.h"
 #include "taskinputs.h"
@@ -24,14 +22,14 @@ namespace {
 using taskdocument::Problem;
 
 // What a field that is out of range or of the wrong kind must be.
-std::string expected(const std::string& field, int n) {
+std::string expected(const std::string& field) {
     if (field == "version") return "a whole number from 1";
     if (field == "line") return "pcb, ribbon or wire";
     if (field == "sweep")
         return "length, frequency or wizard, and wizard exactly when the matrices hold nine sets";
     if (field == "L" || field == "C")
-        return "L and C must be " + std::to_string(n) + " x " + std::to_string(n) +
-               " arrays of numbers (or nine of them, with \"swept\"), or \"matrices\" must name a wizard's CSV";
+        return "L and C must be (NP1 - 1) x (NP1 - 1) arrays of numbers (or nine of them, with \"swept\"), "
+               "or \"matrices\" must name a wizard's CSV";
     if (field == "swept" || field == "wizard.sweep") return "the key of one of the line's wizard quantities";
     if (field == "matrices.set") return "a set from 1 to 9";
     if (field == "matrices.csv") return "the name of a wizard's matrix CSV";
@@ -42,7 +40,7 @@ std::string expected(const std::string& field, int n) {
 }
 
 // The command's words for a refusal: the window's own message where the window refuses.
-std::string describe(const std::string& path, const taskdocument::Refusal& r, int n) {
+std::string describe(const std::string& path, const taskdocument::Refusal& r) {
     if (!r.windowMessage.empty()) return std::string(r.windowMessage);
     const std::string file = "emcalc-cli: " + path;
     switch (r.problem) {
@@ -60,8 +58,8 @@ std::string describe(const std::string& path, const taskdocument::Refusal& r, in
                std::to_string(taskdocument::kVersion) + " and earlier";
     case Problem::fieldMissing: return file + ": " + r.field + " is missing";
     case Problem::fieldWrong:
-        if (r.field == "L" || r.field == "C") return file + ": " + expected(r.field, n);
-        return file + ": " + r.field + " must be " + expected(r.field, n);
+        if (r.field == "L" || r.field == "C") return file + ": " + expected(r.field);
+        return file + ": " + r.field + " must be " + expected(r.field);
     case Problem::refusedValue: break;
     }
     return file + ": " + r.field;
@@ -73,8 +71,7 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
                   std::string& message) {
     taskdocument::Document d;
     if (const taskdocument::Refusal r = taskdocument::read(path, d)) {
-        const auto np1 = numtext::parseWholeInt16(d.general.NP1);
-        message = describe(path, r, np1 ? *np1 - 1 : 0);
+        message = describe(path, r);
         return false;
     }
     const taskentry::GeneralTexts& g = d.general;
@@ -136,7 +133,7 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
         const wizard::Description& w = wizard::description(linetypes::byKey(d.line)->wizard);
         wizard::Inputs inputs;
         if (const taskdocument::Refusal r = wizard::inputsOfTask(w, m.wizard, inputs)) {
-            message = describe(path, r, n);
+            message = describe(path, r);
             return false;
         }
         const wizard::Solution solution = w.solve(inputs, nullptr);
