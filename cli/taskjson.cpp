@@ -1,6 +1,5 @@
 #include "taskjson.h"
 
-
 #include <QDir>
 #include <QFileInfo>
 
