@@ -98,7 +98,11 @@ std::optional<Document> windowTask(forminput* in) {
     d.general = {utf8(box(in, kGeneral[0])->text()), utf8(box(in, kGeneral[1])->text()),
                  utf8(box(in, kGeneral[2])->text()), utf8(box(in, kGeneral[3])->text()),
                  utf8(box(in, kGeneral[4])->text()), utf8(box(in, kGeneral[5])->text())};
-    const linetypes::SweptQuantity* swept = in->boolen == 1 ? linetypes::sweptQuantity(utf8(in->name11)) : nullptr;
+    // The quantity the wizard reported; one that set boolen and name11 alone is known by its title.
+    const linetypes::SweptQuantity* swept =
+        in->boolen != 1             ? nullptr
+        : in->sweptWizardQuantity ? in->sweptWizardQuantity
+                                  : linetypes::sweptQuantity(utf8(in->name11));
     d.sweep = swept ? taskdocument::Sweep::wizard
               : in->dynamicSet == 1 ? taskdocument::Sweep::frequency
                                     : taskdocument::Sweep::length;
@@ -257,7 +261,6 @@ TaskFiles* taskFiles(forminput* in) { return in->findChild<TaskFiles*>(QStringLi
 bool enter(forminput* in, const Document& d, const linetypes::LineType& type,
            const linetypes::SweptQuantity* swept) {
     in->task = taskentry::newLineTask();
-    in->boolen = 0;
     auto* combo = ui::control<QComboBox>(in, QStringLiteral("Combo1"));
     combo->setCurrentIndex(combo->findText(u(type.combo)));
     const std::string* general[] = {&d.general.NP1, &d.general.LEN,    &d.general.NOUT,
@@ -268,7 +271,7 @@ bool enter(forminput* in, const Document& d, const linetypes::LineType& type,
     ui::control<QRadioButton>(in, QStringLiteral("Option4"))->setChecked(frequency);
     ui::control<QRadioButton>(in, QStringLiteral("Option5"))->setChecked(!frequency);
     in->dynamicSet = frequency ? 1 : 0;
-    in->name11 = u(linetypes::analysisTitleSuffix(in->dynamicSet));
+    in->reportWizardSweep(nullptr);
     button(in, "Command1")->click();
     const int16_t n = in->task.N;
     if (n != int16_t(d.conductors.size())) return false;
@@ -285,10 +288,8 @@ bool enter(forminput* in, const Document& d, const linetypes::LineType& type,
         button(in, "Commandnext2")->click();
         if (Element{in->task.elementI, in->task.elementJ} != nextElement(e, n)) return false;
     }
-    if (swept) {
-        in->boolen = 1;
-        in->name11 = u(swept->titleSuffix);
-    }
+    // As the wizard's sweep option reports it.
+    if (swept) in->reportWizardSweep(linetypes::sweptByKey(swept->key));
     return true;
 }
 

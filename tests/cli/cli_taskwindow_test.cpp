@@ -64,10 +64,7 @@ void computeWizard(const testlines::Line& line, const Case& c) {
     const bool sweep = c.swept == Swept::wizard;
     ASSERT_TRUE(testlines::writeMatrixSets(line, sweep ? 9 : 1, sweep ? stepFactor : unit,
                                            ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))));
-    if (sweep) {
-        input()->boolen = 1;
-        input()->name11 = q(t.sweeps.front().titleSuffix);
-    }
+    if (sweep) input()->reportWizardSweep(&t.sweeps.front());
 }
 
 // The task typed into the window up to its last element, as a user types it; after 确 定
