@@ -324,6 +324,27 @@ TEST_F(TaskWindowTest, ABadFileLeavesTheWindowAsItWasAndSaysWhatIsWrong) {
     EXPECT_TRUE(snapshot() == before);
 }
 
+// The task files are reached through the context menu and shortcuts alone: the window shows
+// nothing else until a task is opened.
+TEST_F(TaskWindowTest, TheWindowIsAsSpecifiedUntilATaskIsOpened) {
+    uitest::win(kIn)->show();
+    QWidget* w = uitest::win(kIn);
+    EXPECT_EQ(w->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList menu;
+    for (QAction* a : w->actions()) menu << a->text();
+    EXPECT_EQ(menu, (QStringList{"打开任务…", "保存任务…", "另存为…", "最近的任务"}));
+    EXPECT_EQ(exporttest::action(kIn, "actionOpenTask")->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(exporttest::action(kIn, "actionSaveTask")->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_FALSE(w->actions().back()->isEnabled());  // no recent task yet
+    EXPECT_FALSE(w->findChild<QMenu*>(QStringLiteral("menuRecentTasks"))->isVisible());
+    // Ctrl+O asks for a file; cancelled, nothing changes and nothing is said.
+    const Snapshot before = snapshot();
+    exporttest::answerOpenDialog(path("none.json"), true);
+    exporttest::press(kIn, QKeySequence::Open);
+    EXPECT_TRUE(uitest::messages().empty());
+    EXPECT_TRUE(snapshot() == before);
+}
+
 TEST_F(TaskWindowTest, SavingIsOfferedOnceTheTaskIsComplete) {
     const Case c{"PCB", linetypes::Wizard::pcb, Swept::length, 2};
     uitest::win(kIn)->show();
