@@ -180,9 +180,10 @@ TEST_F(TaskWindowTest, ATaskSavedFromTheWindowRunsInTheCommandToTheWindowsStepsB
 }
 
 TEST_F(TaskWindowTest, ATaskWrittenForTheCommandOpensInTheWindowAndRunsToTheCommandsNumbers) {
+    // Each task opens into the window as the one before left it: run, of another line type,
+    // conductor count and sweep.
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        uitest::reset();
         const testlines::Line line = lineOf(c);
         // A task as the command's users write it, typed quantities and all, naming its line type and
         // sweep; nine sets of L and C for the wizard's quantity.
