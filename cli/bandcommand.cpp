@@ -22,7 +22,7 @@ Outcome runBand(const std::string& path, const band::Range& range) {
     if (!notNegative(task, "band", message)) return refused(message);
     std::vector<band::Point> points;
     if (band::response(task, range, points) != band::Status::ok)
-        return refused(std::string(linemessages::kUnreasonableLine));
+        return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
     std::ostringstream out;
     exchange::writeBandCsv(out, band::csvRun(task, points));
     return {kDone, out.str(), {}};

@@ -2,6 +2,7 @@
 
 #include "cliio.h"
 #include "elementorder.h"
+#include "linemessages.h"
 #include "linetypes.h"
 #include "matrixcsvread.h"
 #include "numtext.h"
@@ -104,7 +105,8 @@ int taskCommand(const QStringList& arguments) {
         if (e == Element{last, last}) break;
     }
     if (const taskdocument::Refusal r = taskdocument::check(d))
-        return deliver(c, refused(std::string(r.windowMessage) + " (" + r.field + ")"));
+        return deliver(c, refused(std::string(linemessages::text(r.windowCode.value_or(linemessages::Code::enterParameters))) +
+                                  " (" + r.field + ")"));
     return deliver(c, {kDone, taskdocument::write(d), {}});
 }
 

@@ -41,11 +41,10 @@ int pointCount(double count, int most) {
     return count == std::trunc(count) && count >= 1 && count <= most ? static_cast<int>(count) : 0;
 }
 
-LineTask atMiddleStep(const LineTask& task) {
-    if (task.middleL == ElementMatrix<float>{}) return task;
-    LineTask t = task;
-    t.L = task.middleL;
-    t.C = task.middleC;
+LineTask atMiddleStep(const SweepRun& run) {
+    LineTask t = run.task;
+    t.L = run.matrices[sweep::kMiddleStep].L;
+    t.C = run.matrices[sweep::kMiddleStep].C;
     return t;
 }
 
@@ -92,13 +91,17 @@ bool voltagesAt(const LineTask& task, double f, Point& out) {
     return finite(out.nearEnd) && finite(out.farEnd);
 }
 
-Status response(const LineTask& task, const Range& r, std::vector<Point>& points) {
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points, Progress* progress) {
     if (!valid(r)) return Status::badRange;
+    const std::vector<double> fs = frequencies(r);
+    if (progress) progress->begin(1, int64_t(fs.size()));
     std::vector<Point> result;
-    for (double f : frequencies(r)) {
+    for (double f : fs) {
+        if (stopRequested(progress)) return Status::stopped;
         Point p;
         if (!voltagesAt(task, f, p)) return Status::unreasonable;
         result.push_back(p);
+        advance(progress);
     }
     points = std::move(result);
     return Status::ok;

@@ -8,6 +8,8 @@
 
 #include "bandcsv.h"
 #include "linetask.h"
+#include "progress.h"
+#include "sweeprun.h"
 
 namespace band {
 
@@ -43,6 +45,7 @@ enum class Status {
     ok,
     badRange,      // the range is not a band
     unreasonable,  // counts out of range, or the line gives no finite solution at some frequency
+    stopped,       // the progress watching it asked it to stop
 };
 
 // The terminal voltages of conductor NOUT at frequency f (Hz), from the task's length,
@@ -51,12 +54,13 @@ enum class Status {
 // not one a solution exists for, or a voltage is not finite.
 bool voltagesAt(const LineTask& task, double f, Point& out);
 
-// The task as its last run computed step 5: for a sweep of the wizard's sets, with the
-// centre set's matrices; a task that has not run is returned as it is.
-LineTask atMiddleStep(const LineTask& task);
+// The task as the run computed its step 5: for a sweep of the wizard's sets, with the
+// centre set's matrices.
+LineTask atMiddleStep(const SweepRun& run);
 
-// Every frequency of the range; on a status other than ok, points holds nothing.
-Status response(const LineTask& task, const Range& r, std::vector<Point>& points);
+// Every frequency of the range; on a status other than ok, points is left as it was.
+// progress (none when null) advances by one unit a frequency, and is heeded between them.
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points, Progress* progress = nullptr);
 
 // 20·log10(|v| / 1 V), at least kFloorDb: a voltage of 0 lies on the floor.
 constexpr double kFloorDb = -400;

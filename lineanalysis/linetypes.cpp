@@ -28,18 +28,6 @@ const LineType& lineType(Wizard wizard) {
     return kTypes[0];
 }
 
-const LineType* byCombo(std::string_view combo) {
-    for (const LineType& t : kTypes)
-        if (t.combo == combo) return &t;
-    return nullptr;
-}
-
-const LineType* byFileL(std::string_view fileL) {
-    for (const LineType& t : kTypes)
-        if (t.fileL == fileL) return &t;
-    return nullptr;
-}
-
 const LineType* byKey(std::string_view key) {
     for (const LineType& t : kTypes)
         if (t.key == key) return &t;
@@ -50,13 +38,6 @@ const SweptQuantity* sweptByKey(std::string_view key) {
     for (const LineType& t : kTypes)
         for (const SweptQuantity& q : t.sweeps)
             if (q.key == key) return &q;
-    return nullptr;
-}
-
-const SweptQuantity* sweptQuantity(std::string_view name11) {
-    for (const LineType& t : kTypes)
-        for (const SweptQuantity& q : t.sweeps)
-            if (q.titleSuffix == name11) return &q;
     return nullptr;
 }
 
@@ -72,14 +53,14 @@ double sweepStep(double entered, int step, const SweptQuantity& quantity) {
     return (d - 4.0) / d * entered + step * entered / d;
 }
 
-double sweepFactor(std::string_view name11, int step) {
-    const SweptQuantity* q = sweptQuantity(name11);
-    return sweepFactor(q ? *q : swept::pcbSpacing, step);
+StepRatio sweepRatio(const SweptQuantity& quantity, int step) {
+    const int d = quantity.divisor;
+    return {d - 4 + step, d};
 }
 
 double sweepFactor(const SweptQuantity& quantity, int step) {
-    const int d = quantity.divisor;
-    return (d - 4.0 + step) / d;
+    const StepRatio r = sweepRatio(quantity, step);
+    return double(r.num) / r.den;
 }
 
 std::string_view analysisTitleSuffix(int16_t dynamicSet) { return dynamicSet == 1 ? "( f )" : "( L )"; }

@@ -45,25 +45,21 @@ struct LineType {
 
 std::span<const LineType> lineTypes();
 const LineType& lineType(Wizard wizard);
-// The line type of a Combo1 text, or of the L file the input window recorded; none for
-// any other text.
-const LineType* byCombo(std::string_view combo);
-const LineType* byFileL(std::string_view fileL);
 // The line type or the wizard quantity of an ASCII key; none for another key.
 const LineType* byKey(std::string_view key);
 const SweptQuantity* sweptByKey(std::string_view key);
-// The wizard quantity whose title suffix is name11 (each suffix names one quantity of
-// one wizard); none for another text.
-const SweptQuantity* sweptQuantity(std::string_view name11);
 // The wizard quantity a matrix CSV names as swept; none for another text.
 const SweptQuantity* exportedSweep(std::string_view exportName);
 
 // The value of step k (0..8) of a swept quantity entered as x: (d - 4)/d · x + k · x / d.
 double sweepStep(double entered, int step, const SweptQuantity& quantity);
 
-// The factor on the entered value at step k (0..8) of the wizard quantity that name11
-// names: (d - 4 + k) / d; a text naming none takes d = 10.
-double sweepFactor(std::string_view name11, int step);
+// The factor on the entered value at step k (0..8) of a wizard quantity, (d - 4 + k) / d,
+// as a ratio of whole numbers and as their quotient.
+struct StepRatio {
+    int num = 1, den = 1;
+};
+StepRatio sweepRatio(const SweptQuantity& quantity, int step);
 double sweepFactor(const SweptQuantity& quantity, int step);
 
 // The analysis' own swept quantities: what dynamicSet selects, and the plot-title suffix

@@ -217,11 +217,11 @@ std::size_t firstRefused(const std::array<std::string, K>& texts) {
     return K;
 }
 
-Refusal refused(const std::string& text, std::string field, std::string_view message) {
+Refusal refused(const std::string& text, std::string field, linemessages::Code code) {
     Refusal r = refusal(text.find_first_not_of(" \t\r\n") == std::string::npos ? Problem::fieldMissing
                                                                                  : Problem::refusedValue,
                         std::move(field));
-    r.windowMessage = message;
+    r.windowCode = code;
     return r;
 }
 
@@ -300,7 +300,7 @@ Refusal read(const std::string& path, Document& document) {
 Refusal check(const Document& d) {
     using taskentry::kMaxConductors;
     LineTask task = taskentry::newLineTask();
-    const std::string_view parameters = linemessages::kEnterParameters;
+    const linemessages::Code parameters = linemessages::Code::enterParameters;
     if (!taskentry::storeGeneral(task, d.general)) {
         const std::pair<const std::string*, const char*> general[] = {
             {&d.general.NP1, "NP1"}, {&d.general.LEN, "LEN"},       {&d.general.NOUT, "NOUT"},
@@ -325,7 +325,7 @@ Refusal check(const Document& d) {
             const std::size_t k = firstRefused(texts);
             // The last conductor is closed by "确 定", which asks for data.
             return refused(texts[k], indexed(conductorFields[k], c),
-                           c == task.N ? linemessages::kEnterData : linemessages::kEnterParameters);
+                           c == task.N ? linemessages::Code::enterData : linemessages::Code::enterParameters);
         }
     }
     std::size_t k = 0;
@@ -336,7 +336,7 @@ Refusal check(const Document& d) {
         if (const std::size_t bad = firstRefused(texts); bad < 4)
             // The last element is closed by the final "确定", which asks for data.
             return refused(texts[bad], indexed(bad < 2 ? "ZS" : "ZL", e.i, e.j),
-                           last ? linemessages::kEnterData : linemessages::kEnterParameters);
+                           last ? linemessages::Code::enterData : linemessages::Code::enterParameters);
         if (last) break;
     }
     return {};

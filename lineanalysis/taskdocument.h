@@ -6,11 +6,13 @@
 // document one text, so that a file it wrote is read and written again to the same bytes.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "linemessages.h"
 #include "matrixpair.h"
 #include "taskentry.h"
 
@@ -74,7 +76,7 @@ enum class Problem {
     newerVersion,    // a version this program does not know yet
     fieldMissing,    // a field that must be there is not (an empty text included)
     fieldWrong,      // a field of the wrong kind or shape, or out of its range
-    refusedValue,    // a value the input window refuses: windowMessage says how
+    refusedValue,    // a value the input window refuses: windowCode says how
 };
 
 struct Refusal {
@@ -82,9 +84,9 @@ struct Refusal {
     // The field, as the file names it; conductors and elements numbered from 1 as the
     // window numbers them: "NP1", "RDC[2]", "ZS[1][3]", "wizard.layout".
     std::string field;
-    // The input window's own message for this entry ("请输入参数"); empty when the window
+    // The input window's own message for this entry ("请输入参数"); none when the window
     // would not be asked.
-    std::string_view windowMessage;
+    std::optional<linemessages::Code> windowCode;
     std::size_t line = 0, column = 0;  // notJson: where the text stops being JSON
     std::string detail;                // notJson: what is wrong there; otherFormat: the format named
     int version = 0;                   // newerVersion: the version named

@@ -1,5 +1,5 @@
 #pragma once
-// "频率特性" (bandWindow): the current task's near-end and far-end voltage of conductor
+// "频率特性" (bandWindow): the task of the run the results window shows, its near-end and far-end voltage of conductor
 // NOUT over a frequency band the user sets, magnitude in dB and phase against frequency
 // on a logarithmic axis, with the values under the pointer.
 #include <QRect>
@@ -10,7 +10,6 @@
 
 class QLabel;
 class QLineEdit;
-class forminput;
 namespace ui {
 class Canvas;
 }
@@ -21,11 +20,11 @@ class bandwindow : public QWidget {
     // A window of its own, kept by the results window `owner`.
     explicit bandwindow(QWidget* owner);
 
-    // The band for the task at its frequency F, computed and shown.
-    void openFor(const forminput& input);
+    // The band for the run's task at its step 5, around its frequency F, computed and shown.
+    void openFor(const SweepRun& run);
 
     // A new run's results: an open window computes its band again, a hidden one forgets it.
-    void followRun();
+    void followRun(const SweepRun& run);
 
     const std::vector<band::Point>& points() const { return points_; }
     const ui::Canvas* canvas() const { return canvas_; }
@@ -34,9 +33,11 @@ class bandwindow : public QWidget {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Closed during a computation: the computation is abandoned.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Reads the band from the texts and computes it for the input window's task.
+    // Reads the band from the texts and computes it for the run's task.
     void compute();
     void draw();
     // The readout for the point nearest to x (surface pixels).
@@ -50,6 +51,7 @@ class bandwindow : public QWidget {
     QLineEdit* count_;
     QLabel* readout_;
     ui::Canvas* canvas_;
+    LineTask task_;  // the run's task at its step 5
     band::Range range_;
     std::vector<band::Point> points_;
     exchange::BandRun csv_;  // the points as the export writes them

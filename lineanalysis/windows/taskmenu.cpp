@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <map>
 
 #include "datafiles.h"
 #include "elementorder.h"
@@ -71,8 +72,8 @@ QString refusalText(const QString& path, const taskdocument::Refusal& r) {
             .arg(taskdocument::kVersion);
     case Problem::fieldMissing:
     case Problem::refusedValue:
-        if (!r.windowMessage.empty())
-            return QStringLiteral("任务文件 %1 中的 %2:%3").arg(file, field, u(r.windowMessage));
+        if (r.windowCode)
+            return QStringLiteral("任务文件 %1 中的 %2:%3").arg(file, field, u(linemessages::text(*r.windowCode)));
         return QStringLiteral("任务文件 %1 缺少 %2").arg(file, field);
     case Problem::fieldWrong: return QStringLiteral("任务文件 %1 中的 %2 不合要求").arg(file, field);
     }
@@ -84,7 +85,7 @@ QString refusalText(const QString& path, const taskdocument::Refusal& r) {
 bool complete(forminput* in) {
     const QPushButton* run = button(in, "Commandenter2");
     return ui::control<QGroupBox>(in, QStringLiteral("Frame2"))->isEnabled() && !run->isHidden() &&
-           run->isEnabled() && linetypes::byFileL(utf8(in->str_L)) && !in->str_c.isEmpty();
+           run->isEnabled() && in->lineType() && !in->str_L.isEmpty() && !in->str_c.isEmpty();
 }
 
 // The task the window holds, as its final "确定" would run it: the stored conductors and
@@ -92,17 +93,13 @@ bool complete(forminput* in) {
 // message when the pair cannot be read or was written anew under the entered elements.
 std::optional<Document> windowTask(forminput* in) {
     const LineTask& t = in->task;
-    const linetypes::LineType* type = linetypes::byFileL(utf8(in->str_L));
+    const linetypes::LineType* type = in->lineType();
     Document d;
     d.line = std::string(type->key);
     d.general = {utf8(box(in, kGeneral[0])->text()), utf8(box(in, kGeneral[1])->text()),
                  utf8(box(in, kGeneral[2])->text()), utf8(box(in, kGeneral[3])->text()),
                  utf8(box(in, kGeneral[4])->text()), utf8(box(in, kGeneral[5])->text())};
-    // The quantity the wizard reported; one that set boolen and name11 alone is known by its title.
-    const linetypes::SweptQuantity* swept =
-        in->boolen != 1             ? nullptr
-        : in->sweptWizardQuantity ? in->sweptWizardQuantity
-                                  : linetypes::sweptQuantity(utf8(in->name11));
+    const linetypes::SweptQuantity* swept = in->boolen == 1 ? in->sweptWizardQuantity : nullptr;
     d.sweep = swept ? taskdocument::Sweep::wizard
               : in->dynamicSet == 1 ? taskdocument::Sweep::frequency
                                     : taskdocument::Sweep::length;
@@ -128,7 +125,7 @@ std::optional<Document> windowTask(forminput* in) {
         return std::nullopt;
     }
     if (!in->elementsFrom() || *in->elementsFrom() != sets->generation) {
-        say(in, u(linemessages::kRewritten));
+        say(in, u(linemessages::text(linemessages::Code::rewritten)));
         return std::nullopt;
     }
     const WizardRunInputs* run = lastWizardRun(type->wizard);
@@ -146,7 +143,7 @@ std::optional<Document> windowTask(forminput* in) {
     }
     // The last element as the final "确定" would refuse it.
     if (const taskdocument::Refusal r = taskdocument::check(d)) {
-        say(in, u(r.windowMessage));
+        say(in, u(linemessages::text(r.windowCode.value_or(linemessages::Code::enterData))));
         return std::nullopt;
     }
     return d;
@@ -254,6 +251,11 @@ class TaskFiles : public QObject {
     QString current_;
 };
 
+std::map<linetypes::Wizard, WizardRunInputs>& wizardRuns() {
+    static std::map<linetypes::Wizard, WizardRunInputs> runs;
+    return runs;
+}
+
 TaskFiles* taskFiles(forminput* in) { return in->findChild<TaskFiles*>(QStringLiteral("taskFiles")); }
 
 // Types the task into the window and presses its buttons, section by section, as a user
@@ -341,4 +343,13 @@ bool openTask(forminput* in, const QString& path) {
         files->refresh();
     }
     return entered;
+}
+
+void rememberWizardRun(linetypes::Wizard wizard, const wizard::Inputs& inputs, const records::Generation& generation) {
+    wizardRuns()[wizard] = {inputs, generation};
+}
+
+const WizardRunInputs* lastWizardRun(linetypes::Wizard wizard) {
+    const auto run = wizardRuns().find(wizard);
+    return run == wizardRuns().end() ? nullptr : &run->second;
 }

@@ -5,6 +5,10 @@
 // window's own controls, so that it stands where the final "确定" runs it.
 #include <QString>
 
+#include "linetypes.h"
+#include "matrixpair.h"
+#include "wizardtable.h"
+
 class forminput;
 
 // Adds the actions to the window; call once its controls exist.
@@ -14,3 +18,13 @@ void addTaskActions(forminput* input);
 // pair of matrix files first. A file that is no task, or whose entries the window would
 // refuse, is refused with a message naming the problem and leaves the window as it was.
 bool openTask(forminput* input, const QString& path);
+
+// What a wizard's pair was last computed from, and the write it made: a task file saved
+// while the pair is still that write keeps the inputs, from which the pair is computed again.
+struct WizardRunInputs {
+    wizard::Inputs inputs;
+    records::Generation generation;
+};
+void rememberWizardRun(linetypes::Wizard wizard, const wizard::Inputs& inputs, const records::Generation& generation);
+// None before the wizard's first run in this session.
+const WizardRunInputs* lastWizardRun(linetypes::Wizard wizard);

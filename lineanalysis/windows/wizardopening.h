@@ -2,7 +2,6 @@
 // How the analysis window opens the wizard of its line type: the wizard is told which
 // task it serves, takes its conductor count from it and reports its sweep to it.
 #include "linetypes.h"
-#include "matrixpair.h"
 #include "wizardtable.h"
 
 class QWidget;
@@ -22,15 +21,6 @@ class AnalysisWizard {
 };
 
 // Opens the wizard of the line type for the task of input: non-modal, beside input,
-// told which task it serves. A wizard not in this build opens nothing (no window).
+// told which task it serves. A wizard not in this build opens nothing (no window). It is
+// the input window's own step, defined with it.
 QWidget* openWizard(forminput* input, const linetypes::LineType& type);
-
-// What a wizard's pair was last computed from, and the write it made: a task file saved
-// while the pair is still that write keeps the inputs, from which the pair is computed again.
-struct WizardRunInputs {
-    wizard::Inputs inputs;
-    records::Generation generation;
-};
-void rememberWizardRun(linetypes::Wizard wizard, const wizard::Inputs& inputs, const records::Generation& generation);
-// None before the wizard's first run in this session.
-const WizardRunInputs* lastWizardRun(linetypes::Wizard wizard);

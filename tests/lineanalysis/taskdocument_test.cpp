@@ -166,10 +166,10 @@ TEST(TaskDocument, BadFilesAreRefusedWithTheProblemAndTheField) {
         std::string text;
         Problem problem;
         const char* field;
-        std::string_view windowMessage;
+        std::optional<linemessages::Code> windowCode;
     };
-    using linemessages::kEnterData;
-    using linemessages::kEnterParameters;
+    constexpr auto kEnterData = linemessages::Code::enterData;
+    constexpr auto kEnterParameters = linemessages::Code::enterParameters;
     const Case cases[] = {
         {"not JSON", "{\"NP1\": 2,", Problem::notJson, "", {}},
         {"not an object", "[1, 2]", Problem::notObject, "", {}},
@@ -249,7 +249,7 @@ TEST(TaskDocument, BadFilesAreRefusedWithTheProblemAndTheField) {
         if (!r) r = taskdocument::check(d);
         EXPECT_EQ(r.problem, c.problem);
         EXPECT_EQ(r.field, c.field);
-        EXPECT_EQ(r.windowMessage, c.windowMessage);
+        EXPECT_EQ(r.windowCode, c.windowCode);
     }
     Document d;
     EXPECT_FALSE(taskdocument::parse(withField(""), d));

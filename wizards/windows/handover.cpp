@@ -10,7 +10,7 @@
 #include "forminput.h"
 #include "messagebox.h"
 #include "registry.h"
-#include "wizardopening.h"
+#include "taskmenu.h"
 
 namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "exporttest.h"
 #include "forminput.h"
 #include "linetasks.h"
+#include "numtext.h"
 #include "outputform.h"
 #include "recordfile.h"
 #include "recordwriter.h"
@@ -51,7 +53,7 @@ class BandWindowTest : public uitest::WindowTest {
             ASSERT_TRUE(f.close());
         }
         auto* out = ui::windowAs<outputform>(kOut);
-        ASSERT_TRUE(out->loadResults(path));
+        ASSERT_TRUE(out->showRun(testlines::runOf(task()), path));
         out->show();
     }
 
@@ -195,7 +197,7 @@ TEST_F(BandWindowTest, ANewRunRecomputesTheOpenBandAndClearsAClosedOne) {
     const std::complex<double> before = w->points()[5].farEnd;
     ui::windowAs<forminput>("forminput")->task.ZS[1][1] = {50, 0};
     auto* out = ui::windowAs<outputform>(kOut);
-    ASSERT_TRUE(out->loadResults(ui::dataFilePath("c:\\dynamic.det")));
+    ASSERT_TRUE(out->showRun(testlines::runOf(task()), ui::dataFilePath("c:\\dynamic.det")));
     ASSERT_EQ(w->points().size(), 11u);  // the band as the user set it
     EXPECT_NE(w->points()[5].farEnd, before);
     for (const band::Point& p : w->points()) {
@@ -206,13 +208,31 @@ TEST_F(BandWindowTest, ANewRunRecomputesTheOpenBandAndClearsAClosedOne) {
     }
 
     w->close();
-    ASSERT_TRUE(out->loadResults(ui::dataFilePath("c:\\dynamic.det")));
+    ASSERT_TRUE(out->showRun(testlines::runOf(task()), ui::dataFilePath("c:\\dynamic.det")));
     EXPECT_TRUE(w->points().empty());
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     action(w, "actionCopy")->trigger();  // nothing stale to copy
     EXPECT_EQ(exporttest::clipboardText(), QStringLiteral("kept"));
     EXPECT_EQ(openBand(), w);
     EXPECT_EQ(w->points().size(), 401u);
+}
+
+// The band belongs to the run the results window shows: the input window's task changed
+// afterwards (its F and a termination) changes neither the default band nor its values.
+TEST_F(BandWindowTest, TheBandIsTheShownRunsNotTheInputWindowsTask) {
+    const LineTask run = task();
+    LineTask& live = ui::windowAs<forminput>("forminput")->task;
+    live.F = 2 * run.F;
+    live.ZL[1][1] = {50, 0};
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "TextStart"), QString::fromStdString(numtext::formatDouble(band::defaultRange(run.F).start)));
+    ASSERT_EQ(w->points().size(), 401u);
+    for (size_t k = 0; k < w->points().size(); k += 100) {
+        band::Point want;
+        ASSERT_TRUE(band::voltagesAt(run, w->points()[k].f, want));
+        EXPECT_EQ(w->points()[k].farEnd, want.farEnd) << k;
+    }
 }
 
 TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
@@ -250,11 +270,36 @@ TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
     EXPECT_NE(action(w, "actionPrint"), nullptr);
 }
 
+// The band is computed off the GUI thread by the windows' shared worker. Closed as soon as
+// the event loop answers during a long band, the window ends up hidden with either the band
+// it had (the computation abandoned) or the whole new one, never a part, whichever way the
+// threads ran.
+TEST_F(BandWindowTest, ClosingTheWindowDuringAComputationAbandonsIt) {
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    setBand(w, "1e6", "1e8", "11");
+    const std::vector<band::Point> before = w->points();
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    setBand(w, "1e5", "1e9", "10001");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(uitest::messages().empty());
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("progressDialog")), nullptr);
+    if (w->points().size() == before.size()) {
+        for (size_t k = 0; k < before.size(); ++k) EXPECT_EQ(w->points()[k].farEnd, before[k].farEnd) << k;
+    } else {
+        ASSERT_EQ(w->points().size(), 10001u);
+        band::Point last;
+        ASSERT_TRUE(band::voltagesAt(task(), 1e9, last));
+        EXPECT_EQ(w->points().back().farEnd, last.farEnd);
+    }
+}
+
 TEST_F(BandWindowTest, ALineWithoutSolutionIsReported) {
     LineTask& t = ui::windowAs<forminput>("forminput")->task;
     t.L[1][1] = t.C[1][1] = 0;
     t.ZS[1][1] = {1e30f, 0};
     t.ZL[1][1] = {-1e30f, 0};
+    ASSERT_TRUE(ui::windowAs<outputform>(kOut)->showRun(testlines::runOf(t), ui::dataFilePath("c:\\dynamic.det")));
     bandwindow* w = openBand();
     ASSERT_TRUE(w);
     ASSERT_FALSE(uitest::messages().empty());

@@ -260,12 +260,13 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         const char* fileL;
         const char* fileC;
         const char* wizard;
+        const char* key;  // the entry's item data, the line type it stands for
     };
     const Case cases[] = {
-        {"PCB线CL矩阵", "c:\\pcb_L.det", "c:\\pcb_c.det", "Form1"},
-        {"扁平线CL矩阵", "c:\\bian_L.det", "c:\\bian_c.det", "forminput_bian"},
-        {"常规传输线CL矩阵", "c:\\chang_L.det", "c:\\chang_c.det", "Form1_chang"},
-        {"其他", "", "", nullptr},
+        {"PCB线CL矩阵", "c:\\pcb_L.det", "c:\\pcb_c.det", "Form1", "pcb"},
+        {"扁平线CL矩阵", "c:\\bian_L.det", "c:\\bian_c.det", "forminput_bian", "ribbon"},
+        {"常规传输线CL矩阵", "c:\\chang_L.det", "c:\\chang_c.det", "Form1_chang", "wire"},
+        {"其他", "", "", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         uitest::reset();
@@ -290,6 +291,13 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         EXPECT_EQ(f->task.OMEGA, static_cast<float>(static_cast<double>(f->task.PI) * 2 * 1e6)) << where;
         EXPECT_EQ(f->str_L, QString::fromUtf8(c.fileL)) << where;
         EXPECT_EQ(f->str_c, QString::fromUtf8(c.fileC)) << where;
+        if (c.key) {
+            EXPECT_EQ(combo->itemData(combo->findText(QString::fromUtf8(c.lineType))).toString(), c.key) << where;
+            ASSERT_NE(f->lineType(), nullptr) << where;
+            EXPECT_EQ(f->lineType()->key, c.key) << where;
+        } else {
+            EXPECT_EQ(f->lineType(), nullptr) << where;
+        }
         // Every line type but the three opens no wizard; each of the three opens beside this
         // window, level with it, to its right as far as the screen allows.
         if (c.wizard) {
