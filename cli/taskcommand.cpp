@@ -40,8 +40,9 @@ int taskCommand(const QStringList& arguments) {
                                  QStringLiteral("The set taken, 1 to 9; without it every set of the file."),
                                  QStringLiteral("K"));
     const QCommandLineOption line(QStringLiteral("line"),
-                                  QStringLiteral("The line type: pcb, ribbon or wire; by default that of the swept "
-                                                 "quantity, none without a sweep."),
+                                  QStringLiteral("The line type: %1; by default that of the swept quantity, none without "
+                                                 "a sweep.")
+                                      .arg(QString::fromStdString(taskdocument::lineKeys())),
                                   QStringLiteral("TYPE"));
     const QCommandLineOption drive(QStringLiteral("drive"),
                                    QStringLiteral("The conductor driven by the 1 V source (1)."), QStringLiteral("K"),
@@ -86,7 +87,7 @@ int taskCommand(const QStringList& arguments) {
     }
     const std::string key = swept ? std::string(swept->key.substr(0, swept->key.find('.'))) : std::string();
     d.line = c.parser.isSet(line) ? c.text(line) : key;
-    if (!d.line.empty() && !linetypes::byKey(d.line)) return refuse("--line takes pcb, ribbon or wire");
+    if (!d.line.empty() && !linetypes::byKey(d.line)) return refuse("--line takes " + taskdocument::lineKeys());
     if (!d.matrices.swept.empty() && d.line != key) return refuse("the CSV sweeps a quantity of another line type");
 
     const auto driven = numtext::parseWholeInt16(c.text(drive));

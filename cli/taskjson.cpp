@@ -24,7 +24,7 @@ using taskdocument::Problem;
 // What a field that is out of range or of the wrong kind must be.
 std::string expected(const std::string& field) {
     if (field == "version") return "a whole number from 1";
-    if (field == "line") return "pcb, ribbon or wire";
+    if (field == "line") return taskdocument::lineKeys();
     if (field == "sweep")
         return "length, frequency or wizard, and wizard exactly when the matrices hold nine sets";
     if (field == "L" || field == "C")

@@ -421,4 +421,12 @@ bool save(const std::string& path, const Document& document) { return fileio::re
 
 std::string quantityText(float value) { return exchange::shortest(value); }
 
+std::string lineKeys() {
+    const auto types = linetypes::lineTypes();
+    std::string keys;
+    for (std::size_t k = 0; k < types.size(); ++k)
+        keys += (k == 0 ? "" : k + 1 == types.size() ? " or " : ", ") + std::string(types[k].key);
+    return keys;
+}
+
 }  // namespace taskdocument

@@ -107,6 +107,9 @@ std::string write(const Document& document);
 // Writes the document to path, whole or not at all.
 bool save(const std::string& path, const Document& document);
 
+// The keys "line" takes, as an English list: "pcb, ribbon, wire or plane".
+std::string lineKeys();
+
 // The text of a quantity of single precision that reads back as the same value.
 std::string quantityText(float value);
 

@@ -117,7 +117,7 @@ TEST_F(CliTaskTest, BadTaskFilesAreRefusedNamingTheProblem) {
          " is a task of version 3; this emcalc reads version 1 and earlier"},
         {"an unknown sweep", good + R"(, "sweep": "width"})",
          ": sweep must be length, frequency or wizard, and wizard exactly when the matrices hold nine sets"},
-        {"an unknown line type", good + R"(, "line": "coax"})", ": line must be pcb, ribbon or wire"},
+        {"an unknown line type", good + R"(, "line": "coax"})", ": line must be pcb, ribbon, wire or plane"},
         {"no C", good.substr(0, good.find(", \"C\"")) + "}", ": C is missing"},
     };
     for (const Case& c : cases) {

@@ -53,6 +53,8 @@ const Case kCases[] = {
     {"wires, the wizard's quantity", linetypes::Wizard::wire, Swept::wizard, 3},
     {"PCB, the wizard's quantity, one conductor", linetypes::Wizard::pcb, Swept::wizard, 1},
     {"wires, length, nine conductors", linetypes::Wizard::wire, Swept::length, 9},
+    {"ground plane, frequency", linetypes::Wizard::plane, Swept::frequency, 2},
+    {"ground plane, the wizard's quantity", linetypes::Wizard::plane, Swept::wizard, 4},
 };
 
 double stepFactor(int s) { return 0.6 + s / 10.0; }
@@ -428,6 +430,11 @@ void wireWizard() {
     click(w, "Commandenter(0)");
 }
 
+void planeWizard() {
+    type("Form1_plane", "Text1(1)", "0.25");
+    click("Form1_plane", "Command1");
+}
+
 TEST_F(TaskWindowTest, AWizardLineKeepsTheWizardsInputsAndIsComputedAgainWhenOpened) {
     struct WizardCase {
         Case c;
@@ -437,6 +444,7 @@ TEST_F(TaskWindowTest, AWizardLineKeepsTheWizardsInputsAndIsComputedAgainWhenOpe
         {{"PCB, the permittivity swept", linetypes::Wizard::pcb, Swept::wizard, 2}, pcbWizard},
         {{"ribbon, frequency", linetypes::Wizard::ribbon, Swept::frequency, 2}, ribbonWizard},
         {{"wires, length", linetypes::Wizard::wire, Swept::length, 2}, wireWizard},
+        {{"ground plane, length", linetypes::Wizard::plane, Swept::length, 2}, planeWizard},
     };
     for (const WizardCase& w : cases) {
         SCOPED_TRACE(w.c.name);
