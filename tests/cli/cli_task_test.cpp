@@ -75,6 +75,28 @@ TEST_F(CliTaskTest, ATaskFromTheCsvRunsAsTheTaskNamingTheCsv) {
     }
 }
 
+// A task that keeps the wizard's inputs runs as the task naming the CSV that the wizard's
+// own subcommand wrote from the same inputs (SetUp), its sweep included.
+TEST_F(CliTaskTest, AWizardsInputsRunAsTheCsvItsSubcommandWrites) {
+    const std::string inputs = R"("line": "pcb", "wizard": {"inputs": {"lands": 4, "segments": 8, "reference": 1,
+        "width": "0.3", "spacing": 0.2, "thickness": 1.194, "permittivity": 4.7}, "sweep": "pcb.spacing"}})";
+    std::string task = namingTheCsv("");
+    task = task.substr(0, task.rfind("\"matrices\"")) + R"("sweep": "wizard", )" + inputs;
+    const clirun::Run fromInputs = clirun::run({"line", write("inputs.json", task)});
+    const clirun::Run fromCsv = clirun::run({"line", write("csv.json", namingTheCsv(R"({"csv": "pcb.csv"})")),
+                                             "--sweep", "wizard"});
+    ASSERT_EQ(fromCsv.status, 0) << fromCsv.err;
+    EXPECT_EQ(fromInputs.status, 0) << fromInputs.err;
+    EXPECT_EQ(fromInputs.out, fromCsv.out);
+    // The wizard's own refusal, as its window says it.
+    std::string overlap = task;
+    overlap.replace(overlap.find("\"spacing\": 0.2"), 14, "\"spacing\": -1");
+    const clirun::Run refused = clirun::run({"line", write("refused.json", overlap)});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_FALSE(refused.err.empty());
+    EXPECT_EQ(refused.err.find("emcalc-cli"), std::string::npos) << refused.err;  // the window's words alone
+}
+
 TEST_F(CliTaskTest, TheCommandRefusesWhatMakesNoTask) {
     struct Case {
         const char* name;
