@@ -140,7 +140,8 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     if (failure) std::rethrow_exception(failure);
     // Rethrown, it would leave the button's handler through the event loop and end the program.
     if (outOfMemory && !run.closed)
-        ui::showMessage(window, QStringLiteral("内存不足,计算未完成"), QStringLiteral("error"), ui::Icon::Critical);
+        ui::showMessage(window, QStringLiteral("内存不足,计算未完成"), QStringLiteral("error"),
+                        ui::Icon::Critical);
     if (run.closed) return RunEnd::closed;
     if (outOfMemory) return RunEnd::failed;
     return progress.cancelled() ? RunEnd::cancelled : RunEnd::finished;
