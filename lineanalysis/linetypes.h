@@ -1,5 +1,5 @@
 #pragma once
-// The hand-over between the analysis and its three wizards, in one table: the line type
+// The hand-over between the analysis and its wizards, in one table: the line type
 // as the input window lists it, the wizard window it opens, the pair of matrix files the
 // wizard writes and the analysis reads, and the quantities the wizard can sweep with the
 // suffix the plot titles carry. The input window, the wizards and the results window all
@@ -10,7 +10,7 @@
 
 namespace linetypes {
 
-enum class Wizard { pcb, ribbon, wire };
+enum class Wizard { pcb, ribbon, wire, plane };
 
 // A wizard quantity swept over nine steps: step k (0..8) takes (d - 4 + k) / d times the
 // entered value, d the divisor, so step 4 is the entered value.
@@ -30,11 +30,14 @@ inline constexpr SweptQuantity ribbonSpacing{"ribbon.spacing", "(邻线距离)",
 inline constexpr SweptQuantity ribbonInsulation{"ribbon.insulation", "(绝缘层厚)", 10, "TD (mm)"};
 inline constexpr SweptQuantity wirePermittivity{"wire.permittivity", "( ER )", 10, "ER"};
 inline constexpr SweptQuantity wireRadius{"wire.radius", "(导线半径)", 20, "导线半径/输入半径"};
+inline constexpr SweptQuantity planeWidth{"plane.width", "(线宽)", 10, "线宽 (mm)"};
+inline constexpr SweptQuantity planeGap{"plane.gap", "(线间距)", 10, "线间距 (mm)"};
+inline constexpr SweptQuantity planeHeight{"plane.height", "(介质厚度)", 10, "介质厚度 (mm)"};
 }  // namespace swept
 
 struct LineType {
     Wizard wizard;
-    std::string_view key;     // ASCII and stable: "pcb", "ribbon", "wire"
+    std::string_view key;     // ASCII and stable: "pcb", "ribbon", "wire", "plane"
     std::string_view combo;   // the Combo1 entry
     std::string_view window;  // the wizard's window
     std::string_view fileL;   // the pair, as the windows name it
