@@ -91,7 +91,7 @@ Outcome runTouchstone(const std::string& path, const TouchstoneBand& band, const
     if (!loadTask(path, false, false, t, message)) return refused(message);
     const LineTask& task = t.task;
     if (!notNegative(task, "touchstone", message)) return refused(message);
-    if (const int ports = promisedPorts(output); ports != 0 && ports != 2 * task.N)
+    if (const int ports = exchange::promisedPorts(output); ports != 0 && ports != 2 * task.N)
         return refused("emcalc-cli touchstone: the line has " + std::to_string(2 * task.N) + " ports; name the file " +
                        exchange::touchstoneExtension(2 * task.N) + ", not " + output);
     exchange::SParameterBand s;
