@@ -15,12 +15,25 @@
 #include "linetypes.h"
 #include "numtext.h"
 #include "sweptvalues.h"
+#include "taskdocument.h"
 #include "taskjson.h"
 #include "touchstoneband.h"
 
 namespace cli {
 
 namespace {
+
+// The sweep the task names; a file that is no task names none, and its load says why.
+QString documentSweep(const std::string& path) {
+    taskdocument::Document d;
+    if (taskdocument::read(path, d)) return QStringLiteral("length");
+    switch (d.sweep) {
+    case taskdocument::Sweep::length: break;
+    case taskdocument::Sweep::frequency: return QStringLiteral("frequency");
+    case taskdocument::Sweep::wizard: return QStringLiteral("wizard");
+    }
+    return QStringLiteral("length");
+}
 
 Outcome runLine(const std::string& path, int16_t dynamicSet) {
     LoadedTask t;
@@ -29,9 +42,11 @@ Outcome runLine(const std::string& path, int16_t dynamicSet) {
     Sweep s = plainSweep(dynamicSet);
     if (dynamicSet == sweep::kWizardSets) {
         s.quantity = t.file.quantity;
+        // The key names the quantity; only a CSV written before the key names it by its name.
+        const std::string& key = t.file.sweptKey;
         if (!s.quantity)
-            return refused("emcalc-cli line: the matrix CSV does not name a quantity its nine sets sweep (\"" +
-                           t.file.swept + "\")");
+            return refused("emcalc-cli line: the matrix CSV does not name a quantity its nine sets sweep (" +
+                           (key.empty() ? "\"" + t.file.swept + "\"" : "key \"" + key + "\"") + ")");
         s.titleSuffix = s.quantity->titleSuffix;
     }
     const SweepRun run = runsweep(t.task, s, t.sets);
@@ -53,21 +68,23 @@ int lineCommand(const QStringList& arguments) {
                  QStringLiteral("TASK.json"));
     const QCommandLineOption sweepOption(
         QStringLiteral("sweep"),
-        QStringLiteral("The swept quantity: length (the default; 0.8 to 1.2 LEN), frequency (F/16 to 16 F) "
-                       "or wizard (the nine sets of the wizard's CSV that \"matrices\" names)."),
-        QStringLiteral("QUANTITY"), QStringLiteral("length"));
+        QStringLiteral("The swept quantity: length (0.8 to 1.2 LEN), frequency (F/16 to 16 F) or wizard (the "
+                       "nine sets of L and C, or of the wizard's CSV that \"matrices\" names); by default the "
+                       "task's \"sweep\", else length."),
+        QStringLiteral("QUANTITY"));
     c.parser.addOption(sweepOption);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    const QString s = c.parser.value(sweepOption);
+    if (c.parser.positionalArguments().size() != 1)
+        return deliver(c, refused("emcalc-cli line: give one TASK.json. Try 'emcalc-cli line --help'."));
+    const std::string path = c.parser.positionalArguments().front().toStdString();
+    const QString s = c.parser.isSet(sweepOption) ? c.parser.value(sweepOption) : documentSweep(path);
     const int16_t dynamicSet = s == u"length"      ? sweep::kLength
                                : s == u"frequency" ? sweep::kFrequency
                                : s == u"wizard"    ? sweep::kWizardSets
                                                    : int16_t(-1);
     if (dynamicSet == -1) return deliver(c, refused("emcalc-cli line: --sweep takes length, frequency or wizard"));
-    if (c.parser.positionalArguments().size() != 1)
-        return deliver(c, refused("emcalc-cli line: give one TASK.json. Try 'emcalc-cli line --help'."));
-    return deliver(c, runLine(c.parser.positionalArguments().front().toStdString(), dynamicSet));
+    return deliver(c, runLine(path, dynamicSet));
 }
 
 namespace {
@@ -78,7 +95,7 @@ Outcome runTouchstone(const std::string& path, const TouchstoneBand& band, const
     if (!loadTask(path, false, false, t, message)) return refused(message);
     const LineTask& task = t.task;
     if (!notNegative(task, "touchstone", message)) return refused(message);
-    if (const int ports = promisedPorts(output); ports != 0 && ports != 2 * task.N)
+    if (const int ports = exchange::promisedPorts(output); ports != 0 && ports != 2 * task.N)
         return refused("emcalc-cli touchstone: the line has " + std::to_string(2 * task.N) + " ports; name the file " +
                        exchange::touchstoneExtension(2 * task.N) + ", not " + output);
     exchange::SParameterBand s;

@@ -1,4 +1,9 @@
 #pragma once
+#include <QString>
 
 // Registers every window of the program with the window registry.
 void registerAllWindows();
+
+// The first window: the start window, or with a task file the line analysis' input window
+// holding that task; a file it cannot open is said so, and the start window shown.
+void showFirstWindow(const QString& task);

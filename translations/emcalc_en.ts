@@ -547,6 +547,10 @@
         <source>ngspice 的 CPL 模型至多 %1 条线, 本线有 %2 条; 请导出 ngspice 子电路 (模式模型)</source>
         <translation>ngspice&apos;s CPL model takes at most %1 lines, this line has %2; export the ngspice subcircuit (modal model) instead</translation>
     </message>
+    <message>
+        <source>本线有 %1 个端口, Touchstone 文件名须以 %2 结尾</source>
+        <translation>This line has %1 ports: the Touchstone file name must end in %2</translation>
+    </message>
 </context>
 <context>
     <name>TargetDialog</name>
@@ -1299,6 +1303,93 @@
     </message>
 </context>
 <context>
+    <name>taskmenu</name>
+    <message>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>任务文件 (*.emcalc.json)</source>
+        <translation>Task files (*.emcalc.json)</translation>
+    </message>
+    <message>
+        <source>无法读取任务文件 %1</source>
+        <translation>Cannot read the task file %1</translation>
+    </message>
+    <message>
+        <source>%1 不是普通文件,不能作为任务打开</source>
+        <translation>%1 is not a regular file and cannot be opened as a task</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 大于 16 MiB,不能打开</source>
+        <translation>The task file %1 is larger than 16 MiB and cannot be opened</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 不是 JSON 文本(第 %2 行第 %3 列)</source>
+        <translation>The task file %1 is not JSON text (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 不是 JSON 对象</source>
+        <translation>The task file %1 is not a JSON object</translation>
+    </message>
+    <message>
+        <source>%1 是“%2”格式的文件,不是 emcalc 任务文件</source>
+        <translation>%1 is a file of the “%2” format, not an emcalc task file</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 是第 %2 版,本程序只能打开第 %3 版及更早的任务文件</source>
+        <translation>The task file %1 is of version %2; this program opens task files up to version %3</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 中的 %2:%3</source>
+        <translation>In the task file %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 缺少 %2</source>
+        <translation>The task file %1 lacks %2</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 中的 %2 不合要求</source>
+        <translation>In the task file %1, %2 is not as required</translation>
+    </message>
+    <message>
+        <source>打开任务…</source>
+        <translation>Open Task…</translation>
+    </message>
+    <message>
+        <source>保存任务…</source>
+        <translation>Save Task…</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>最近的任务</source>
+        <translation>Recent Tasks</translation>
+    </message>
+    <message>
+        <source>打开任务</source>
+        <translation>Open task</translation>
+    </message>
+    <message>
+        <source>保存任务</source>
+        <translation>Save task</translation>
+    </message>
+    <message>
+        <source>无法写入任务文件 %1,原有文件保持不变</source>
+        <translation>Cannot write the task file %1; the file there is unchanged</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 已不存在,已从最近的任务中移去</source>
+        <translation>The task file %1 no longer exists and was removed from the recent tasks</translation>
+    </message>
+    <message>
+        <source>任务文件 %1 的矩阵取自矩阵 CSV 文件 %2;请用 emcalc-cli task --from-csv 把它转为带有矩阵的任务后再打开</source>
+        <translation>The task file %1 takes its matrices from the matrix CSV file %2; turn it into a task with its matrices with emcalc-cli task --from-csv, then open that</translation>
+    </message>
+</context>
+<context>
     <name>topic</name>
     <message>
         <source>实心屏蔽体的屏效计算</source>
@@ -1390,6 +1481,10 @@
     <message>
         <source>全选</source>
         <translation>Select All</translation>
+    </message>
+    <message>
+        <source>内存不足,计算未完成</source>
+        <translation>Out of memory: the computation was not finished</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,10 @@
 #include <atomic>
 #include <exception>
 #include <limits>
+#include <new>
 #include <thread>
+
+#include "messagebox.h"
 
 namespace {
 
@@ -87,6 +90,7 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     QEventLoop loop;
     std::atomic<bool> done{false};
     std::exception_ptr failure;
+    bool outOfMemory = false;
 
     QProgressDialog dialog(window);
     dialog.setObjectName(QStringLiteral("progressDialog"));
@@ -120,6 +124,8 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     std::thread worker([&] {
         try {
             calculation(progress);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
         } catch (...) {
             failure = std::current_exception();
         }
@@ -135,7 +141,12 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     poll.stop();
     active = outer;
     if (failure) std::rethrow_exception(failure);
+    // Rethrown, it would leave the button's handler through the event loop and end the program.
+    if (outOfMemory && !run.closed)
+        ui::showMessage(window, QCoreApplication::translate("ui", "内存不足,计算未完成"), QCoreApplication::translate("ui", "error"),
+                        ui::Icon::Critical);
     if (run.closed) return RunEnd::closed;
+    if (outOfMemory) return RunEnd::failed;
     return progress.cancelled() ? RunEnd::cancelled : RunEnd::finished;
 }
 

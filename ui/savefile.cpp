@@ -30,7 +30,7 @@ SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringLis
     // A name typed without a suffix gets the chosen type's, before the dialog asks
     // whether to replace a file of that name.
     auto suffixOf = [](const QString& filter) {
-        return QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter).captured(1);
+        return QRegularExpression(QStringLiteral("\\*\\.([\\w.]*\\w)")).match(filter).captured(1);
     };
     dialog.setDefaultSuffix(suffixOf(filters.value(0)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -41,6 +41,19 @@ SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringLis
     if (choice.filter < 0) choice.filter = 0;
     lastFolder() = QFileInfo(choice.path).absolutePath();
     return choice;
+}
+
+QString askOpenFile(QWidget* parent, const QString& caption, const QStringList& filters) {
+    QFileDialog dialog(parent, caption);
+    if (QFileInfo(lastFolder()).isDir()) dialog.setDirectory(lastFolder());
+    dialog.setObjectName(QStringLiteral("openDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    lastFolder() = QFileInfo(dialog.selectedFiles().front()).absolutePath();
+    return dialog.selectedFiles().front();
 }
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }

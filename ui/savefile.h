@@ -15,8 +15,13 @@ struct SaveChoice {
 };
 
 // Asks for a file to save to, of one of the types named by the filters ("CSV (*.csv)").
-// A name typed without a suffix gets the chosen type's, and Qt asks before a file is replaced.
+// A name typed without a suffix gets the chosen type's ("task" becomes "task.emcalc.json"
+// for "*.emcalc.json"), and Qt asks before a file is replaced.
 SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringList& filters);
+
+// Asks for an existing file to open, of one of the types named by the filters.
+// Empty when the user cancelled.
+QString askOpenFile(QWidget* parent, const QString& caption, const QStringList& filters);
 
 // The path as the file functions take it.
 std::string localPath(const QString& path);

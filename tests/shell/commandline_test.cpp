@@ -38,7 +38,7 @@ TEST_F(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
          "",
          "emcalc: Unknown option 'frobnicate'. Try 'emcalc --help'.\n"},
         {{"emcalc", "-x"}, false, 2, "", "emcalc: Unknown option 'x'. Try 'emcalc --help'.\n"},
-        {{"emcalc", "pcb_L.det"},
+        {{"emcalc", "task.emcalc.json", "pcb_L.det"},
          false,
          2,
          "",
@@ -71,6 +71,7 @@ TEST_F(CommandLine, LangChoosesTheWindowsLanguageAndRefusesAnyOther) {
         {{"emcalc"}, true, std::nullopt, ""},
         {{"emcalc", "--lang", "en"}, true, language::Language::English, ""},
         {{"emcalc", "--lang=zh"}, true, language::Language::Chinese, ""},
+        {{"emcalc", "--lang", "en", "task.emcalc.json"}, true, language::Language::English, ""},
         {{"emcalc", "--lang", "de"},
          false,
          std::nullopt,
@@ -89,6 +90,14 @@ TEST_F(CommandLine, LangChoosesTheWindowsLanguageAndRefusesAnyOther) {
         EXPECT_EQ(a.err, QString::fromUtf8(c.err));
     }
     EXPECT_TRUE(shell::answerCommandLine({"emcalc", "--help"}).out.contains("--lang <zh|en>"));
+}
+
+TEST_F(CommandLine, OneFileIsATaskToOpen) {
+    const shell::CommandLineAnswer a = shell::answerCommandLine({"emcalc", "任务 1.emcalc.json"});
+    EXPECT_TRUE(a.start);
+    EXPECT_EQ(a.task, "任务 1.emcalc.json");
+    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(shell::answerCommandLine({"emcalc"}).task, "");
 }
 
 TEST_F(CommandLine, HelpNamesBothOptionsAndTheDataFolder) {

@@ -22,6 +22,10 @@ QString clipboardText();
 // ("*.csv") is chosen, the path typed into its file-name box and its save button pressed.
 void answerSaveDialog(const QString& path, const QString& suffix);
 
+// The next open dialog that opens is answered: the path typed into its file-name box and
+// its open button pressed; with cancel, its cancel button instead.
+void answerOpenDialog(const QString& path, bool cancel = false);
+
 // A folder of the test's own for the exported files, removed with the test's data.
 QString exportFolder();
 

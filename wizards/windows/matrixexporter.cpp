@@ -73,6 +73,14 @@ void MatrixExporter::exportRun() {
     case touchstone: {
         const std::optional<TouchstoneChoice> line = TouchstoneDialog::ask(window_);
         if (!line) return;
+        const int ports = 2 * run_.n;
+        const int promised = exchange::promisedPorts(ui::localPath(choice.path));
+        if (promised != 0 && promised != ports)
+            return ui::showMessage(window_,
+                                   tr("本线有 %1 个端口, Touchstone 文件名须以 %2 结尾")
+                                       .arg(ports)
+                                       .arg(QString::fromStdString(exchange::touchstoneExtension(ports))),
+                                   tr("error"), ui::Icon::Exclamation);
         if (runtouchstone(run_, line->length, line->frequencies, line->z0, ui::localPath(choice.path), files) !=
             TouchstoneStatus::ok)
             return unreasonable();

@@ -87,7 +87,7 @@ void TargetDialog::solve() {
             ui::discardWindow(QStringLiteral("Form2_plane"));
             return;
         }
-        if (end == RunEnd::cancelled) return;
+        if (end != RunEnd::finished) return;  // cancelled, or memory ran out (after its message)
     }
     if (found.outcome != plane::Synthesis::Outcome::ok) {
         const auto say = [](const char* chinese) { return QCoreApplication::translate("plane", chinese).toStdString(); };

@@ -12,9 +12,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
+#include "calculationrun.h"
 #include "circleshape.h"
 #include "datafiles.h"
 #include "forminput.h"
@@ -310,6 +312,24 @@ TEST_F(Calculation, RibbonRunIsCancelledThroughTheSameDialog) {
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(messages().size(), 1u);
     EXPECT_FALSE(ui::windowExists("formoutput_bian"));
+    expectRecordsKept();
+}
+
+// Memory running out on the calculation's thread (a std::bad_alloc there) ends that run with a
+// message, as an abandoned run ends: nothing written, and the program goes on. The failure
+// used to be rethrown into the button's handler, through the event loop, ending the program.
+TEST_F(Calculation, RunningOutOfMemoryEndsTheRunWithAMessage) {
+    QWidget* wizard = ui::window("Form1");
+    wizard->show();
+    std::optional<RunEnd> end;
+    QTimer::singleShot(0, wizard, [&] {
+        end = runCalculation(wizard, [](Progress&) { throw std::bad_alloc(); });
+    });
+    while (!end) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(*end, RunEnd::failed);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("内存不足,计算未完成"));
+    EXPECT_FALSE(ui::windowExists("Form2"));
     expectRecordsKept();
 }
 

@@ -293,6 +293,18 @@ TEST_F(ResultExport, TouchstoneFilesOfASweepAreTheLinesOfTheDialogsLengthAndBand
     EXPECT_FALSE(std::filesystem::exists((ribbon + ".s4p").toStdString()));
 }
 
+// A Touchstone name whose ".s<k>p" promises another port count is refused, as emcalc-cli
+// refuses it: a reader takes the port count from the name and would misread the file.
+TEST_F(ResultExport, ATouchstoneNameOfAnotherPortCountIsRefused) {
+    ribbonRun("1.6");
+    answerTouchstoneDialog({}, false);
+    const size_t before = uitest::messages().size();
+    const QString path = exportThroughDialog(kRibbon, "ribbon.s2p", "Touchstone");
+    ASSERT_EQ(uitest::messages().size(), before + 1);
+    EXPECT_EQ(uitest::messages().back().text, u"本线有 4 个端口, Touchstone 文件名须以 .s4p 结尾");
+    EXPECT_FALSE(std::filesystem::exists(path.toStdString()));
+}
+
 TEST_F(ResultExport, NothingToExportBeforeARun) {
     uitest::win(kPcb.window)->show();
     EXPECT_FALSE(exporttest::action(kPcb.window, "actionExport")->isEnabled());
