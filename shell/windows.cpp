@@ -1,12 +1,14 @@
 #include "windows.h"
 
 #include "frmstart.h"
+#include "help.h"
 #include "lineanalysis_windows.h"
 #include "registry.h"
 #include "shielding_windows.h"
 #include "wizard_windows.h"
 
 void registerAllWindows() {
+    shell::installHelpKey();
     ui::registerWindow(QStringLiteral("frmstart"), [] { return new frmstart; });
     registerShieldingWindows();
     registerLineAnalysisWindows();

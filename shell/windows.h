@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers every window of the program with the window registry.
+// Registers every window of the program with the window registry; F1 in any of them opens
+// the guide at its section.
 void registerAllWindows();
