@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "enterkey.h"
 #include "frmstart.h"
 #include "help.h"
 #include "lineanalysis_windows.h"
@@ -9,6 +10,7 @@
 
 void registerAllWindows() {
     shell::installHelpKey();
+    shell::installEnterKey();
     ui::registerWindow(QStringLiteral("frmstart"), [] { return new frmstart; });
     registerShieldingWindows();
     registerLineAnalysisWindows();

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <atomic>
 #include <exception>
@@ -97,6 +98,12 @@ RunEnd runCalculation(QWidget* wizard, const std::function<void(Progress&)>& cal
     dialog.setCancelButton(cancel);
     dialog.hide();
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { progress.cancel(); });
+    // Qt's dialog takes Escape through shortcuts of its own, one more with each cancel button
+    // set: the key is then ambiguous and cancelled nothing. Either way it cancels as "取消" does.
+    for (QShortcut* escape : dialog.findChildren<QShortcut*>()) {
+        QObject::connect(escape, &QShortcut::activated, [&] { progress.cancel(); });
+        QObject::connect(escape, &QShortcut::activatedAmbiguously, [&] { progress.cancel(); });
+    }
     InputHold hold(wizard, &dialog);
 
     QElapsedTimer clock;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -221,6 +222,24 @@ TEST_F(Calculation, AnotherWindowClosedDuringTheRunIsHeldBack) {
     EXPECT_TRUE(uitest::visible("Form2"));
     EXPECT_EQ(messages().size(), 1u);
     expectRecordsKept();
+}
+
+// Escape in the progress dialog is 取消: the run stops and leaves no trace. It once only hid
+// the dialog, and the sweep ran on to its end.
+TEST_F(Calculation, EscapeInTheProgressDialogCancelsAsTheButtonDoes) {
+    openLongPcbSweep();
+    bool pressed = false;
+    computeWatched([&](QProgressDialog* dialog, Watch& seen) {
+        if (!pressed && dialog && dialog->isVisible() && seen.values.size() >= 2) {
+            pressed = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(ui::windowExists("Form2"));
+    expectRecordsKept();
+    EXPECT_TRUE(uitest::visible("Form1"));
 }
 
 // A board near the largest permittivity its image series allows: each of its potential

@@ -1,0 +1,80 @@
+#include "enterkey.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStringList>
+
+#include "registry.h"
+
+namespace shell {
+namespace {
+
+struct Action {
+    const char* window;
+    // Its action buttons, of which one is shown and enabled at a time in each part of the window.
+    std::initializer_list<const char*> buttons;
+};
+
+const Action kActions[] = {
+    {"frmstart", {"Command1"}},
+    {"frmmain", {"Com1"}},
+    {"Frmsub1", {"Comm2"}},
+    {"Frmsub6", {"Comm2"}},
+    {"Frmsub8", {"Com5"}},
+    {"Frmsub2", {"Comm2"}},
+    {"Frmsub9", {"Comm2"}},
+    {"Frmsub10", {"Comm2"}},
+    {"Frmsub5", {"Comm2"}},
+    {"Frmsub7", {"Comm2"}},
+    {"forminput", {"Command1", "Commandnext1", "Commandenter1", "Commandnext2", "Commandenter2"}},
+    {"Form1", {"Command1"}},
+    {"forminput_bian", {"commandenter"}},
+    {"Form1_chang",
+     {"Command2(0)", "CommandNEXT(0)", "Commandenter(0)", "Command2(1)", "CommandNEXT(1)", "Commandenter(1)",
+      "Command2(2)", "CommandNEXT(2)", "Commandenter(2)"}},
+};
+
+// The action to press: shown and enabled, the one in the part of the window the focus is in
+// before any other.
+QAbstractButton* actionOf(QWidget* window, QWidget* focus) {
+    for (const Action& a : kActions) {
+        if (window->objectName() != QLatin1String(a.window)) continue;
+        QAbstractButton* first = nullptr;
+        for (const char* name : a.buttons) {
+            auto* b = ui::control<QAbstractButton>(window, QString::fromLatin1(name));
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            if (focus && b->parentWidget() != window && b->parentWidget()->isAncestorOf(focus)) return b;
+            if (!first) first = b;
+        }
+        return first;
+    }
+    return nullptr;
+}
+
+class EnterKey : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !target->isWidgetType()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        auto* widget = static_cast<QWidget*>(target);
+        // A button with the focus is the user's choice: it keeps the key.
+        if (qobject_cast<QPushButton*>(widget)) return false;
+        QAbstractButton* action = actionOf(widget->window(), widget);
+        if (!action) return false;
+        action->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void installEnterKey() { qApp->installEventFilter(new EnterKey(qApp)); }
+
+}  // namespace shell
