@@ -36,21 +36,23 @@ const Action kActions[] = {
       "Command2(2)", "CommandNEXT(2)", "Commandenter(2)"}},
 };
 
+const Action* actionsOf(const QWidget* window) {
+    for (const Action& a : kActions)
+        if (window->objectName() == QLatin1String(a.window)) return &a;
+    return nullptr;
+}
+
 // The action to press: shown and enabled, the one in the part of the window the focus is in
 // before any other.
-QAbstractButton* actionOf(QWidget* window, QWidget* focus) {
-    for (const Action& a : kActions) {
-        if (window->objectName() != QLatin1String(a.window)) continue;
-        QAbstractButton* first = nullptr;
-        for (const char* name : a.buttons) {
-            auto* b = ui::control<QAbstractButton>(window, QString::fromLatin1(name));
-            if (!b || !b->isVisible() || !b->isEnabled()) continue;
-            if (focus && b->parentWidget() != window && b->parentWidget()->isAncestorOf(focus)) return b;
-            if (!first) first = b;
-        }
-        return first;
+QAbstractButton* actionOf(QWidget* window, const Action& actions, QWidget* focus) {
+    QAbstractButton* first = nullptr;
+    for (const char* name : actions.buttons) {
+        auto* b = ui::control<QAbstractButton>(window, QString::fromLatin1(name));
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        if (b->parentWidget() != window && b->parentWidget()->isAncestorOf(focus)) return b;
+        if (!first) first = b;
     }
-    return nullptr;
+    return first;
 }
 
 class EnterKey : public QObject {
@@ -64,11 +66,17 @@ class EnterKey : public QObject {
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         auto* widget = static_cast<QWidget*>(target);
-        // A button with the focus is the user's choice: it keeps the key.
-        if (qobject_cast<QPushButton*>(widget)) return false;
-        QAbstractButton* action = actionOf(widget->window(), widget);
-        if (!action) return false;
-        action->click();
+        const Action* actions = actionsOf(widget->window());
+        if (!actions) return false;
+        // A button with the focus is pressed itself, as on the desktop where the focused
+        // button is the default one.
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (button->isEnabled()) button->click();
+        } else if (QAbstractButton* action = actionOf(widget->window(), *actions, widget)) {
+            action->click();
+        } else {
+            return false;
+        }
         return true;
     }
 };
