@@ -47,7 +47,8 @@ constexpr int kMostPoints = 10001;
 
 }  // namespace
 
-bandwindow::bandwindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+bandwindow::bandwindow(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("bandWindow"));
     setWindowTitle(QStringLiteral("频率特性"));
     setFixedSize(800, 640);

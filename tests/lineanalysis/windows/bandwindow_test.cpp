@@ -263,4 +263,22 @@ TEST_F(BandWindowTest, ALineWithoutSolutionIsReported) {
     action(w, "actionCopy")->trigger();  // nothing to copy, nothing breaks
 }
 
+// The frame has its close button; Escape closes the window as it does, Enter computes the band
+// as "计 算" does, and the window opens again from the results window.
+TEST_F(BandWindowTest, TheFrameClosesItEscapeToAndEnterComputes) {
+    bandwindow* band = openBand();
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(band->windowFlags() & Qt::WindowCloseButtonHint);
+    auto* stop = band->findChild<QLineEdit*>("TextStop");
+    stop->setText(QStringLiteral("2e8"));
+    QTest::keyClick(stop, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(band->points().back().f, 2e8);
+    QTest::keyClick(stop, Qt::Key_Escape);
+    EXPECT_FALSE(band->isVisible());
+    EXPECT_TRUE(uitest::visible(kOut));
+    EXPECT_EQ(openBand(), band);
+    EXPECT_TRUE(band->close());
+    EXPECT_FALSE(band->isVisible());
+}
+
 }  // namespace

@@ -108,9 +108,9 @@ std::vector<Path> paths() {
     };
 }
 
-class EnterKey : public uitest::WindowTest {};
+class WindowKeys : public uitest::WindowTest {};
 
-TEST_F(EnterKey, EnterDoesWhatAClickOnTheWindowsActionDoes) {
+TEST_F(WindowKeys, EnterDoesWhatAClickOnTheWindowsActionDoes) {
     for (const Path& path : paths()) {
         SCOPED_TRACE(path.name);
         std::vector<QStringList> byClick, byEnter;
@@ -146,7 +146,7 @@ TEST_F(EnterKey, EnterDoesWhatAClickOnTheWindowsActionDoes) {
 
 // The keypad's Enter does the same; a button with the focus is pressed itself, and a window
 // with no action ignores the key.
-TEST_F(EnterKey, KeypadEnterCountsAFocusedButtonIsPressedAndAResultWindowIgnoresTheKey) {
+TEST_F(WindowKeys, KeypadEnterCountsAFocusedButtonIsPressedAndAResultWindowIgnoresTheKey) {
     uitest::win("frmstart")->show();
     QTest::keyClick(ui::control(uitest::win("frmstart"), "Opt1"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(uitest::messages().size(), 1u);

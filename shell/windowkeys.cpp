@@ -1,4 +1,4 @@
-#include "enterkey.h"
+#include "windowkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,10 +31,14 @@ const Action kActions[] = {
     {"forminput", {"Command1", "Commandnext1", "Commandenter1", "Commandnext2", "Commandenter2"}},
     {"Form1", {"Command1"}},
     {"forminput_bian", {"commandenter"}},
+    {"bandWindow", {"CommandBand"}},
     {"Form1_chang",
      {"Command2(0)", "CommandNEXT(0)", "Commandenter(0)", "Command2(1)", "CommandNEXT(1)", "Commandenter(1)",
       "Command2(2)", "CommandNEXT(2)", "Commandenter(2)"}},
 };
+
+// Windows that Escape closes: they hold nothing that closing loses.
+constexpr const char* kClosedByEscape[] = {"bandWindow"};
 
 const Action* actionsOf(const QWidget* window) {
     for (const Action& a : kActions)
@@ -55,7 +59,7 @@ QAbstractButton* actionOf(QWidget* window, const Action& actions, QWidget* focus
     return first;
 }
 
-class EnterKey : public QObject {
+class WindowKeys : public QObject {
   public:
     using QObject::QObject;
 
@@ -63,9 +67,10 @@ class EnterKey : public QObject {
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !target->isWidgetType()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         auto* widget = static_cast<QWidget*>(target);
+        if (key->key() == Qt::Key_Escape) return closeByEscape(widget->window());
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
         const Action* actions = actionsOf(widget->window());
         if (!actions) return false;
         // A button with the focus is pressed itself, as on the desktop where the focused
@@ -79,10 +84,17 @@ class EnterKey : public QObject {
         }
         return true;
     }
+
+  private:
+    static bool closeByEscape(QWidget* window) {
+        for (const char* name : kClosedByEscape)
+            if (window->objectName() == QLatin1String(name)) return window->close(), true;
+        return false;
+    }
 };
 
 }  // namespace
 
-void installEnterKey() { qApp->installEventFilter(new EnterKey(qApp)); }
+void installWindowKeys() { qApp->installEventFilter(new WindowKeys(qApp)); }
 
 }  // namespace shell
