@@ -1,5 +1,6 @@
 #include "characteristic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numtext.h"
@@ -56,7 +57,6 @@ void modes(const MatrixXd& Zc, const MatrixXd& vmodes, Pair& p) {
     }
 }
 
-std::string number(double v) { return numtext::formatDouble(v); }
 
 }  // namespace
 
@@ -89,6 +89,11 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
         const double v = 1 / std::sqrt(lambda(k));
         f.modes.push_back({v, (kLightSpeed / v) * (kLightSpeed / v), 1 / v});
     }
+    const bool inVacuum = std::all_of(f.modes.begin(), f.modes.end(), [](const Mode& m) {
+        return std::abs(m.effectivePermittivity - 1) <= kLightPermittivity;
+    });
+    if (inVacuum)
+        for (Mode& m : f.modes) m = {kLightSpeed, 1, 1 / kLightSpeed};
     for (Eigen::Index i = 0; i < n; ++i) f.ownImpedance.push_back(f.Zc(i, i));
 
     if (n == 2) {
@@ -121,7 +126,8 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
     return Status::ok;
 }
 
-std::vector<std::string> summaryLines(const Figures& f) {
+std::vector<std::string> summaryLines(const Figures& f, int digits) {
+    auto number = [digits](double v) { return numtext::formatDigits(v, digits); };
     std::vector<std::string> lines;
     lines.push_back("信号导体数 n = " + std::to_string(f.n));
     for (size_t k = 0; k < f.modes.size(); ++k) {
@@ -159,13 +165,13 @@ std::vector<std::string> summaryLines(const Figures& f) {
 
 std::string unreasonableLine() { return "L 或 C 不是对称正定矩阵, 无特性参数"; }
 
-std::vector<std::string> runFigures(const exchange::MatrixRun& run) {
+std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits) {
     std::vector<std::string> lines;
     const int n = run.n;
     for (size_t s = 0; s < run.sets.size(); ++s) {
         const exchange::MatrixSet& set = run.sets[s];
         if (run.sets.size() > 1) {
-            const std::string swept = exchange::setDescription(run, s);
+            const std::string swept = exchange::setDescription(run, s, digits == kFullDigits ? 0 : digits);
             lines.push_back("第" + std::to_string(s + 1) + "组" + (swept.empty() ? "" : ": " + swept));
         }
         Figures f;
@@ -174,7 +180,7 @@ std::vector<std::string> runFigures(const exchange::MatrixRun& run) {
             set.L.data(), complete ? n : 0, complete ? n : 0),
             C(set.C.data(), complete ? n : 0, complete ? n : 0);
         if (complete && figures(L, C, f) == Status::ok) {
-            const std::vector<std::string> more = summaryLines(f);
+            const std::vector<std::string> more = summaryLines(f, digits);
             lines.insert(lines.end(), more.begin(), more.end());
         } else {
             lines.push_back(unreasonableLine());
