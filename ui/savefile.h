@@ -14,9 +14,12 @@ struct SaveChoice {
     int filter = -1;  // index of the chosen name filter
 };
 
-// Asks for a file to save to, of one of the types named by the filters ("CSV (*.csv)").
-// A name typed without a suffix gets the chosen type's, and Qt asks before a file is replaced.
-SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringList& filters);
+// Asks for a file to save to, of one of the types named by the filters ("CSV (*.csv)"), in the
+// folder saved to last (remembered between sessions), proposing the name given with the type
+// of its suffix. A name typed without a suffix gets the chosen type's, a name with another
+// type's suffix takes the chosen one's, and Qt asks before a file is replaced.
+SaveChoice askSaveFile(QWidget* parent, const QString& caption, const QStringList& filters,
+                       const QString& proposedName = QString());
 
 // The path as the file functions take it.
 std::string localPath(const QString& path);

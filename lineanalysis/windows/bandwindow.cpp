@@ -84,7 +84,7 @@ bandwindow::bandwindow(QWidget* owner)
             });
     connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
             &QAction::triggered, this, &bandwindow::exportData);
-    ui::addPlotActions(this, canvas_, [this] { return plotArea(); });
+    ui::addPlotActions(this, canvas_, [this] { return plotArea(); }, QStringLiteral("band.svg"));
 }
 
 QRect bandwindow::plotArea() const { return kPlot; }
@@ -222,7 +222,8 @@ std::string bandwindow::csvText() const {
 void bandwindow::exportData() {
     if (points_.empty()) return;
     const ui::SaveChoice choice =
-        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")});
+        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")},
+                        QStringLiteral("band.csv"));
     if (choice.path.isEmpty()) return;
     const std::string s = csvText();
     if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))

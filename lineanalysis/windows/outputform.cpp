@@ -120,7 +120,7 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     ui::makeValuesCopyable(this, [this] { return shownValues(); });
     connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
             &QAction::triggered, this, &outputform::exportData);
-    ui::addPlotActions(this, canvas_, [this] { return plotArea(); });
+    ui::addPlotActions(this, canvas_, [this] { return plotArea(); }, QStringLiteral("line_results.png"));
     connect(ui::windowAction(this, QStringLiteral("actionBand"), QStringLiteral("频率特性…")), &QAction::triggered,
             this, &outputform::openBand);
 
@@ -257,7 +257,8 @@ QRect outputform::plotArea() const {
 
 void outputform::exportData() {
     const ui::SaveChoice choice =
-        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")});
+        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")},
+                        QStringLiteral("line_results.csv"));
     if (choice.path.isEmpty()) return;
     const forminput* input = inputWindow();
     std::ostringstream text;

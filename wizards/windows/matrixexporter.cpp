@@ -23,7 +23,8 @@ bool save(const QString& path, const std::ostringstream& text) {
 
 }  // namespace
 
-MatrixExporter::MatrixExporter(QWidget* window) : QObject(window), window_(window) {
+MatrixExporter::MatrixExporter(QWidget* window, linetypes::Wizard wizard)
+    : QObject(window), window_(window), wizard_(wizard) {
     action_ =
         ui::windowAction(window, QStringLiteral("actionExport"), QStringLiteral("导出…"), QKeySequence::Save);
     action_->setEnabled(false);
@@ -41,7 +42,8 @@ void MatrixExporter::exportRun() {
     const ui::SaveChoice choice =
         ui::askSaveFile(window_, QStringLiteral("导出矩阵"),
                         {QStringLiteral("CSV 矩阵表 (*.csv)"), QStringLiteral("ngspice 子电路 (*.cir)"),
-                         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)")});
+                         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)")},
+                        QString::fromLatin1(linetypes::lineType(wizard_).key) + QStringLiteral("_matrices.csv"));
     if (choice.path.isEmpty()) return;
     bool saved = true;
     if (choice.filter == rlgc) {

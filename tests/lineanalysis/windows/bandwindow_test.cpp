@@ -236,11 +236,13 @@ TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
     const QString csv = exporttest::exportFolder() + "/band.csv";
     exporttest::answerSaveDialog(csv, "*.csv");
     action(w, "actionExportData")->trigger();
+    EXPECT_EQ(exporttest::proposedName(), "band.csv");
     EXPECT_EQ(readback::readText(csv.toStdString()), copied);
 
     const QString svg = exporttest::exportFolder() + "/band.svg";
     exporttest::answerSaveDialog(svg, "*.svg");
     action(w, "actionSavePlot")->trigger();
+    EXPECT_EQ(exporttest::proposedName(), "band.svg");
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), w->plotArea().size()));

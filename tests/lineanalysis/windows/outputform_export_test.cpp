@@ -100,6 +100,7 @@ TEST_F(OutputExport, CtrlCInATextBoxCopiesTheValuesUnlessTextIsSelected) {
 
 TEST_F(OutputExport, DataCsvHoldsEveryStepAsTheResultFileHoldsIt) {
     const QString path = saveThroughDialog("actionExportData", "line", "*.csv");
+    EXPECT_EQ(exporttest::proposedName(), "line_results.csv");
     std::istringstream in(readback::readText((path + ".csv").toStdString()));
     std::string line;
     std::vector<std::string> rows;
@@ -134,6 +135,7 @@ TEST_F(OutputExport, PlotsAreSavedAsVectorSvgAndAOnePagePdf) {
     uitest::click(kOut, "Command2");  // plot the four series
     // A name typed without a suffix takes the chosen type's.
     const QString svg = saveThroughDialog("actionSavePlot", "plots", "*.svg") + ".svg";
+    EXPECT_EQ(exporttest::proposedName(), "line_results.png");
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), output().plotArea().size()));
