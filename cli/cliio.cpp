@@ -2,13 +2,19 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "stagedfile.h"
 
 namespace cli {
 
 Outcome refused(const std::string& message) { return {kRefused, {}, message + "\n"}; }
+
+Outcome writeFailed(const fileio::Fault& fault, const std::string& lead) {
+    return {kWriteFailed, {}, lead + "emcalc-cli: " + fault.path + ": " + fault.reason + "\n"};
+}
 
 bool readableInput(const std::string& path, std::string& message) {
     struct stat st {};
@@ -77,16 +83,23 @@ bool writeThrough(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+int toStandardOutput(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kDone;
+    std::fprintf(stderr, "emcalc-cli: cannot write standard output: %s\n", std::strerror(errno));
+    return kWriteFailed;
+}
+
 int deliver(const Subcommand& command, const Outcome& outcome) {
     std::fputs(outcome.err.c_str(), stderr);
     if (outcome.status != kDone) return outcome.status;
-    if (outcome.written || !command.parser.isSet(command.output) || command.parser.isSet(command.help)) {
-        std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kDone : kWriteFailed;
-    }
+    if (outcome.written || !command.parser.isSet(command.output) || command.parser.isSet(command.help))
+        return toStandardOutput(outcome.out);
     const std::string path = command.text(command.output);
-    if (isSpecialFile(path) ? writeThrough(path, outcome.out) : fileio::replaceFile(path, outcome.out)) return kDone;
-    std::fprintf(stderr, "emcalc-cli: cannot write %s\n", path.c_str());
+    fileio::Fault fault{path, "cannot be written through"};
+    if (isSpecialFile(path) ? writeThrough(path, outcome.out) : fileio::replaceFile(path, outcome.out, &fault))
+        return kDone;
+    std::fputs(writeFailed(fault).err.c_str(), stderr);
     return kWriteFailed;
 }
 

@@ -4,9 +4,12 @@
 #include <QStringList>
 #include <string>
 
+#include "ownfile.h"
+
 namespace cli {
 
-// Exit statuses: 0 done, 1 a file could not be written, 2 input refused.
+// Exit statuses: 0 done, 1 a file (standard output included) could not be written or
+// read, or the run failed otherwise; 2 input refused.
 constexpr int kDone = 0, kWriteFailed = 1, kRefused = 2;
 
 struct Outcome {
@@ -18,6 +21,10 @@ struct Outcome {
 
 // A refusal: the message on standard error, status 2.
 Outcome refused(const std::string& message);
+
+// A file that could not be written: status 1, and after the lines of lead (the window's
+// message, say) a line naming the file and the reason.
+Outcome writeFailed(const fileio::Fault& fault, const std::string& lead = {});
 
 // The largest input file read: a task or matrix file is a few kilobytes, and a device or
 // an endless file must not exhaust the memory.
@@ -45,6 +52,9 @@ struct Subcommand {
     bool parse(const QStringList& arguments, Outcome& early);
     std::string text(const QCommandLineOption& option) const { return parser.value(option).toStdString(); }
 };
+
+// Writes text to standard output: kDone, or kWriteFailed with the reason on standard error.
+int toStandardOutput(const std::string& text);
 
 // Sends an outcome where it belongs: its text to the -o file (replaced whole) or to
 // standard output, its message to standard error. The exit status.

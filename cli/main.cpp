@@ -4,12 +4,14 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "bandcommand.h"
 #include "cliio.h"
 #include "linecommands.h"
 #include "programname.h"
 #include "shieldcommand.h"
+#include "stagedfile.h"
 #include "wizardcommands.h"
 
 namespace {
@@ -35,7 +37,17 @@ void usage(std::FILE* to) {
                "       emcalc-cli SUBCOMMAND --help\n\n"
                "EMC calculations without the windows, with the same numbers: the L and C matrices of\n"
                "the three wizards, shielding effectiveness, the line analysis and its Touchstone model.\n"
-               "Refused input prints the window's own message on standard error and exits with 2.\n\n"
+               "Refused input prints the window's own message on standard error and exits with 2;\n"
+               "a file that cannot be written (standard output included) exits with 1 and a line\n"
+               "naming the file and the reason.\n\n"
+               "Files: every file is written whole or not at all, to a temporary file beside it\n"
+               "that is renamed over it; Ctrl-C or SIGTERM removes the temporary file, and one a\n"
+               "killed run left is removed by the next write of the same file. The matrix files\n"
+               "and their .gen and .lock files must be regular files of yours: a symbolic link is\n"
+               "followed only to a regular file of your own, and a fifo, a device, a socket, a\n"
+               "folder, a link to nothing or to another user's file, or a file larger than any the\n"
+               "program writes is refused with 文件读写错误 before anything is locked or written.\n"
+               "Without HOME (or with a relative HOME or XDG_DATA_HOME) there is no data folder.\n\n"
                "Subcommands:\n",
                to);
     for (const Command& c : kCommands) std::fprintf(to, "  %-11s %s\n", c.name, c.summary);
@@ -46,12 +58,22 @@ void usage(std::FILE* to) {
 }
 
 // Whether what went to standard output reached it: a full disk or a closed pipe shows at the flush.
-int flushed() { return std::fflush(stdout) == 0 && !std::ferror(stdout) ? cli::kDone : cli::kWriteFailed; }
+int flushed() { return cli::toStandardOutput({}); }
+
+int run(const Command& c, const QStringList& arguments) {
+    try {
+        return c.run(arguments);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "emcalc-cli %s: out of memory\n", c.name);
+        return cli::kWriteFailed;
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     appdata::setProgramName();
+    fileio::removeTemporariesOnSignals();
     // Arguments as the system encodes them, without an application object and so without a display.
     QStringList arguments;
     for (int k = 2; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
@@ -65,7 +87,7 @@ int main(int argc, char** argv) {
         return flushed();
     }
     for (const Command& c : kCommands)
-        if (!std::strcmp(first, c.name)) return c.run(arguments);
+        if (!std::strcmp(first, c.name)) return run(c, arguments);
     if (argc > 1) std::fprintf(stderr, "emcalc-cli: unknown subcommand '%s'\n\n", first);
     usage(stderr);
     return cli::kRefused;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -61,6 +62,11 @@ bool readMatrixCsvSets(const std::string& path, MatrixCsvSets& out, std::string&
             i < 1 || j < 1 || s > 9 || i > 9 || j > 9) {
             header = false;
             break;
+        }
+        // L and C are kept in single precision: a value beyond it would become infinite.
+        if (!std::isfinite(static_cast<float>(v))) {
+            message = "emcalc-cli: " + path + ": L and C must be numbers within single precision";
+            return false;
         }
         values[{s, f[1], i, j}] = v;
         sets = std::max(sets, s);

@@ -72,8 +72,8 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
         const auto files = exchange::rlgcSetFiles(run, c.text(c.output));
         std::string names;
         for (const auto& file : files) names += file.first + "\n";
-        if (!fileio::replaceFiles(files))
-            return {kWriteFailed, {}, "emcalc-cli: cannot write the files\n" + names};
+        if (fileio::Fault fault; !fileio::replaceFiles(files, &fault))
+            return writeFailed(fault, "emcalc-cli: cannot write the files\n" + names);
         return {kDone, names, {}, true};
     }
     if (format == u"det") {
@@ -82,8 +82,10 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
                                             ? records::PairPaths{ui::dataFilePath(q(t.fileL), c.parser.value(e.into)),
                                                                  ui::dataFilePath(q(t.fileC), c.parser.value(e.into))}
                                             : records::PairPaths{ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))};
-        if (!records::writeMatrixPair(pair, sets))
-            return {kWriteFailed, {}, std::string(wizardmessages::kFileError.text) + "\n"};
+        const std::string lead = std::string(wizardmessages::kFileError.text) + "\n";
+        if (!c.parser.isSet(e.into) && !ui::dataFolderProblem().empty())
+            return writeFailed({"the data folder", ui::dataFolderProblem()}, lead);
+        if (fileio::Fault fault; !records::writeMatrixPair(pair, sets, &fault)) return writeFailed(fault, lead);
         return {kDone, pair.L + "\n" + pair.C + "\n", {}, true};
     }
     return {kDone, out.str(), {}};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ownfile.h"
 #include "realmatrix.h"
 
 namespace records {
@@ -33,7 +34,9 @@ using Generation = std::string;
 // An advisory lock on a pair, held for the life of the object: exclusive for a writer,
 // shared for readers, so that no reader sees half of another instance's write. Where the
 // lock file can be neither created nor opened (a folder the user may only read, where no
-// writer can rename files either) a reader goes on without it.
+// writer can rename files either) a reader goes on without it. A lock file that is no
+// file of the program's own (a fifo, a folder, a link to nothing: see ownfile.h) is
+// neither created through nor held.
 class PairLock {
   public:
     enum class Mode { shared, exclusive };
@@ -43,16 +46,20 @@ class PairLock {
     PairLock& operator=(const PairLock&) = delete;
     // False when an exclusive lock could not be taken.
     bool held() const { return held_; }
+    // Why it is not held, when it is not.
+    const fileio::Fault& fault() const { return fault_; }
 
   private:
     int fd_ = -1;
     bool held_ = false;
+    fileio::Fault fault_;
 };
 
 // The stamp of the write the pair holds; call with the pair locked. False when the stamp
-// exists but cannot be read, or when a writer was killed between renaming the two files
-// (the pair may then be half old, half new, and is not to be read until written again).
-bool readGeneration(const PairPaths& paths, Generation& generation);
+// exists but cannot be read, when a file of the pair or its lock is no file of the
+// program's own, or when a writer was killed between renaming the two files (the pair may
+// then be half old, half new, and is not to be read until written again).
+bool readGeneration(const PairPaths& paths, Generation& generation, fileio::Fault* fault = nullptr);
 
 // Writes set s of L and of C to records s·n(n+1)/2 + detrecord(i, j) of the two files,
 // every other record keeping what it held; neither file gets shorter. Each new file is
@@ -61,7 +68,11 @@ bool readGeneration(const PairPaths& paths, Generation& generation);
 // any failure before the renames both old files stay byte for byte, and a kill at any
 // moment leaves each file old or new, and the pair readable only when it is one write.
 // The pair is locked throughout. A file that exists but may not be written is a failure.
-// False on failure.
-bool writeMatrixPair(const PairPaths& paths, const MatrixSets& sets);
+// After a kill between the renames, the sets beyond the ones now written are dropped (every
+// record "not a number" in both files), for nobody can tell which write they are from.
+// At most kMaxSets sets of order at most kMaxOrder. Every file of the pair and its lock
+// must be the program's own (ownfile.h), or nothing is locked or staged. False on failure,
+// with the file and the reason in *fault.
+bool writeMatrixPair(const PairPaths& paths, const MatrixSets& sets, fileio::Fault* fault = nullptr);
 
 }  // namespace records

@@ -1,6 +1,7 @@
 #include "recordfile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -16,10 +17,17 @@ constexpr long kRecordBytes = 8;
 }  // namespace
 
 RecordFile::RecordFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = fileio::openOwnFile(path, O_RDONLY, &fault_);
     // A file not written yet holds no records: every one reads as 0.
     if (fd < 0) {
         failed_ = errno != ENOENT;
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size > kMaxRecordFileBytes) {
+        fileio::fail(&fault_, path, "larger than any record file the program writes");
+        ::close(fd);
+        failed_ = true;
         return;
     }
     file_ = ::fdopen(fd, "rb");
@@ -63,26 +71,8 @@ bool holdsSingle(double value) {
     return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
-bool mayReplace(const std::string& path) { return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
-
-bool RecordImage::load(const std::string& path) {
-    bytes_.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            ::close(fd);
-            bytes_.clear();
-            return false;
-        }
-        if (got == 0) break;
-        bytes_.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return true;
+bool RecordImage::load(const std::string& path, fileio::Fault* fault) {
+    return fileio::readOwnFile(path, kMaxRecordFileBytes, bytes_, fault);
 }
 
 void RecordImage::set(int32_t record, double value) {

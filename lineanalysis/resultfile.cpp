@@ -5,16 +5,17 @@
 
 namespace results {
 
-bool writeSweepResult(const std::string& path, const SweepResult& result) {
+bool writeSweepResult(const std::string& path, const SweepResult& result, fileio::Fault* fault) {
     records::RecordImage image;
-    if (!records::mayReplace(path) || !image.load(path)) return false;
+    std::string where;
+    if (!fileio::replacedFile(path, where, fault) || !image.load(path, fault)) return false;
     for (int16_t k = 1; k <= kSteps; ++k) {
         image.set(k, result.nearMag[k]);
         image.set(k + kSteps, result.nearPhase[k]);
         image.set(k + 2 * kSteps, result.farMag[k]);
         image.set(k + 3 * kSteps, result.farPhase[k]);
     }
-    return fileio::replaceFile(path, image.bytes());
+    return fileio::replaceFile(path, image.bytes(), fault);
 }
 
 bool readSweepResult(const std::string& path, SweepResult& result) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "linetask.h"
+#include "ownfile.h"
 
 namespace results {
 
@@ -13,8 +14,9 @@ constexpr int32_t kRecords = 4 * kSteps;
 
 // Writes all 36 records, steps in ascending order, into the result file at path, whole
 // or not at all: records beyond them keep what they held, and on failure (false) the
-// old file stays as it was.
-bool writeSweepResult(const std::string& path, const SweepResult& result);
+// old file stays as it was, and *fault says why. The file must be the program's own
+// (ownfile.h): a fifo, a device or a link elsewhere is refused before anything is written.
+bool writeSweepResult(const std::string& path, const SweepResult& result, fileio::Fault* fault = nullptr);
 
 // Reads the 36 records of the result file at path, each narrowed to single precision;
 // false when the file cannot be opened or read.

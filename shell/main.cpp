@@ -6,10 +6,12 @@
 #include "commandline.h"
 #include "identity.h"
 #include "registry.h"
+#include "stagedfile.h"
 #include "windows.h"
 
 int main(int argc, char* argv[]) {
     shell::setIdentity();
+    fileio::removeTemporariesOnSignals();
     // Answered before the application object exists, so help and version need no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

@@ -1,6 +1,7 @@
 #include "solidshield.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "plateconstants.h"
 #include "shieldmath.h"
@@ -11,9 +12,16 @@ namespace {
 using namespace platelaw;
 
 constexpr double hzPerMHz = 1e6;
-constexpr double correctionBelowA = 10;              // thinner shields get the multiple-reflection term
-constexpr double magneticWaveImpedance = 1e-12 * 8;  // Zw·f·r with f in MHz, r in cm
-constexpr double electricWaveImpedance = 1e2 * 1.8;  // Zw·f·r with f in MHz, r in cm
+constexpr double metresPerCm = 1e-2;
+constexpr double correctionBelowA = 10;  // thinner shields get the multiple-reflection term
+constexpr double pi = std::numbers::pi;
+constexpr double mu0 = 4e-7 * pi;          // H/m
+constexpr double eps0 = 8.8541878128e-12;  // F/m
+
+// Near-field wave impedances of the model the reflection terms come from, r in metres: a
+// small loop's field has |E/H| = ωμ0·r and a short wire's 1/(ωε0·r) well inside r = λ/2π.
+double magneticWaveImpedance(double hz, double r) { return 2 * pi * hz * mu0 * r; }
+double electricWaveImpedance(double hz, double r) { return 1 / (2 * pi * hz * eps0 * r); }
 
 }  // namespace
 
@@ -35,13 +43,13 @@ std::optional<double> solidshieldse(float f, float l, float r, Material material
         case Source::magnetic: {
             const double x = std::sqrt(F * sigma / mu);
             S = 20 * lg(magneticNear / (r * x) + magneticFar * r * x + magneticConstant) + A;
-            Zw = single(magneticWaveImpedance / (static_cast<double>(f) * r));
+            Zw = single(magneticWaveImpedance(F, metresPerCm * r));
             break;
         }
         case Source::electric:
             S = electricReflection -
                 20 * lg(electricDistanceFactor * r * std::sqrt(std::pow(F, 3) * mu / sigma)) + A;
-            Zw = single(electricWaveImpedance / (static_cast<double>(f) * r));
+            Zw = single(electricWaveImpedance(F, metresPerCm * r));
             break;
     }
 

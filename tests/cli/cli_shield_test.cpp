@@ -37,6 +37,13 @@ const Case kCases[] = {
     {"solid, magnetic, iron", 1, 2, 0, "Frmsub1", "Frmsub2",
      {{"Text1", "0.3"}, {"Text2", "0.05"}, {"Text3", "10"}, {"Combo1", "3"}},
      {"solid", "--source", "magnetic", "--material", "铁", "--f", "0.3", "--l", "0.05", "--r", "10"}},
+    // Thin walls before a near source take the multiple-reflection correction.
+    {"solid, foil before a loop", 1, 2, 0, "Frmsub1", "Frmsub2",
+     {{"Text1", "0.001"}, {"Text2", "0.001"}, {"Text3", "1"}, {"Combo1", "0"}},
+     {"solid", "--source", "magnetic", "--material", "copper", "--f", "0.001", "--l", "0.001", "--r", "1"}},
+    {"solid, thin wall before a wire", 1, 3, 0, "Frmsub1", "Frmsub2",
+     {{"Text1", "10"}, {"Text2", "0.002"}, {"Text3", "50"}, {"Combo1", "2"}},
+     {"solid", "--source", "electric", "--material", "gold", "--f", "10", "--l", "0.002", "--r", "50"}},
     {"rectangular holes", 2, 1, 1, "Frmsub1", "Frmsub9",
      {{"Com1", "5"}, {"Text1", "0.5"}, {"Text2", "1000"}, {"Text3", "0.5"}, {"Text4", "0.2"}, {"Text5", "0.1"},
       {"Text6", "2"}},

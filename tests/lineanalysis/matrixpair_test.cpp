@@ -145,10 +145,10 @@ TEST_F(MatrixPairTest, AWriteFailingPartWayLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
 }
 
-// A large sweep written while the process is killed after ever longer times: each file
-// is then the old one or the new one, whole.
+// The largest sweep written while the process is killed after ever longer times: each
+// file is then the old one or the new one, whole.
 TEST_F(MatrixPairTest, AKillAtAnyMomentLeavesEachFileOldOrNew) {
-    const int n = 9, sets = 2000;  // 720 kB per file
+    const int n = records::kMaxOrder, sets = records::kMaxSets;  // the largest files the program writes
     ASSERT_TRUE(records::writeMatrixPair(paths, marked(n, sets, 1.0)));
     const auto old = pair();
     const records::MatrixSets next = marked(n, sets, 2.0);
@@ -194,7 +194,7 @@ TEST_F(MatrixPairTest, AKillAtAnyMomentLeavesEachFileOldOrNew) {
 // One process rewrites the pair again and again, each write from one mark; another reads
 // elements from far apart in the files. Every read comes from one write.
 TEST_F(MatrixPairTest, TwoProcessesWritingAndReadingNeverMix) {
-    const int n = 9, sets = 200;
+    const int n = records::kMaxOrder, sets = records::kMaxSets;
     ASSERT_TRUE(records::writeMatrixPair(paths, marked(n, sets, 1.0)));
     const pid_t writer = fork();
     if (writer == 0) {

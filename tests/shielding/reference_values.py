@@ -22,6 +22,8 @@ def mat(pos, f, unit, aperture=False):
     sg, mu = TABLE[pos]
     return s(sg), s(mu if mu is not None else iron(f, unit))
 
+MU0 = 4e-7*math.pi; EPS0 = 8.8541878128e-12
+# Near fields: a small loop's wave impedance ωμ0·r, a short wire's 1/(ωε0·r), r in metres.
 def solid(f, l, r, sg, mu, src):
     f, l, r = s(f), s(l), s(r)
     F = 1e6*f
@@ -31,10 +33,10 @@ def solid(f, l, r, sg, mu, src):
     elif src=='m':
         x = math.sqrt(F*sg/mu)
         S = 20*lg(1.173/(r*x) + 0.054*r*x + 0.354) + A
-        Zw = s(1e-12*8/(f*r))
+        Zw = s(2*math.pi*F*MU0*(1e-2*r))
     else:
         S = 354 - 20*lg(0.394*r*math.sqrt(math.pow(F,3)*mu/sg)) + A
-        Zw = s(1e2*1.8/(f*r))
+        Zw = s(1/(2*math.pi*F*EPS0*(1e-2*r)))
     if A < 10:
         Zs = s(1e-7*3.69*math.sqrt(F*mu/sg))
         K = s(Zw/Zs); q = s((1-K)/(K+1))
