@@ -1,7 +1,9 @@
 #include "outputform.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
 #include <sstream>
@@ -124,10 +126,67 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     connect(ui::windowAction(this, QStringLiteral("actionBand"), QStringLiteral("频率特性…")), &QAction::triggered,
             this, &outputform::openBand);
 
+    // The values under the pointer, drawn over the plots without touching them.
+    readout_ = new QLabel(this);
+    readout_->setObjectName(QStringLiteral("LabelStepReadout"));
+    readout_->setAutoFillBackground(true);
+    readout_->setBackgroundRole(QPalette::ToolTipBase);
+    readout_->setForegroundRole(QPalette::ToolTipText);
+    readout_->setFrameShape(QFrame::Box);
+    readout_->setMargin(2);
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->hide();
+    canvas_->setMouseTracking(true);
+    canvas_->installEventFilter(this);
+
     drawFrame();
 }
 
 void outputform::frameClosed() { hide(); }
+
+bool outputform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::MouseMove)
+        readAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (watched == canvas_ && event->type() == QEvent::Leave) readout_->hide();
+    return ui::Window::eventFilter(watched, event);
+}
+
+void outputform::readAt(QPoint at) {
+    readout_->hide();
+    if (!plotted_) return;
+    struct Series {
+        const Panel& panel;
+        const std::array<float, 10>& values;
+        const char* unit;
+    };
+    const Series series[4] = {{kNearMag, steps_.nearMag, " V"},
+                              {kNearPhase, steps_.nearPhase, "°"},
+                              {kFarMag, steps_.farMag, " V"},
+                              {kFarPhase, steps_.farPhase, "°"}};
+    const double x = at.x() / kUnitX, y = at.y() / kUnitY;
+    for (const Series& s : series) {
+        const int k = static_cast<int>(std::lround((x - s.panel.x0) / kStepWidth));
+        if (k < 1 || k > results::kSteps || y < s.panel.bottom - kPanelHeight || y > s.panel.bottom) continue;
+        const forminput* input = inputWindow();
+        const exchange::LineRun run =
+            lineRun(input ? input->task : LineTask{}, input ? input->dynamicSet : sweep::kLength,
+                    input ? input->name11.toStdString() : std::string(), steps_);
+        const exchange::LineStep& step = run.steps[static_cast<size_t>(k - 1)];
+        readout_->setText(QStringLiteral("第 %1 步  %2 = %3%4\n%5 = %6%7")
+                              .arg(k)
+                              .arg(u(run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
+                                   QString::fromUtf8(s.panel.title), single(s.values[k]), QString::fromUtf8(s.unit)));
+        readout_->adjustSize();
+        // Beside the pointer, inside the window.
+        QPoint place = canvas_->mapTo(this, at) + QPoint(14, 14);
+        place.setX(std::min(place.x(), width() - readout_->width()));
+        place.setY(std::min(place.y(), height() - readout_->height()));
+        readout_->move(place);
+        readout_->show();
+        readout_->raise();
+        return;
+    }
+}
 
 bool outputform::loadResults(const std::string& resultPath) {
     SweepResult read;
@@ -135,6 +194,8 @@ bool outputform::loadResults(const std::string& resultPath) {
     steps_ = read;
     page_ = 0;
     text5_->setText(QStringLiteral("0"));
+    plotted_ = false;
+    readout_->hide();
     canvas_->clear();
     drawFrame();
     if (auto* window = findChild<bandwindow*>(QStringLiteral("bandWindow"))) window->followRun();
@@ -210,6 +271,7 @@ void outputform::moveMarker(int16_t oldPage) {
 }
 
 void outputform::plotSeries() {
+    plotted_ = true;
     const forminput* input = inputWindow();
     const QString quantity = input ? sweptQuantity(*input) : QString();
     if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::None);
