@@ -157,15 +157,15 @@ TEST_F(BandWindowTest, AChangedBandIsComputedAndTheValueUnderThePointerRead) {
     // A band that is none is refused and the last one stays.
     setBand(w, "1e8", "1e7", "11");
     ASSERT_FALSE(uitest::messages().empty());
-    EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 10001)"));
+    EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 100001)"));
     EXPECT_EQ(w->points().size(), 1001u);
     setBand(w, "1e6", "1e7", "2.5");
     EXPECT_EQ(uitest::messages().size(), 2u);
 }
 
-// The window computes on the GUI thread: it takes at most 10001 points, and no band beyond
-// what the task's frequency can hold.
-TEST_F(BandWindowTest, TheWindowRefusesMoreThanTenThousandAndOnePointsAndUnreasonableBands) {
+// The window takes as many points as the command line, 100001, and no band beyond what the
+// task's frequency can hold.
+TEST_F(BandWindowTest, TheWindowRefusesMorePointsThanTheCommandLineAndUnreasonableBands) {
     bandwindow* w = openBand();
     ASSERT_TRUE(w);
     setBand(w, "1e6", "1e8", "10001");
@@ -174,14 +174,14 @@ TEST_F(BandWindowTest, TheWindowRefusesMoreThanTenThousandAndOnePointsAndUnreaso
     struct Case {
         const char *start, *stop, *points;
     };
-    const Case refused[] = {{"1e6", "1e8", "10002"}, {"1e6", "1e8", "100001"}, {"1e6", "1e300", "11"},
+    const Case refused[] = {{"1e6", "1e8", "100002"}, {"1e6", "1e8", "1e6"}, {"1e6", "1e300", "11"},
                             {"1e39", "1e39", "1"}};
     for (const Case& c : refused) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.stop << " " << c.points);
         const size_t before = uitest::messages().size();
         setBand(w, c.start, c.stop, c.points);
         ASSERT_EQ(uitest::messages().size(), before + 1);
-        EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 10001)"));
+        EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 100001)"));
         EXPECT_EQ(w->points().size(), 10001u);
     }
 }

@@ -20,11 +20,12 @@ constexpr int kDialogAfterMs = 500;  // shorter work shows no dialog
 constexpr int kBarSteps = 1000;
 
 // Holds back the user's input to every window but the progress dialog while a calculation
-// runs; painting and timers go on. Of the windows' frames only the wizard's and the dialog's
-// close: another window's close could discard the wizard under its running handler.
+// runs; painting and timers go on. Of the windows' frames only the calculating window's and
+// the dialog's close: another window's close could discard that window under its running
+// handler.
 class InputHold : public QObject {
   public:
-    InputHold(QWidget* wizard, QWidget* dialog) : wizard_(wizard), dialog_(dialog) {
+    InputHold(QWidget* window, QWidget* dialog) : window_(window), dialog_(dialog) {
         qApp->installEventFilter(this);
     }
     ~InputHold() override { qApp->removeEventFilter(this); }
@@ -32,7 +33,7 @@ class InputHold : public QObject {
   protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Close) {
-            if (target == wizard_ || target == dialog_ || !target->isWidgetType()) return false;
+            if (target == window_ || target == dialog_ || !target->isWidgetType()) return false;
             event->ignore();
             return true;
         }
@@ -57,12 +58,12 @@ class InputHold : public QObject {
     }
 
   private:
-    QWidget* wizard_;
+    QWidget* window_;
     QWidget* dialog_;
 };
 
 struct ActiveRun {
-    QWidget* wizard = nullptr;
+    QWidget* window = nullptr;
     Progress* progress = nullptr;
     bool closed = false;
 };
@@ -75,9 +76,9 @@ QString passText(const Progress::State& s) {
 
 }  // namespace
 
-RunEnd runCalculation(QWidget* wizard, const std::function<void(Progress&)>& calculation) {
+RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& calculation) {
     Progress progress;
-    ActiveRun run{wizard, &progress, false};
+    ActiveRun run{window, &progress, false};
     ActiveRun* outer = active;
     active = &run;
 
@@ -85,9 +86,9 @@ RunEnd runCalculation(QWidget* wizard, const std::function<void(Progress&)>& cal
     std::atomic<bool> done{false};
     std::exception_ptr failure;
 
-    QProgressDialog dialog(wizard);
+    QProgressDialog dialog(window);
     dialog.setObjectName(QStringLiteral("progressDialog"));
-    dialog.setWindowTitle(wizard->windowTitle());
+    dialog.setWindowTitle(window->windowTitle());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
@@ -104,7 +105,7 @@ RunEnd runCalculation(QWidget* wizard, const std::function<void(Progress&)>& cal
         QObject::connect(escape, &QShortcut::activated, [&] { progress.cancel(); });
         QObject::connect(escape, &QShortcut::activatedAmbiguously, [&] { progress.cancel(); });
     }
-    InputHold hold(wizard, &dialog);
+    InputHold hold(window, &dialog);
 
     QElapsedTimer clock;
     clock.start();
@@ -142,8 +143,8 @@ RunEnd runCalculation(QWidget* wizard, const std::function<void(Progress&)>& cal
     return progress.cancelled() ? RunEnd::cancelled : RunEnd::finished;
 }
 
-bool abandonCalculation(QWidget* wizard) {
-    if (!active || active->wizard != wizard) return false;
+bool abandonCalculation(QWidget* window) {
+    if (!active || active->window != window) return false;
     active->closed = true;
     active->progress->cancel();
     return true;
