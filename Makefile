@@ -30,7 +30,8 @@ TSAN_TESTS = tests/numerics/define_test tests/numerics/submodule_test tests/nume
   tests/wizards/reducecg_test tests/wizards/pcb_test tests/wizards/wirelines_test tests/wizards/ribboncl_test \
   tests/wizards/windows/pcb_windows_test tests/wizards/windows/ribbon_windows_test \
   tests/wizards/windows/Form1_chang_test tests/wizards/windows/handover_test \
-  tests/wizards/windows/result_export_test tests/wizards/windows/calculation_run_test
+  tests/wizards/windows/result_export_test tests/wizards/windows/calculation_run_test \
+  tests/lineanalysis/windows/bandwindow_test
 # Tests that fork a child which starts threads (a wizard run, a file dialog): ThreadSanitizer cannot follow threads started
 # after a fork of a process that has threads, so those cases run in the other passes only.
 TSAN_SKIP = Handover.AWizardWriteFailingPartWayShowsTheBoxAndLeavesThePairAlone:ResultExport.AFolderThatMayNotBeWrittenIsReportedAndNothingIsLeft

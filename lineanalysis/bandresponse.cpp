@@ -128,6 +128,7 @@ exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points)
 exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points, int k) {
     exchange::BandRun run;
     run.conductor = k;
+    run.nout = k == task.NOUT;
     run.comments.push_back("N = " + std::to_string(task.N) + ", LEN = " + exchange::shortest(task.LEN) +
                            " m");
     run.comments.push_back("resistances evaluated at each frequency");

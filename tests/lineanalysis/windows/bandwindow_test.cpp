@@ -9,15 +9,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "bandresponse.h"
 #include "canvas.h"
+#include "cputime.h"
 #include "datafiles.h"
 #include "exportreadback.h"
 #include "exporttest.h"
@@ -281,6 +286,99 @@ TEST_F(BandWindowTest, TheFrameClosesItEscapeToAndEnterComputes) {
     EXPECT_EQ(openBand(), band);
     EXPECT_TRUE(band->close());
     EXPECT_FALSE(band->isVisible());
+}
+
+// The longest the event loop may leave a timer waiting while a band is computed; under a
+// sanitizer the GUI thread's own work runs several times slower.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kAnswerMs = 300;
+#else
+constexpr qint64 kAnswerMs = 100;
+#endif
+
+// What the event loop did while the band window computed, watched by a timer every 20 ms;
+// act(dialog) runs at each tick.
+struct Watch {
+    qint64 longestGapMs = 0;  // between two ticks, less the time the GUI thread waited for a CPU
+    bool dialogShown = false;
+};
+Watch computeWatched(bandwindow* w, const std::function<void(QProgressDialog*)>& act) {
+    Watch watch;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    double waitedBefore = cputime::waitedForCpuMs();
+    auto gapEnds = [&] {
+        const qint64 now = clock.elapsed();
+        const double waited = cputime::waitedForCpuMs();
+        watch.longestGapMs = std::max(watch.longestGapMs, now - last - qint64(waited - waitedBefore));
+        last = now;
+        waitedBefore = waited;
+    };
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        gapEnds();
+        auto* dialog = w->findChild<QProgressDialog*>("progressDialog");
+        if (dialog && dialog->isVisible()) watch.dialogShown = true;
+        act(dialog);
+    });
+    tick.start(20);
+    w->findChild<QPushButton*>("CommandBand")->click();
+    tick.stop();
+    gapEnds();  // the drawing after the calculation counts too
+    return watch;
+}
+
+// 100001 points of three coupled conductors: the window keeps answering while it computes
+// and while it draws; "取消" (or Escape) in the progress dialog keeps the band shown before.
+TEST_F(BandWindowTest, AHundredThousandPointsKeepTheWindowAnsweringAndCancelKeepsTheBandBefore) {
+    testlines::Line line = testlines::coupled(3, 1.2f, 30e6f);
+    line.task.L = line.L;
+    line.task.C = line.C;
+    ui::windowAs<forminput>("forminput")->task = line.task;
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    w->findChild<QLineEdit*>("TextStart")->setText("1e5");
+    w->findChild<QLineEdit*>("TextStop")->setText("3e9");
+    w->findChild<QLineEdit*>("TextPoints")->setText("100001");
+    const Watch whole = computeWatched(w, [](QProgressDialog*) {});
+    ASSERT_EQ(w->points().size(), 100001u);
+    EXPECT_EQ(w->points().back().f, 3e9);
+    EXPECT_LT(whole.longestGapMs, kAnswerMs);
+    EXPECT_TRUE(uitest::messages().empty());
+    const QImage drawn = w->canvas()->image();
+
+    struct Case {
+        const char* name;
+        void (*stop)(QProgressDialog*);
+    };
+    const Case cases[] = {
+        {"取消", [](QProgressDialog* d) { d->findChild<QPushButton*>("progressCancel")->click(); }},
+        {"Escape", [](QProgressDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
+    // Nine conductors: far longer than the half second before the dialog shows.
+    testlines::Line nine = testlines::coupled(9, 1.2f, 30e6f);
+    nine.task.L = nine.L;
+    nine.task.C = nine.C;
+    ui::windowAs<forminput>("forminput")->task = nine.task;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->findChild<QLineEdit*>("TextStop")->setText("2e9");
+        bool stopped = false;
+        const Watch cancelled = computeWatched(w, [&](QProgressDialog* dialog) {
+            if (!stopped && dialog && dialog->isVisible()) {
+                stopped = true;
+                c.stop(dialog);
+            }
+        });
+        ASSERT_TRUE(stopped);
+        EXPECT_TRUE(cancelled.dialogShown);
+        EXPECT_LT(cancelled.longestGapMs, kAnswerMs);
+        EXPECT_EQ(w->points().size(), 100001u);
+        EXPECT_EQ(w->points().back().f, 3e9);
+        EXPECT_EQ(w->canvas()->image(), drawn);
+        EXPECT_TRUE(uitest::messages().empty());
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "circleshape.h"
+#include "cputime.h"
 #include "datafiles.h"
 #include "forminput.h"
 #include "threadpool.h"
@@ -39,15 +40,6 @@ constexpr qint64 kAnswerMs = 100;
 
 const char* const kRecordFiles[] = {"c:\\pcb_L.det",   "c:\\pcb_c.det",   "c:\\bian_L.det", "c:\\bian_c.det",
                                     "c:\\chang_L.det", "c:\\chang_c.det", "c:\\dynamic.det"};
-
-// How long the calling thread has waited for a CPU, in ms (0 where the kernel does not say):
-// on a loaded machine the GUI thread may be ready yet not running, which no code here causes.
-double waitedForCpuMs() {
-    std::ifstream in("/proc/thread-self/schedstat");
-    double runNs = 0, waitNs = 0;
-    if (!(in >> runNs >> waitNs)) return 0;
-    return waitNs / 1e6;
-}
 
 std::string contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -106,10 +98,10 @@ class Calculation : public uitest::WindowTest {
         QElapsedTimer clock;
         clock.start();
         qint64 last = 0;
-        double waitedBefore = waitedForCpuMs();
+        double waitedBefore = cputime::waitedForCpuMs();
         auto gapEnds = [&] {
             const qint64 now = clock.elapsed();
-            const double waited = waitedForCpuMs();
+            const double waited = cputime::waitedForCpuMs();
             w.longestGapMs = std::max(w.longestGapMs, now - last - qint64(waited - waitedBefore));
             last = now;
             waitedBefore = waited;
