@@ -3,18 +3,29 @@
 // measured from the pixels. Built twice: at scale 1 and, as legibility_hidpi_test, at 2.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStyle>
+#include <QTextEdit>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionButton>
 #include <map>
 
+#include "forminput.h"
+#include "help.h"
+#include "linetasks.h"
+#include "outputform.h"
 #include "palette.h"
+#include "datafiles.h"
+#include "recordwriter.h"
 #include "uitest.h"
 
 namespace {
@@ -67,6 +78,7 @@ QRect textArea(QWidget* w) {
         return style->subElementRect(element, &option, button);
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->rect().adjusted(3, 3, -3, -3);
+    if (auto* text = qobject_cast<QTextEdit*>(w)) return text->viewport()->geometry();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->rect().adjusted(3, 3, -combo->height(), -3);
     return w->contentsRect();
 }
@@ -108,6 +120,7 @@ QString shownText(QWidget* w) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText().left(100);
     return {};
 }
 
@@ -125,16 +138,16 @@ class Legibility : public uitest::WindowTest {
         std::string control;
         int measured = 0;
     };
-    Lowest lowestWhenDisabled(const QString& name) {
+    Lowest lowestWhenDisabled(const QString& name) { return lowestWhenDisabled(uitest::win(name)); }
+    Lowest lowestWhenDisabled(QWidget* window) {
         Lowest lowest;
-        QWidget* window = uitest::win(name);
         window->show();
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(window) || w->objectName().isEmpty()) continue;
+            if (!w->isVisibleTo(window)) continue;
             auto* edit = qobject_cast<QLineEdit*>(w);
             if (shownText(w).trimmed().isEmpty() && !edit) continue;
             if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !edit &&
-                !qobject_cast<QComboBox*>(w) && !qobject_cast<QGroupBox*>(w))
+                !qobject_cast<QComboBox*>(w) && !qobject_cast<QGroupBox*>(w) && !qobject_cast<QTextEdit*>(w))
                 continue;
             const QString before = edit ? edit->text() : QString();
             if (edit && before.isEmpty()) edit->setText(QStringLiteral("67.753 dB"));
@@ -145,7 +158,9 @@ class Legibility : public uitest::WindowTest {
             if (edit) edit->setText(before);
             if (!m.inked) continue;  // nothing of the text is inside the window
             ++lowest.measured;
-            if (m.ratio < lowest.ratio) lowest = {m.ratio, w->objectName().toStdString(), lowest.measured};
+            const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                           : w->objectName();
+            if (m.ratio < lowest.ratio) lowest = {m.ratio, name.toStdString(), lowest.measured};
         }
         window->hide();
         return lowest;
@@ -171,6 +186,65 @@ TEST_F(Legibility, DisabledTextsOfEveryWindowStandOutInLightAndDarkColours) {
             EXPECT_EQ(uitest::win(QString::fromLatin1(name))->grab().devicePixelRatio(), kScale);
         }
     }
+}
+
+// The dialogs and windows beyond the window designs: the characteristic figures, the band
+// window, the progress dialog, the help and the About box.
+TEST_F(Legibility, DisabledTextsOfTheOtherDialogsStandOutToo) {
+    ASSERT_TRUE(kScaled);
+    auto* input = ui::windowAs<forminput>("forminput");
+    input->nn = 3;
+    uitest::win("Form1")->show();
+    for (auto [box, value] : {std::pair{"Text1(0)", "10"}, {"Text1(1)", "2"}, {"Text1(2)", "0.3"},
+                              {"Text1(3)", "0.2"}, {"Text1(5)", "1.194"}, {"Text1(6)", "4.7"}})
+        uitest::type("Form1", box, value);
+    uitest::click("Form1", "Command1");
+    uitest::win("Form2")->findChild<QAction*>("actionCharacteristic")->trigger();
+    auto* figures = uitest::win("Form2")->findChild<QDialog*>("characteristicDialog");
+    ASSERT_TRUE(figures);
+
+    testlines::Line line = testlines::single(250e-9f, 100e-12f, 1.0f, 50e6f);
+    line.task.L = line.L;
+    line.task.C = line.C;
+    input->task = line.task;
+    const std::string results = ui::dataFilePath("c:\\dynamic.det");
+    {
+        testrecords::RecordWriter f(results);
+        for (int r = 1; r <= 36; ++r) f.write(r, 0.5);
+        ASSERT_TRUE(f.close());
+    }
+    auto* out = ui::windowAs<outputform>("outputform");
+    ASSERT_TRUE(out->loadResults(results));
+    out->show();
+    out->findChild<QAction*>("actionBand")->trigger();
+    auto* band = out->findChild<QWidget*>("bandWindow");
+    ASSERT_TRUE(band);
+
+    QProgressDialog progress(QStringLiteral("正在计算……"), QStringLiteral("取消"), 0, 100);
+    progress.setValue(30);
+    QWidget* help = shell::showHelp(QStringLiteral("Starting"));
+    uitest::win("frmstart")->findChild<QAction*>("actionAbout")->trigger();
+    auto* about = uitest::win("frmstart")->findChild<QMessageBox*>("aboutBox");
+    ASSERT_TRUE(about);
+
+    struct Case {
+        const char* name;
+        QPalette platform;
+    };
+    const Case cases[] = {{"light", QApplication::style()->standardPalette()}, {"dark", darkPlatform()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setPalette(ui::legiblePalette(c.platform));
+        for (QWidget* w : {static_cast<QWidget*>(figures), band, static_cast<QWidget*>(&progress), help,
+                           static_cast<QWidget*>(about)}) {
+            SCOPED_TRACE(w->objectName().isEmpty() ? std::string("progress") : w->objectName().toStdString());
+            const Lowest lowest = lowestWhenDisabled(w);
+            EXPECT_GE(lowest.ratio, ui::kReadingContrast) << lowest.control;
+            EXPECT_GT(lowest.measured, 0);
+        }
+    }
+    help->hide();
+    about->close();
 }
 
 // The platform's own disabled grey, drawn: the shielding result read 1.6:1.
