@@ -3,12 +3,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "registry.h"
 
 namespace shell {
 namespace {
@@ -46,7 +47,6 @@ constexpr Section kSections[] = {
 class HelpWindow : public QWidget {
   public:
     HelpWindow() {
-        setObjectName(QStringLiteral("helpWindow"));
         setWindowTitle(QStringLiteral("帮助"));
         resize(820, 640);
         browser_ = new QTextBrowser(this);
@@ -82,11 +82,10 @@ class HelpWindow : public QWidget {
     QTextBrowser* browser_;
 };
 
-HelpWindow* helpWindow() {
-    static QPointer<HelpWindow> window;
-    if (!window) window = new HelpWindow;
-    return window;
-}
+const QString kHelpWindow = QStringLiteral("helpWindow");
+
+// One help window, kept like the others and discarded with them.
+HelpWindow* helpWindow() { return static_cast<HelpWindow*>(ui::window(kHelpWindow)); }
 
 // The section of the window the widget is in, or of the window that window belongs to.
 QString sectionOf(QWidget* widget) {
@@ -105,7 +104,7 @@ class HelpKey : public QObject {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
         auto* widget = static_cast<QWidget*>(target);
-        if (widget->window() == helpWindow()) return true;
+        if (widget->window()->objectName() == kHelpWindow) return true;
         showHelp(sectionOf(widget));
         return true;
     }
@@ -113,7 +112,10 @@ class HelpKey : public QObject {
 
 }  // namespace
 
-void installHelpKey() { qApp->installEventFilter(new HelpKey(qApp)); }
+void installHelpKey() {
+    ui::registerWindow(kHelpWindow, [] { return new HelpWindow; });
+    qApp->installEventFilter(new HelpKey(qApp));
+}
 
 QString helpSection(const QString& window) {
     for (const Section& s : kSections)

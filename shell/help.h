@@ -8,7 +8,7 @@ class QWidget;
 
 namespace shell {
 
-// F1 in every window, from now on.
+// F1 in every window, from now on; the help window is one of the program's windows.
 void installHelpKey();
 
 // The guide's heading for a window or dialog (by objectName); empty for one it has none for.

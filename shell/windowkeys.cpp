@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStringList>
+#include <array>
 
 #include "registry.h"
 
@@ -14,7 +14,7 @@ namespace {
 struct Action {
     const char* window;
     // Its action buttons, of which one is shown and enabled at a time in each part of the window.
-    std::initializer_list<const char*> buttons;
+    std::array<const char*, 9> buttons;
 };
 
 const Action kActions[] = {
@@ -51,6 +51,7 @@ const Action* actionsOf(const QWidget* window) {
 QAbstractButton* actionOf(QWidget* window, const Action& actions, QWidget* focus) {
     QAbstractButton* first = nullptr;
     for (const char* name : actions.buttons) {
+        if (!name) break;
         auto* b = ui::control<QAbstractButton>(window, QString::fromLatin1(name));
         if (!b || !b->isVisible() || !b->isEnabled()) continue;
         if (b->parentWidget() != window && b->parentWidget()->isAncestorOf(focus)) return b;
