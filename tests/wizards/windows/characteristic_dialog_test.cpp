@@ -211,4 +211,14 @@ TEST_F(CharacteristicDialogTest, TheDialogFollowsTheLastRun) {
     uitest::settle();
 }
 
+// Escape closes the dialog as 关闭 does; the result window stays.
+TEST_F(CharacteristicDialogTest, EscapeClosesTheDialog) {
+    wireRun();
+    QDialog* dialog = openFigures("Form2_chang");
+    ASSERT_TRUE(dialog);
+    QTest::keyClick(dialog->findChild<QListWidget*>(QStringLiteral("ListFigures")), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(uitest::visible("Form2_chang"));
+}
+
 }  // namespace
