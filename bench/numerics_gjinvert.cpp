@@ -1,7 +1,8 @@
 // Gauss-Jordan inversion against LAPACK's LU inversion (getrf + getri) on the same matrices,
-// one thread (Debian's reference LAPACK and BLAS run on one). The inversion is timed with the
-// identity as right-hand side, and as the wizards call it: without right-hand sides (m = 0),
-// on one thread and with its rows shared among the pool's threads.
+// each LAPACK on one thread: the reference LAPACK and BLAS, and OpenBLAS where it is installed.
+// The inversion is timed with the identity as right-hand side on one thread, and as the wizards
+// call it: without right-hand sides (m = 0), on one thread and with its rows shared among the
+// pool's threads.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,18 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "ratioreporter.h"
 #include "Module1_pcb.h"
+#include "lapacklibs.h"
+#include "ratioreporter.h"
 #include "threadpool.h"
-
-extern "C" {
-void dgetrf_(const int* m, const int* n, double* a, const int* lda, int* ipiv, int* info);
-void dgetri_(const int* n, double* a, const int* lda, const int* ipiv, double* work, const int* lwork,
-             int* info);
-void sgetrf_(const int* m, const int* n, float* a, const int* lda, int* ipiv, int* info);
-void sgetri_(const int* n, float* a, const int* lda, const int* ipiv, float* work, const int* lwork,
-             int* info);
-}
 
 namespace {
 
@@ -34,27 +27,21 @@ RealMatrix<T> randomMatrix(int n) {
     return a;
 }
 
-void getrf(int n, double* a, int* ipiv, int* info) { dgetrf_(&n, &n, a, &n, ipiv, info); }
-void getrf(int n, float* a, int* ipiv, int* info) { sgetrf_(&n, &n, a, &n, ipiv, info); }
-void getri(int n, double* a, int* ipiv, double* w, int lw, int* info) {
-    dgetri_(&n, a, &n, ipiv, w, &lw, info);
-}
-void getri(int n, float* a, int* ipiv, float* w, int lw, int* info) {
-    sgetri_(&n, a, &n, ipiv, w, &lw, info);
-}
-
+// With the identity as right-hand side, on one thread as LAPACK runs.
 template <class T>
 void BM_gjinvert(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    workers::setThreadCount(1);
     const RealMatrix<T> a0 = randomMatrix<T>(n);
     RealMatrix<T> id(n, n);
     for (int i = 1; i <= n; ++i) id(i, i) = 1;
     for (auto _ : state) {
         RealMatrix<T> a = a0, b = id;
-        if (!gjinvert(a, n, b, n)) state.SkipWithError("singular");
+        if (gjinvert(a, n, b, n) != GjOutcome::inverted) state.SkipWithError("singular");
         benchmark::DoNotOptimize(a.data.data());
         benchmark::DoNotOptimize(b.data.data());
     }
+    workers::setThreadCount(0);
 }
 
 // The inverse alone; range(1) threads, 0 for the pool's default.
@@ -65,36 +52,31 @@ void BM_inverse(benchmark::State& state) {
     const RealMatrix<T> a0 = randomMatrix<T>(n);
     for (auto _ : state) {
         RealMatrix<T> a = a0;
-        if (!gjinvert(a, n)) state.SkipWithError("singular");
+        if (gjinvert(a, n) != GjOutcome::inverted) state.SkipWithError("singular");
         benchmark::DoNotOptimize(a.data.data());
     }
     workers::setThreadCount(0);
 }
 
 template <class T>
-void BM_lapack(benchmark::State& state) {
+void BM_lapack(benchmark::State& state, const LapackLib* lib) {
     const int n = static_cast<int>(state.range(0));
     const RealMatrix<T> a0 = randomMatrix<T>(n);
-    std::vector<int> ipiv(n);
-    const int lwork = 64 * n;
-    std::vector<T> work(lwork);
     for (auto _ : state) {
         std::vector<T> a = a0.data;
-        int info = 0;
-        getrf(n, a.data(), ipiv.data(), &info);
-        getri(n, a.data(), ipiv.data(), work.data(), lwork, &info);
-        if (info != 0) state.SkipWithError("singular");
+        if (!lapackInvert(*lib, n, a.data())) state.SkipWithError("singular");
         benchmark::DoNotOptimize(a.data());
     }
 }
 
+std::string lapackName(const char* type, const LapackLib& lib, int n) {
+    return std::string("lapack<") + type + ">/" + lib.key + "/" + std::to_string(n);
+}
 
 }  // namespace
 
 BENCHMARK(BM_gjinvert<double>)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_lapack<double>)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_gjinvert<float>)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_lapack<float>)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_inverse<double>)
     ->Args({300, 1})
     ->Args({300, 4})
@@ -107,31 +89,43 @@ BENCHMARK(BM_inverse<double>)
     ->Args({2000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_lapack<double>)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    std::vector<std::string> notes;
+    static const std::vector<LapackLib> libs = lapackLibs(notes);
+    for (const LapackLib& lib : libs) {
+        for (int n : {100, 300, 1000, 2000})
+            benchmark::RegisterBenchmark(lapackName("double", lib, n).c_str(), BM_lapack<double>, &lib)
+                ->Arg(n)
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(lapackName("float", lib, 400).c_str(), BM_lapack<float>, &lib)
+            ->Arg(400)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const std::string& note : notes) std::printf("%s\n", note.c_str());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\ngjinvert time / LAPACK getrf+getri time\n");
-    for (const char* type : {"double", "float"})
-        for (const char* n : {"100", "300", "400", "1000"}) {
-            const std::string gj = std::string("BM_gjinvert<") + type + ">/" + n;
-            const std::string lp = std::string("BM_lapack<") + type + ">/" + n;
-            if (reporter.seconds.count(gj) && reporter.seconds.count(lp))
-                std::printf("  %-6s n = %-4s  %.2f\n", type, n, reporter.seconds[gj] / reporter.seconds[lp]);
+    auto seconds = [&](const std::string& name) {
+        const auto found = reporter.seconds.find(name);
+        return found == reporter.seconds.end() ? 0.0 : found->second;
+    };
+    for (const LapackLib& lib : libs) {
+        std::printf("\ngjinvert time, one thread / %s getrf+getri time, one thread\n", lib.name.c_str());
+        for (auto [type, n] : {std::pair{"double", 100}, {"double", 300}, {"float", 400}, {"double", 1000}}) {
+            const double gj = seconds(std::string("BM_gjinvert<") + type + ">/" + std::to_string(n));
+            const double lp = seconds(lapackName(type, lib, n) + "/" + std::to_string(n));
+            if (gj > 0 && lp > 0) std::printf("  %-6s n = %-4d  %.2f\n", type, n, gj / lp);
         }
-    std::printf(
-        "\ngjinvert without right-hand sides (m = 0) / LAPACK getrf+getri, double, %d threads shared\n",
-        workers::threadCount());
-    for (const char* n : {"1000", "2000"}) {
-        const std::string lp = std::string("BM_lapack<double>/") + n;
-        const std::string serial = std::string("BM_inverse<double>/") + n + "/1/real_time";
-        const std::string shared = std::string("BM_inverse<double>/") + n + "/0/real_time";
-        if (reporter.seconds.count(lp) && reporter.seconds.count(serial) && reporter.seconds.count(shared))
-            std::printf("  n = %-4s  serial %.2f  threaded %.2f\n", n,
-                        reporter.seconds[serial] / reporter.seconds[lp],
-                        reporter.seconds[shared] / reporter.seconds[lp]);
+        std::printf("gjinvert without right-hand sides (m = 0) / %s, double: one thread, %d threads shared\n",
+                    lib.name.c_str(), workers::threadCount());
+        for (int n : {1000, 2000}) {
+            const double lp = seconds(lapackName("double", lib, n) + "/" + std::to_string(n));
+            const double serial = seconds("BM_inverse<double>/" + std::to_string(n) + "/1/real_time");
+            const double shared = seconds("BM_inverse<double>/" + std::to_string(n) + "/0/real_time");
+            if (lp > 0 && serial > 0 && shared > 0)
+                std::printf("  n = %-4d  serial %.2f  threaded %.2f\n", n, serial / lp, shared / lp);
+        }
     }
     benchmark::Shutdown();
     return 0;

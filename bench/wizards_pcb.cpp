@@ -1,6 +1,7 @@
 // A whole printed-circuit-board sweep: ten lands, nine parameter sets, files written; and,
 // in the same run, the LAPACK inversions (getrf + getri, one thread) of the sweep's size of
-// work: eighteen of order 1000, as a sweep at 100 segments has.
+// work: eighteen of order 1000, as a sweep at 100 segments has, by the reference LAPACK and
+// BLAS, and by OpenBLAS where it is installed.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,14 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ratioreporter.h"
+#include "lapacklibs.h"
 #include "pcbwizard.h"
-
-extern "C" {
-void dgetrf_(const int* m, const int* n, double* a, const int* lda, int* ipiv, int* info);
-void dgetri_(const int* n, double* a, const int* lda, const int* ipiv, double* work, const int* lwork,
-             int* info);
-}
+#include "ratioreporter.h"
 
 namespace {
 
@@ -40,39 +36,44 @@ BENCHMARK(pcbSweep)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(pcbSweep)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(pcbSweep)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-void lapackInversions(benchmark::State& state) {
-    const int n = 1000, count = 18;
-    std::mt19937 rng(1000);
+constexpr int kOrder = 1000, kInversions = 18;
+
+void lapackInversions(benchmark::State& state, const LapackLib* lib) {
+    std::mt19937 rng(kOrder);
     std::normal_distribution<double> g;
-    std::vector<double> a0(static_cast<size_t>(n) * n);
+    std::vector<double> a0(static_cast<size_t>(kOrder) * kOrder);
     for (double& v : a0) v = g(rng);
-    std::vector<int> ipiv(n);
-    const int lwork = 64 * n;
-    std::vector<double> work(lwork);
     for (auto _ : state)
-        for (int k = 0; k < count; ++k) {
+        for (int k = 0; k < kInversions; ++k) {
             std::vector<double> a = a0;
-            int info = 0;
-            dgetrf_(&n, &n, a.data(), &n, ipiv.data(), &info);
-            dgetri_(&n, a.data(), &n, ipiv.data(), work.data(), &lwork, &info);
-            if (info != 0) state.SkipWithError("singular");
+            if (!lapackInvert(*lib, kOrder, a.data())) state.SkipWithError("singular");
             benchmark::DoNotOptimize(a.data());
         }
 }
-BENCHMARK(lapackInversions)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+std::string inversionsName(const LapackLib& lib) { return "lapackInversions/" + lib.key; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    std::vector<std::string> notes;
+    static const std::vector<LapackLib> libs = lapackLibs(notes);
+    for (const LapackLib& lib : libs)
+        benchmark::RegisterBenchmark(inversionsName(lib).c_str(), lapackInversions, &lib)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseRealTime();
+    for (const std::string& note : notes) std::printf("%s\n", note.c_str());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string sweep = "pcbSweep/100/iterations:1/real_time";
-    const std::string lapack = "lapackInversions/iterations:1/real_time";
-    if (reporter.seconds.count(sweep) && reporter.seconds.count(lapack))
-        std::printf("\npcb sweep (10 lands, 100 segments) / 18 LAPACK inversions of order 1000: %.2f\n",
-                    reporter.seconds[sweep] / reporter.seconds[lapack]);
+    for (const LapackLib& lib : libs) {
+        const std::string lapack = inversionsName(lib) + "/iterations:1/real_time";
+        if (reporter.seconds.count(sweep) && reporter.seconds.count(lapack))
+            std::printf("pcb sweep (10 lands, 100 segments) / 18 %s inversions of order 1000, one thread: %.2f\n",
+                        lib.name.c_str(), reporter.seconds[sweep] / reporter.seconds[lapack]);
+    }
     benchmark::Shutdown();
     return 0;
 }

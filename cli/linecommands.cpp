@@ -16,6 +16,7 @@
 #include "responsesweep.h"
 #include "sweptvalues.h"
 #include "taskjson.h"
+#include "touchstoneband.h"
 
 namespace cli {
 
@@ -69,24 +70,7 @@ int lineCommand(const QStringList& arguments) {
 
 namespace {
 
-struct Band {
-    double start = 0, stop = 0, z0 = 50;
-    int points = 0;
-    bool logarithmic = false;
-};
-
-// The port count an output name's ".s<k>p" extension promises, 0 for any other name.
-int promisedPorts(const std::string& output) {
-    const auto dot = output.find_last_of('.');
-    if (dot == std::string::npos || output.size() < dot + 4) return 0;
-    const std::string ext = output.substr(dot + 1);
-    if (std::tolower(ext.front()) != 's' || std::tolower(ext.back()) != 'p') return 0;
-    const std::string digits = ext.substr(1, ext.size() - 2);
-    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return 0;
-    return std::stoi(digits);
-}
-
-Outcome runTouchstone(const std::string& path, const Band& band, const std::string& output) {
+Outcome runTouchstone(const std::string& path, const TouchstoneBand& band, const std::string& output) {
     LoadedTask t;
     std::string message;
     if (!loadTask(path, false, false, t, message)) return refused(message);
@@ -96,7 +80,7 @@ Outcome runTouchstone(const std::string& path, const Band& band, const std::stri
         return refused("emcalc-cli touchstone: the line has " + std::to_string(2 * task.N) + " ports; name the file " +
                        exchange::touchstoneExtension(2 * task.N) + ", not " + output);
     exchange::SParameterBand s;
-    switch (linetouchstone(task, bandFrequencies(band.start, band.stop, band.points, band.logarithmic), band.z0, s)) {
+    switch (linetouchstone(task, band.frequencies(), band.z0, s)) {
     case TouchstoneStatus::ok: break;
     case TouchstoneStatus::notFinite: return refused(std::string(linemessages::kUnreasonableLine));
     case TouchstoneStatus::inaccurate:
@@ -116,37 +100,15 @@ int touchstoneCommand(const QStringList& arguments) {
                                 "are not used) as a Touchstone 1.1 file: ports 1..N the near ends, N+1..2N\n"
                                 "the far ends, every port referred to the same real impedance."),
                  QStringLiteral("TASK.json"));
-    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("First frequency, Hz."),
-                                   QStringLiteral("HZ"));
-    const QCommandLineOption stop(QStringLiteral("stop"), QStringLiteral("Last frequency, Hz."), QStringLiteral("HZ"));
-    const QCommandLineOption points(QStringLiteral("points"),
-                                    QStringLiteral("Number of frequencies, 1 to %1.").arg(band::kMaxPoints),
-                                    QStringLiteral("K"));
-    const QCommandLineOption logarithmic(QStringLiteral("log"),
-                                         QStringLiteral("Frequencies evenly spaced on a logarithmic scale."));
-    const QCommandLineOption z0(QStringLiteral("z0"), QStringLiteral("Reference impedance, 0.001 to 1e6 ohm (50)."),
-                                QStringLiteral("OHM"), QStringLiteral("50"));
-    for (const QCommandLineOption* o : {&start, &stop, &points, &logarithmic, &z0}) c.parser.addOption(*o);
+    const TouchstoneBandOptions bandOptions(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
     const auto refuse = [&](const char* why) {
         return deliver(c, refused(std::string("emcalc-cli touchstone: ") + why));
     };
     if (c.parser.positionalArguments().size() != 1) return refuse("give one TASK.json");
-    Band band;
-    band.logarithmic = c.parser.isSet(logarithmic);
-    if (const std::string why = readBand(c, start, stop, points, band.start, band.stop, band.points); !why.empty())
-        return refuse(why.c_str());
-    if (band.start < 0 || (band.points > 1 && !(band.stop > band.start)))
-        return refuse("the frequencies must not be negative and must increase from --start to --stop");
-    if (band.logarithmic && !(band.start > 0)) return refuse("a logarithmic band must start above 0 Hz");
-    if (const std::string why = increasing(bandFrequencies(band.start, band.stop, band.points, band.logarithmic));
-        !why.empty())
-        return refuse(why.c_str());
-    const auto ohm = numtext::parseDouble(c.text(z0));
-    // A reference impedance far outside any line's makes every S-parameter ±1 to the digit.
-    if (!ohm || !(*ohm >= 1e-3 && *ohm <= 1e6)) return refuse("--z0 must be an impedance from 0.001 to 1e6 ohm");
-    band.z0 = *ohm;
+    TouchstoneBand band;
+    if (const std::string why = bandOptions.read(c, band); !why.empty()) return refuse(why.c_str());
     return deliver(c, runTouchstone(c.parser.positionalArguments().front().toStdString(), band,
                                     c.parser.isSet(c.output) ? c.text(c.output) : std::string()));
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <new>
 
 #include "bandcommand.h"
@@ -22,10 +24,8 @@ struct Command {
     int (*run)(const QStringList& arguments);
 };
 
+// The wizards' subcommands come from their tables; these are the others.
 constexpr Command kCommands[] = {
-    {"pcb", "L and C of printed-circuit-board lands on a dielectric board", cli::pcbCommand},
-    {"ribbon", "L and C of a ribbon cable of insulated round wires", cli::ribbonCommand},
-    {"wires", "L and C of round wires: free, in a cylindrical shield or above a plane", cli::wiresCommand},
     {"shield", "shielding effectiveness of a metal shield, in dB", cli::shieldCommand},
     {"line", "the nine-step frequency response of a multiconductor line, as CSV", cli::lineCommand},
     {"touchstone", "the line's S-parameters over a band, as a Touchstone file", cli::touchstoneCommand},
@@ -50,6 +50,8 @@ void usage(std::FILE* to) {
                "Without HOME (or with a relative HOME or XDG_DATA_HOME) there is no data folder.\n\n"
                "Subcommands:\n",
                to);
+    for (const wizard::Description* w : wizard::wizards())
+        std::fprintf(to, "  %-11.*s %.*s\n", int(w->key.size()), w->key.data(), int(w->brief.size()), w->brief.data());
     for (const Command& c : kCommands) std::fprintf(to, "  %-11s %s\n", c.name, c.summary);
     std::fputs("\nOptions:\n"
                "  -h, --help     Displays this help and exits.\n"
@@ -60,11 +62,11 @@ void usage(std::FILE* to) {
 // Whether what went to standard output reached it: a full disk or a closed pipe shows at the flush.
 int flushed() { return cli::toStandardOutput({}); }
 
-int run(const Command& c, const QStringList& arguments) {
+int run(const std::string& name, const std::function<int()>& command) {
     try {
-        return c.run(arguments);
+        return command();
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "emcalc-cli %s: out of memory\n", c.name);
+        std::fprintf(stderr, "emcalc-cli %s: out of memory\n", name.c_str());
         return cli::kWriteFailed;
     }
 }
@@ -86,8 +88,10 @@ int main(int argc, char** argv) {
         std::printf("emcalc-cli %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return flushed();
     }
+    for (const wizard::Description* w : wizard::wizards())
+        if (w->key == first) return run(first, [&] { return cli::wizardCommand(*w, arguments); });
     for (const Command& c : kCommands)
-        if (!std::strcmp(first, c.name)) return run(c, arguments);
+        if (!std::strcmp(first, c.name)) return run(c.name, [&] { return c.run(arguments); });
     if (argc > 1) std::fprintf(stderr, "emcalc-cli: unknown subcommand '%s'\n\n", first);
     usage(stderr);
     return cli::kRefused;

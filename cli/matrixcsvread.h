@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "linetypes.h"
 #include "matrixpair.h"
 
 namespace cli {
@@ -10,6 +11,9 @@ namespace cli {
 struct MatrixCsvSets {
     records::MatrixSets sets;  // every set of the file, in order
     std::string swept;         // the "# swept:" comment, "none" without a sweep
+    // The wizard quantity swept: by the "# swept key:" comment, or in a file written before
+    // the key was, by the name of "# swept:"; none without a sweep or for a name it does not know.
+    const linetypes::SweptQuantity* quantity = nullptr;
 };
 
 // False, with a message, when the file cannot be read or does not hold whole matrices.

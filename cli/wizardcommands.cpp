@@ -2,29 +2,34 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "datafiles.h"
 #include "linetypes.h"
 #include "matrixcsv.h"
-#include "matrixexport.h"
-#include "ngspicecpl.h"
 #include "rlgc.h"
 #include "stagedfile.h"
-#include "wireentry.h"
-#include "wirerun.h"
 #include "wizardmessages.h"
+#include "wizardmodels.h"
 
 namespace cli {
 
 namespace {
 
-Outcome refusedWith(const wizardmessages::Message& m) { return refused(std::string(m.text)); }
+Outcome refusedWith(wizard::Code code) { return refused(wizardmessages::message(code).text); }
 
 // The options every wizard command takes for its output.
 struct Export {
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("csv (the default), spice (ngspice subcircuits), rlgc (W-element "
+                              QStringLiteral("csv (the default), spice (SPICE subcircuits: the exact modal "
+                                             "model of the lossless line), cpl (ngspice CPL subcircuits, for "
+                                             "lines given losses; at most 8 lines), touchstone (S-parameters of "
+                                             "a length of the line, one file per set), rlgc (W-element "
                                              "files, one per set), det (the wizard's pair of matrix files, as "
                                              "its window writes them) or summary (each set's characteristic "
                                              "impedances and velocities, as the result window's 特性参数… shows "
@@ -34,7 +39,8 @@ struct Export {
                             QStringLiteral("det: the folder of the matrix files (the data folder, "
                                            "~/.local/share/emcalc, where the windows read them)."),
                             QStringLiteral("DIR")};
-    explicit Export(Subcommand& c) {
+    WizardModelOptions models;
+    explicit Export(Subcommand& c) : models(c) {
         c.parser.addOption(format);
         c.parser.addOption(into);
     }
@@ -44,8 +50,10 @@ struct Export {
         const std::string command = "emcalc-cli " + c.name.toStdString() + ": ";
         if (!c.parser.positionalArguments().isEmpty()) return command + "unexpected argument";
         const QString f = c.parser.value(format);
-        if (!(f == u"csv" || f == u"spice" || f == u"rlgc" || f == u"det" || f == u"summary"))
-            return command + "--format takes csv, spice, rlgc, det or summary";
+        if (!(f == u"csv" || f == u"spice" || f == u"cpl" || f == u"touchstone" || f == u"rlgc" || f == u"det" ||
+              f == u"summary"))
+            return command + "--format takes csv, spice, cpl, touchstone, rlgc, det or summary";
+        if (const std::string why = models.refusal(c, f); !why.empty()) return why;
         if (c.parser.isSet(into) && !QFileInfo(c.parser.value(into)).isDir())
             return command + "--into " + c.text(into) + " is not an existing folder";
         return {};
@@ -58,9 +66,9 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun& run,
                  const records::MatrixSets& sets, linetypes::Wizard wizard) {
     const QString format = c.parser.value(e.format);
+    if (Outcome model; exportedModel(c, e.models, format, run, model)) return model;
     std::ostringstream out;
     if (format == u"csv") exchange::writeMatrixCsv(out, run);
-    if (format == u"spice") exchange::writeNgspiceCpl(out, run);
     if (format == u"summary")
         for (const std::string& line : run.figures) out << line << '\n';
     if (format == u"rlgc") {
@@ -82,7 +90,7 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
                                             ? records::PairPaths{ui::dataFilePath(q(t.fileL), c.parser.value(e.into)),
                                                                  ui::dataFilePath(q(t.fileC), c.parser.value(e.into))}
                                             : records::PairPaths{ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))};
-        const std::string lead = std::string(wizardmessages::kFileError.text) + "\n";
+        const std::string lead = wizardmessages::message(wizard::Code::fileError).text + "\n";
         if (!c.parser.isSet(e.into) && !ui::dataFolderProblem().empty())
             return writeFailed({"the data folder", ui::dataFolderProblem()}, lead);
         if (fileio::Fault fault; !records::writeMatrixPair(pair, sets, &fault)) return writeFailed(fault, lead);
@@ -91,149 +99,196 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
     return {kDone, out.str(), {}};
 }
 
-QCommandLineOption valueOption(const char* name, const char* meaning, const char* value = "VALUE") {
-    return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(meaning), QString::fromLatin1(value));
+// "free, shield or plane".
+std::string alternatives(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t k = 0; k < names.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + names[k];
+    return text;
 }
+
+std::string number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// "mm, > 0" or "2 to 2000": the unit and the values the solver takes.
+std::string unitAndRange(const wizard::Parameter& p) {
+    std::string range;
+    const bool low = std::isfinite(p.min), high = std::isfinite(p.max);
+    if (low && high) range = number(p.min) + " to " + number(p.max);
+    else if (low) range = (p.minExcluded ? "> " : ">= ") + number(p.min);
+    if (p.unit.empty()) return range;
+    return range.empty() ? std::string(p.unit) : std::string(p.unit) + ", " + range;
+}
+
+// What --help says of an entry: its meaning, unit and range, and the window's initial text
+// that a missing option takes.
+std::string optionHelp(const wizard::Parameter& p) {
+    std::string text(p.help);
+    if (const std::string r = unitAndRange(p); !r.empty()) text += " (" + r + ")";
+    text += ".";
+    if (!p.initial.empty()) text += " Default: " + std::string(p.initial) + ".";
+    return text;
+}
+
+// The names --sweep takes for a swept entry: its own key, its quantity's key, and that key
+// without the wizard's part ("pcb.spacing", "spacing").
+std::vector<std::string> sweepNames(const wizard::Parameter& p) {
+    const std::string_view key = p.sweep->key;
+    const std::string_view shortKey = key.substr(key.find('.') + 1);
+    std::vector<std::string> names{std::string(shortKey), std::string(key)};
+    if (p.key != shortKey) names.emplace_back(p.key);
+    return names;
+}
+
+// The options of a wizard, made from its table: one per entry key (an entry that some layouts
+// lack or describe otherwise says for which layouts its help holds), the item's, the layout's
+// and the sweep's.
+struct WizardOptions {
+    std::vector<std::pair<std::string, QCommandLineOption>> entries;
+    std::optional<QCommandLineOption> layout, item, sweep;
+    std::vector<std::string> layoutKeys, sweepKeys;
+
+    WizardOptions(const wizard::Description& d, Subcommand& c) {
+        struct Described {
+            const wizard::Parameter* first;
+            std::vector<std::pair<std::string, std::string>> helps;  // (help, the layouts it holds for)
+        };
+        std::vector<Described> described;
+        std::vector<std::pair<std::string, std::string>> itemHelps;
+        auto note = [](std::vector<std::pair<std::string, std::string>>& helps, const std::string& help,
+                       std::string_view layout) {
+            for (auto& [h, layouts] : helps)
+                if (h == help) return void(layouts += ", " + std::string(layout));
+            helps.push_back({help, std::string(layout)});
+        };
+        std::vector<const linetypes::SweptQuantity*> swept;
+        auto noteSweep = [this, &swept](const wizard::Parameter& p) {
+            if (!p.sweep) return;
+            const std::string name = sweepNames(p)[0];
+            if (std::find(sweepKeys.begin(), sweepKeys.end(), name) != sweepKeys.end()) return;
+            sweepKeys.push_back(name);
+            swept.push_back(p.sweep);
+        };
+        for (const wizard::Layout& l : d.layouts) {
+            if (!l.key.empty()) layoutKeys.emplace_back(l.key);
+            for (const wizard::Parameter& p : l.parameters) {
+                auto found = std::find_if(described.begin(), described.end(),
+                                          [&](const Described& x) { return x.first->key == p.key; });
+                if (found == described.end()) found = described.insert(described.end(), Described{&p, {}});
+                note(found->helps, optionHelp(p), l.key);
+                noteSweep(p);
+            }
+            std::string names;
+            for (const wizard::Parameter& p : l.item) {
+                names += (names.empty() ? "" : ",") + std::string(p.name);
+                noteSweep(p);
+            }
+            if (!names.empty()) note(itemHelps, names + ";", l.key);
+        }
+        const size_t layouts = d.layouts.size();
+        auto joined = [layouts](const std::vector<std::pair<std::string, std::string>>& helps, bool always) {
+            const bool everywhere = helps.size() == 1 && std::count(helps[0].second.begin(), helps[0].second.end(),
+                                                                    ',') + 1 == std::ptrdiff_t(layouts);
+            // "free: ...; shield: ..." where the layouts differ.
+            std::string text;
+            for (const auto& [help, where] : helps)
+                text += (text.empty() ? "" : " ") + (everywhere && !always ? "" : where + ": ") + help;
+            return text;
+        };
+        for (const Described& x : described)
+            entries.emplace_back(std::string(x.first->key),
+                                 QCommandLineOption(q(x.first->key), QString::fromStdString(joined(x.helps, false)),
+                                                    q(x.first->symbol)));
+        if (layouts > 1)
+            layout.emplace(QStringLiteral("layout"), QString::fromStdString(alternatives(layoutKeys) + "."),
+                           QStringLiteral("LAYOUT"));
+        if (!itemHelps.empty()) {
+            const std::string key(d.layouts.front().itemKey);
+            std::string entries = joined(itemHelps, layouts > 1);
+            entries.back() = '.';
+            item.emplace(QString::fromStdString(key),
+                         QString::fromStdString("One " + key + ", given once per " + key + ", in order: " + entries),
+                         QString::fromStdString(itemHelps.front().first.substr(0, itemHelps.front().first.size() - 1)));
+        }
+        if (!sweepKeys.empty()) {
+            // "0.6 to 1.4 times", after each name when the quantities step differently.
+            std::vector<std::string> ranges;
+            for (const linetypes::SweptQuantity* q : swept)
+                ranges.push_back(number(linetypes::sweepFactor(*q, 0)) + " to " +
+                                 number(linetypes::sweepFactor(*q, 8)) + " times");
+            const bool same = std::equal(ranges.begin() + 1, ranges.end(), ranges.begin());
+            std::vector<std::string> named = sweepKeys;
+            if (!same)
+                for (size_t k = 0; k < named.size(); ++k) named[k] += " (" + ranges[k] + ")";
+            sweep.emplace(QStringLiteral("sweep"),
+                          QString::fromStdString("Nine sets" + (same ? ", " + ranges[0] : std::string(" over")) +
+                                                 " the entered value of " + alternatives(named) + "."),
+                          QStringLiteral("QUANTITY"));
+        }
+        if (layout) c.parser.addOption(*layout);
+        for (const auto& [key, option] : entries) c.parser.addOption(option);
+        if (item) c.parser.addOption(*item);
+        if (sweep) c.parser.addOption(*sweep);
+    }
+
+    const QCommandLineOption& entry(std::string_view key) const {
+        for (const auto& [k, option] : entries)
+            if (k == key) return option;
+        throw std::logic_error("an entry without an option");
+    }
+};
 
 }  // namespace
 
-int pcbCommand(const QStringList& arguments) {
-    Subcommand c(QStringLiteral("pcb"),
-                 QStringLiteral("L, C and C0 of printed-circuit-board lands on a dielectric board: N lands of width\n"
-                                "w at edge-to-edge spacing s on a board of thickness t, one of them the reference."));
-    const QCommandLineOption lands = valueOption("lands", "N, lands including the reference.", "N");
-    const QCommandLineOption segments = valueOption("segments", "Segments per land.", "NS");
-    const QCommandLineOption reference = valueOption("reference", "Number of the reference land.", "REF");
-    const QCommandLineOption width = valueOption("width", "Land width, mm.", "MM");
-    const QCommandLineOption spacing = valueOption("spacing", "Spacing of the lands, edge to edge, mm.", "MM");
-    const QCommandLineOption thickness = valueOption("thickness", "Board thickness, mm.", "MM");
-    const QCommandLineOption permittivity = valueOption("permittivity", "Board relative permittivity.", "ER");
-    const QCommandLineOption sweep = valueOption(
-        "sweep", "Nine sets, 0.6 to 1.4 times the entered value of spacing, thickness or permittivity.", "QUANTITY");
-    for (const QCommandLineOption* o : {&lands, &segments, &reference, &width, &spacing, &thickness, &permittivity,
-                                        &sweep})
-        c.parser.addOption(*o);
+int wizardCommand(const wizard::Description& d, const QStringList& arguments) {
+    Subcommand c(q(d.key), q(d.summary));
+    const WizardOptions options(d, c);
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
     if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
-    const QString s = c.parser.value(sweep);
-    const PcbSweep pcbSweep = !c.parser.isSet(sweep)    ? PcbSweep::none
-                              : s == u"spacing"         ? PcbSweep::spacing
-                              : s == u"thickness"       ? PcbSweep::thickness
-                              : s == u"permittivity"    ? PcbSweep::permittivity
-                                                        : PcbSweep(0);
-    if (pcbSweep == PcbSweep(0))
-        return deliver(c, refused("emcalc-cli pcb: --sweep takes spacing, thickness or permittivity"));
-    const PcbTexts texts{c.text(lands), c.text(segments), c.text(reference), c.text(width),
-                         c.text(spacing), c.text(thickness), c.text(permittivity)};
-    const PcbChecked checked = checkPcbTexts(texts);
-    if (checked.outcome != PcbOutcome::ok) return deliver(c, refusedWith(wizardmessages::pcbMessage(checked.outcome)));
-    const PcbRun run = pcbRun(checked.inputs, pcbSweep);
-    if (run.outcome == PcbOutcome::singular) return deliver(c, refusedWith(wizardmessages::kSingular));
-    if (run.outcome != PcbOutcome::ok) return deliver(c, refusedWith(wizardmessages::kUnreasonable));
-    return deliver(c, exported(c, e, pcbMatrixRun(texts, checked.inputs, pcbSweep, run.sets),
-                               pcbMatrixSets(run.sets), linetypes::Wizard::pcb));
-}
+    const std::string command = "emcalc-cli " + std::string(d.key) + ": ";
 
-int ribbonCommand(const QStringList& arguments) {
-    Subcommand c(QStringLiteral("ribbon"),
-                 QStringLiteral("L, C and C0 of a ribbon cable: N equal round wires of radius RW in insulations of\n"
-                                "thickness TD and permittivity ER, side by side at centre spacing S, one of them\n"
-                                "the reference; the charges are Fourier series of NF terms."));
-    const QCommandLineOption wires = valueOption("wires", "N, wires including the reference.", "N");
-    const QCommandLineOption terms = valueOption("terms", "NF, Fourier terms per surface.", "NF");
-    const QCommandLineOption reference = valueOption("reference", "IREF, number of the reference wire.", "REF");
-    const QCommandLineOption radius = valueOption("radius", "RW, wire radius, mm.", "MM");
-    const QCommandLineOption insulation = valueOption("insulation", "TD, insulation thickness, mm.", "MM");
-    const QCommandLineOption permittivity = valueOption("permittivity", "ER, insulation relative permittivity.", "ER");
-    const QCommandLineOption pitch = valueOption("pitch", "S, centre spacing of the wires, mm.", "MM");
-    const QCommandLineOption sweep = valueOption(
-        "sweep", "Nine sets, 0.6 to 1.4 times the entered insulation thickness or spacing: insulation or pitch.",
-        "QUANTITY");
-    for (const QCommandLineOption* o : {&wires, &terms, &reference, &radius, &insulation, &permittivity, &pitch,
-                                        &sweep})
-        c.parser.addOption(*o);
-    const Export e(c);
-    Outcome early;
-    if (!c.parse(arguments, early)) return deliver(c, early);
-    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
-    const QString s = c.parser.value(sweep);
-    const bool thicknessSweep = s == u"insulation" || s == u"thickness", spacingSweep = s == u"pitch" || s == u"spacing";
-    if (c.parser.isSet(sweep) && !thicknessSweep && !spacingSweep)
-        return deliver(c, refused("emcalc-cli ribbon: --sweep takes insulation or pitch"));
-    const ribbon::Sweep ribbonSweep = thicknessSweep ? ribbon::Sweep::Thickness
-                                      : spacingSweep ? ribbon::Sweep::Spacing
-                                                     : ribbon::Sweep::None;
-    const ribbon::Texts texts{c.text(wires),      c.text(terms),        c.text(reference), c.text(radius),
-                              c.text(insulation), c.text(permittivity), c.text(pitch)};
-    ribbon::Input in;
-    std::vector<ribbon::Set> sets;
-    ribbon::Status status = ribbon::readInput(texts, in);
-    if (status == ribbon::Status::Ok) status = ribbon::ribboncl(in, ribbonSweep, sets);
-    if (status != ribbon::Status::Ok) return deliver(c, refusedWith(wizardmessages::ribbonMessage(status)));
-    return deliver(c, exported(c, e, ribbonMatrixRun(in, ribbonSweep, sets), ribbon::matrixSets(sets),
-                               linetypes::Wizard::ribbon));
-}
-
-int wiresCommand(const QStringList& arguments) {
-    Subcommand c(QStringLiteral("wires"),
-                 QStringLiteral("L and C of round wires far apart compared with their radii, in a homogeneous\n"
-                                "medium: around a reference wire of radius R0 at the origin (free), inside a\n"
-                                "cylindrical shield of inner radius R0 (shield), or above a ground plane (plane).\n"
-                                "Each --wire gives one wire's radius R (mm) and position: X and Y (m) for free,\n"
-                                "the distance D from the shield axis (mm) and the angle THETA (degrees) for\n"
-                                "shield, the height H and the horizontal position Y (m) for plane."));
-    const QCommandLineOption layout = valueOption("layout", "free, shield or plane.", "LAYOUT");
-    const QCommandLineOption wires = valueOption("wires", "N, the number of wires (1 to 9).", "N");
-    const QCommandLineOption er = valueOption("er", "ER, relative permittivity of the medium.", "ER");
-    const QCommandLineOption mur = valueOption("mur", "MUR, relative permeability of the medium.", "MUR");
-    const QCommandLineOption r0 = valueOption("r0", "R0, mm: the reference wire's radius or the shield's.", "MM");
-    const QCommandLineOption wire = valueOption("wire", "One wire, R,X,Y; given once per wire, in order.", "R,X,Y");
-    const QCommandLineOption sweep = valueOption(
-        "sweep", "Nine sets: permittivity (0.6 to 1.4 times ER) or radius (0.8 to 1.2 times every radius).",
-        "QUANTITY");
-    for (const QCommandLineOption* o : {&layout, &wires, &er, &mur, &r0, &wire, &sweep}) c.parser.addOption(*o);
-    const Export e(c);
-    Outcome early;
-    if (!c.parse(arguments, early)) return deliver(c, early);
-    if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
-    const QString l = c.parser.value(layout);
-    if (l != u"free" && l != u"shield" && l != u"plane")
-        return deliver(c, refused("emcalc-cli wires: --layout takes free, shield or plane"));
-    const WireKind kind = l == u"free" ? WireKind::aroundWire : l == u"shield" ? WireKind::inShield
-                                                                               : WireKind::abovePlane;
-    const QString s = c.parser.value(sweep);
-    if (c.parser.isSet(sweep) && s != u"permittivity" && s != u"radius")
-        return deliver(c, refused("emcalc-cli wires: --sweep takes permittivity or radius"));
-    const int16_t dynKind = !c.parser.isSet(sweep)  ? wiresweep::none
-                            : s == u"permittivity" ? wiresweep::permittivity
-                                                   : wiresweep::radius;
-    int16_t n = 0;
-    WireMedium medium;
-    const WireEntry mediumEntry =
-        readWireMedium(kind, {c.text(wires), c.text(er), c.text(mur), kind == WireKind::abovePlane ? "" : c.text(r0)},
-                       n, medium);
-    if (mediumEntry != WireEntry::ok) return deliver(c, refusedWith(wizardmessages::wireMessage(mediumEntry, false)));
-    const QStringList given = c.parser.values(wire);
-    if (given.size() > n) return deliver(c, refused("emcalc-cli wires: more --wire than --wires"));
-    WireTable table{};
-    for (int cur = 1; cur <= n; ++cur) {
-        // A wire not given is a wire whose boxes were left empty.
-        QStringList parts = cur <= given.size() ? given[cur - 1].split(u',') : QStringList{};
-        while (parts.size() < 3) parts << QString();
-        if (parts.size() > 3) return deliver(c, refused("emcalc-cli wires: --wire takes R,X,Y"));
-        const WireEntry entry = enterWire(kind, cur, parts[0].toStdString(),
-                                          parts[1].toStdString(), parts[2].toStdString(), table,
-                                          medium.R0);
-        if (entry != WireEntry::ok) return deliver(c, refusedWith(wizardmessages::wireMessage(entry, cur == n)));
+    wizard::Inputs inputs;
+    if (options.layout) {
+        const std::string l = c.text(*options.layout);
+        const auto found = std::find(options.layoutKeys.begin(), options.layoutKeys.end(), l);
+        if (found == options.layoutKeys.end())
+            return deliver(c, refused(command + "--layout takes " + alternatives(options.layoutKeys)));
+        inputs.layout = int(found - options.layoutKeys.begin());
     }
-    WirePasses passes;
-    const WireStatus status = wireRun(kind, n, table, medium, dynKind, passes);
-    if (status == WireStatus::singular) return deliver(c, refusedWith(wizardmessages::kSingular));
-    if (status != WireStatus::ok) return deliver(c, refusedWith(wizardmessages::kUnreasonable));
-    return deliver(c, exported(c, e, wireMatrixRun(kind, table, medium, dynKind, passes), passes,
-                               linetypes::Wizard::wire));
+    const wizard::Layout& layout = d.layouts[size_t(inputs.layout)];
+    if (options.sweep && c.parser.isSet(*options.sweep)) {
+        const std::string s = c.text(*options.sweep);
+        for (std::span<const wizard::Parameter> entries : {layout.parameters, layout.item})
+            for (const wizard::Parameter& p : entries)
+                if (p.sweep) {
+                    const std::vector<std::string> names = sweepNames(p);
+                    if (std::find(names.begin(), names.end(), s) != names.end()) inputs.sweep = p.sweep;
+                }
+        if (!inputs.sweep) return deliver(c, refused(command + "--sweep takes " + alternatives(options.sweepKeys)));
+    }
+    // A missing option takes the text the window's box starts with.
+    for (const wizard::Parameter& p : layout.parameters) {
+        const QCommandLineOption& o = options.entry(p.key);
+        inputs.texts.push_back(c.parser.isSet(o) ? c.text(o) : std::string(p.initial));
+    }
+    if (options.item)
+        for (const QString& given : c.parser.values(*options.item)) {
+            const QStringList parts = given.split(u',');
+            if (parts.size() > qsizetype(layout.item.size()))
+                return deliver(c, refused(command + "--" + std::string(layout.itemKey) + " takes " +
+                                          std::to_string(layout.item.size()) + " values"));
+            std::vector<std::string> texts;
+            for (const QString& part : parts) texts.push_back(part.toStdString());
+            inputs.items.push_back(std::move(texts));
+        }
+    const wizard::Solution solution = d.solve(inputs, nullptr);
+    if (solution.code != wizard::Code::ok) return deliver(c, refusedWith(solution.code));
+    return deliver(c, exported(c, e, solution.run, solution.sets, d.wizard));
 }
 
 }  // namespace cli

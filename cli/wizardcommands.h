@@ -1,10 +1,11 @@
 #pragma once
 #include "cliio.h"
+#include "wizardtable.h"
 
 namespace cli {
 
-int pcbCommand(const QStringList& arguments);
-int ribbonCommand(const QStringList& arguments);
-int wiresCommand(const QStringList& arguments);
+// A wizard's subcommand, its options made from the wizard's table: the wizard's matrices in
+// the format asked for, or its refusal with the window's message.
+int wizardCommand(const wizard::Description& d, const QStringList& arguments);
 
 }  // namespace cli

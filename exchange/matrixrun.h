@@ -29,6 +29,7 @@ struct MatrixRun {
     int n = 0;                    // order of every matrix
     std::vector<MatrixSet> sets;  // one, or nine for a sweep (the fifth the entered values)
     std::vector<std::string> figures;  // the sets' characteristic figures, one text line each
+    std::string sweptKey = {};         // the swept quantity's ASCII key ("pcb.spacing"), empty without a sweep
 
     bool hasC0() const { return !sets.empty() && !sets.front().C0.empty(); }
 };

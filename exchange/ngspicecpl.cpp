@@ -7,8 +7,6 @@ namespace exchange {
 
 namespace {
 
-constexpr int kCplMaxLines = 8;
-
 // A symmetric matrix as the CPL model reads it: the upper triangle row by row, one
 // continuation line per row.
 void writeTriangle(std::ostream& out, const char* name, const std::vector<double>* m, int n) {
@@ -28,15 +26,15 @@ std::string nodes(const char* prefix, int n, const char* reference) {
 
 }  // namespace
 
-void writeNgspiceCpl(std::ostream& out, const MatrixRun& run) {
+bool writeNgspiceCpl(std::ostream& out, const MatrixRun& run) {
+    if (run.n > kCplMaxLines) return false;
     out << "* emcalc per-unit-length matrices as ngspice coupled-line (CPL) subcircuits\n";
     for (const std::string& line : runDescription(run)) out << "* " << line << '\n';
-    out << "* L in H/m, C in F/m, len in m. R and G are zero: the line is lossless here,\n"
-           "* losses are left to the user (R in ohm/m, G in S/m, same triangle order).\n"
+    out << "* L in H/m, C in F/m, len in m. R and G are written as zero, but ngspice's CPL\n"
+           "* model needs R > 0: lossless, it gives wrong transients and a singular AC matrix.\n"
+           "* Put each conductor's R (ohm/m) on the diagonal of R, G (S/m) likewise, in the\n"
+           "* same triangle order; for the lossless line use the exact modal export instead.\n"
            "* Nodes: n1 ... nN and nref at the near end, f1 ... fN and fref at the far end.\n";
-    if (run.n > kCplMaxLines)
-        out << "* ngspice's CPL model takes at most " << kCplMaxLines << " lines; this one has " << run.n
-            << ".\n";
     const std::string ports = nodes("n", run.n, "nref") + " " + nodes("f", run.n, "fref");
     for (size_t s = 0; s < run.sets.size(); ++s) {
         const std::string k = std::to_string(s + 1);
@@ -52,6 +50,7 @@ void writeNgspiceCpl(std::ostream& out, const MatrixRun& run) {
         out << "P1 " << ports << " emcalc_cpl" << k << '\n';
         out << ".ends emcalc_set" << k << '\n';
     }
+    return true;
 }
 
 }  // namespace exchange

@@ -22,6 +22,7 @@ std::vector<std::string> runDescription(const MatrixRun& run) {
         return lines;
     }
     lines.push_back("swept: " + run.swept + (run.sweptUnit.empty() ? "" : " (" + run.sweptUnit + ")"));
+    if (!run.sweptKey.empty()) lines.push_back("swept key: " + run.sweptKey);
     for (size_t s = 0; s < run.sets.size(); ++s)
         lines.push_back("set " + std::to_string(s + 1) + ": " + setDescription(run, s));
     return lines;

@@ -57,27 +57,54 @@ void modes(const MatrixXd& Zc, const MatrixXd& vmodes, Pair& p) {
     }
 }
 
+// What every figure of a set comes from: the symmetric parts of L and C, C^(±1/2), and
+// the eigenvalues λ (ascending: the fastest mode first) and orthonormal eigenvectors P of
+// S = C^(1/2)·L·C^(1/2), which is similar to L·C: the same eigenvalues 1/v², and its
+// eigenvectors give the modes' voltage patterns C^(-1/2)·P. Being symmetric, S has real
+// eigenvectors that stay orthonormal when modes share a velocity.
+struct Decomposition {
+    MatrixXd L, C;
+    Roots c;
+    VectorXd lambda;
+    MatrixXd P;
+};
+Status decompose(const MatrixXd& Lin, const MatrixXd& Cin, Decomposition& d) {
+    const Eigen::Index n = Lin.rows();
+    if (n == 0 || Lin.cols() != n || Cin.rows() != n || Cin.cols() != n || !finite(Lin) || !finite(Cin))
+        return Status::unreasonable;
+    d.L = (Lin + Lin.transpose()) / 2;
+    d.C = (Cin + Cin.transpose()) / 2;
+    if (d.L.llt().info() != Eigen::Success) return Status::unreasonable;
+    if (!roots(d.C, d.c)) return Status::unreasonable;
+    MatrixXd S = d.c.root * d.L * d.c.root;
+    S = (S + S.transpose()) / 2;
+    Eigen::SelfAdjointEigenSolver<MatrixXd> eig(S);
+    if (eig.info() != Eigen::Success || eig.eigenvalues().minCoeff() <= 0) return Status::unreasonable;
+    d.lambda = eig.eigenvalues();
+    d.P = eig.eigenvectors();
+    return Status::ok;
+}
+
+// The full matrices of set s of a run; false when the set does not hold n × n of each.
+bool setMatrices(const exchange::MatrixRun& run, size_t s, MatrixXd& L, MatrixXd& C) {
+    const int n = run.n;
+    const exchange::MatrixSet& set = run.sets[s];
+    if (n <= 0 || set.L.size() != size_t(n) * n || set.C.size() != size_t(n) * n) return false;
+    using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+    L = Eigen::Map<const RowMajor>(set.L.data(), n, n);
+    C = Eigen::Map<const RowMajor>(set.C.data(), n, n);
+    return true;
+}
 
 }  // namespace
 
 Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
-    const Eigen::Index n = Lin.rows();
-    if (n == 0 || Lin.cols() != n || Cin.rows() != n || Cin.cols() != n || !finite(Lin) || !finite(Cin))
-        return Status::unreasonable;
-    const MatrixXd L = (Lin + Lin.transpose()) / 2;
-    const MatrixXd C = (Cin + Cin.transpose()) / 2;
-    if (L.llt().info() != Eigen::Success) return Status::unreasonable;
-    Roots c;
-    if (!roots(C, c)) return Status::unreasonable;
-
-    // S = C^(1/2)·L·C^(1/2) is similar to L·C: the same eigenvalues 1/v², and its
-    // eigenvectors P give the modes' voltage patterns C^(-1/2)·P.
-    MatrixXd S = c.root * L * c.root;
-    S = (S + S.transpose()) / 2;
-    Eigen::SelfAdjointEigenSolver<MatrixXd> eig(S);
-    if (eig.info() != Eigen::Success || eig.eigenvalues().minCoeff() <= 0) return Status::unreasonable;
-    const VectorXd lambda = eig.eigenvalues();  // ascending: the fastest mode first
-    const MatrixXd& P = eig.eigenvectors();
+    Decomposition d;
+    if (decompose(Lin, Cin, d) != Status::ok) return Status::unreasonable;
+    const Eigen::Index n = d.L.rows();
+    const MatrixXd &L = d.L, &C = d.C, &P = d.P;
+    const Roots& c = d.c;
+    const VectorXd& lambda = d.lambda;
     const MatrixXd rootS = P * lambda.cwiseSqrt().asDiagonal() * P.transpose();
 
     Figures f;
@@ -167,19 +194,14 @@ std::string unreasonableLine() { return "L 或 C 不是对称正定矩阵, 无�
 
 std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits) {
     std::vector<std::string> lines;
-    const int n = run.n;
     for (size_t s = 0; s < run.sets.size(); ++s) {
-        const exchange::MatrixSet& set = run.sets[s];
         if (run.sets.size() > 1) {
             const std::string swept = exchange::setDescription(run, s, digits == kFullDigits ? 0 : digits);
             lines.push_back("第" + std::to_string(s + 1) + "组" + (swept.empty() ? "" : ": " + swept));
         }
         Figures f;
-        const bool complete = n > 0 && set.L.size() == size_t(n) * n && set.C.size() == size_t(n) * n;
-        const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> L(
-            set.L.data(), complete ? n : 0, complete ? n : 0),
-            C(set.C.data(), complete ? n : 0, complete ? n : 0);
-        if (complete && figures(L, C, f) == Status::ok) {
+        MatrixXd L, C;
+        if (setMatrices(run, s, L, C) && figures(L, C, f) == Status::ok) {
             const std::vector<std::string> more = summaryLines(f, digits);
             lines.insert(lines.end(), more.begin(), more.end());
         } else {
@@ -187,6 +209,43 @@ std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits) 
         }
     }
     return lines;
+}
+
+Status lineModes(const MatrixXd& L, const MatrixXd& C, exchange::LineModes& out) {
+    Decomposition d;
+    if (decompose(L, C, d) != Status::ok) return Status::unreasonable;
+    const Eigen::Index n = d.L.rows();
+    // V = C^(-1/2)·P·D·Vm and I = C^(1/2)·P·D⁻¹·Im turn the line into modal lines of
+    // Lm = λ/d² and Cm = d²; each column scaled to a largest element of 1 keeps the
+    // transformation's gains at most 1 and the modal impedances √λ/d² near the line's own.
+    MatrixXd T = d.c.inverseRoot * d.P;
+    exchange::LineModes m;
+    m.n = static_cast<int>(n);
+    for (Eigen::Index k = 0; k < n; ++k) {
+        const double scale = 1 / T.col(k).cwiseAbs().maxCoeff();
+        T.col(k) *= scale;
+        const double delay = std::sqrt(d.lambda(k));
+        m.delay.push_back(delay);
+        m.impedance.push_back(delay / (scale * scale));
+    }
+    for (Eigen::Index i = 0; i < n; ++i)
+        for (Eigen::Index k = 0; k < n; ++k) m.T.push_back(T(i, k));
+    for (double v : m.T)
+        if (!std::isfinite(v)) return Status::unreasonable;
+    for (Eigen::Index k = 0; k < n; ++k)
+        if (!std::isfinite(m.impedance[k]) || !(m.impedance[k] > 0) || !(m.delay[k] > 0)) return Status::unreasonable;
+    out = std::move(m);
+    return Status::ok;
+}
+
+bool runModes(const exchange::MatrixRun& run, std::vector<exchange::LineModes>& modes) {
+    std::vector<exchange::LineModes> all(run.sets.size());
+    for (size_t s = 0; s < run.sets.size(); ++s) {
+        MatrixXd L, C;
+        if (!setMatrices(run, s, L, C) || lineModes(L, C, all[s]) != Status::ok) return false;
+    }
+    modes = std::move(all);
+    return !modes.empty();
 }
 
 }  // namespace characteristic

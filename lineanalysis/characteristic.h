@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "matrixrun.h"
+#include "spicemodal.h"
 
 namespace characteristic {
 
@@ -73,5 +74,14 @@ std::string unreasonableLine();
 // The figures of every set of a wizard's run, each set headed by its number and swept
 // value when there are several.
 std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits = kFullDigits);
+
+// The modes of the lossless line as its exact SPICE model takes them: the real
+// transformation T of the modal voltages to the conductors' (V = T·Vm, and Im = Tᵀ·I for
+// the currents), each mode's impedance and delay per metre. Modes of equal velocity,
+// as in a homogeneous medium, get orthogonal patterns like any others.
+Status lineModes(const Eigen::MatrixXd& L, const Eigen::MatrixXd& C, exchange::LineModes& out);
+
+// The modes of every set of a run; false, modes untouched, when a set has none.
+bool runModes(const exchange::MatrixRun& run, std::vector<exchange::LineModes>& modes);
 
 }  // namespace characteristic

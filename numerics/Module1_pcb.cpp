@@ -120,7 +120,7 @@ void setGjParallelOrder(int order) { parallelOrder() = order > 0 ? order : defau
 constexpr int deferSteps = 16;
 
 template <class T>
-bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots, Progress* progress) {
+GjOutcome gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots, Progress* progress) {
     const int threads = n >= parallelOrder() ? workers::threadCount() : 1;
     std::vector<int16_t> indxr(n + 1, 0), indxc(n + 1, 0);
     // pivotStep[j] is the step at which row j (and column j) became the pivot, 0 until then.
@@ -239,14 +239,14 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         if (static_cast<int>(blockRow.size()) == deferSteps) applyDeferred();
         advance(progress);
     }
-    if (stopped) return false;  // asked to stop: the matrix is no result
+    if (stopped) return GjOutcome::stopped;  // the matrix is no result
     applyDeferred();            // a singular matrix, too, is left as the plain elimination leaves it
 
     if (pivots) {
         pivots->indxr = indxr;
         pivots->indxc = indxc;
     }
-    if (singular) return false;
+    if (singular) return GjOutcome::singular;
 
     // Unscramble the columns, l = n down to 1; applied row by row, the swaps are the same.
     for (int r = 1; r <= n; ++r) {
@@ -254,16 +254,16 @@ bool gjinvert(RealMatrix<T>& a, int n, RealMatrix<T>& b, int m, GjPivots* pivots
         for (int l = n; l >= 1; --l)
             if (indxr[l] != indxc[l]) std::swap(row[indxr[l] - 1], row[indxc[l] - 1]);
     }
-    return true;
+    return GjOutcome::inverted;
 }
 
 template <class T>
-bool gjinvert(RealMatrix<T>& a, int n, Progress* progress) {
+GjOutcome gjinvert(RealMatrix<T>& a, int n, Progress* progress) {
     RealMatrix<T> none;
     return gjinvert(a, n, none, 0, nullptr, progress);
 }
 
-template bool gjinvert<float>(RealMatrix<float>&, int, RealMatrix<float>&, int, GjPivots*, Progress*);
-template bool gjinvert<double>(RealMatrix<double>&, int, RealMatrix<double>&, int, GjPivots*, Progress*);
-template bool gjinvert<float>(RealMatrix<float>&, int, Progress*);
-template bool gjinvert<double>(RealMatrix<double>&, int, Progress*);
+template GjOutcome gjinvert<float>(RealMatrix<float>&, int, RealMatrix<float>&, int, GjPivots*, Progress*);
+template GjOutcome gjinvert<double>(RealMatrix<double>&, int, RealMatrix<double>&, int, GjPivots*, Progress*);
+template GjOutcome gjinvert<float>(RealMatrix<float>&, int, Progress*);
+template GjOutcome gjinvert<double>(RealMatrix<double>&, int, Progress*);

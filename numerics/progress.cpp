@@ -6,7 +6,7 @@ void Progress::begin(int passes, int64_t units) {
     done_.store(0, std::memory_order_relaxed);
     passesDone_.store(0, std::memory_order_relaxed);
     passes_.store(std::max(passes, 1), std::memory_order_relaxed);
-    units_.store(std::max<int64_t>(units * std::max(passes, 1), 1), std::memory_order_relaxed);
+    units_.store(std::max<int64_t>(units, 1), std::memory_order_relaxed);
 }
 
 Progress::State Progress::state() const {

@@ -7,7 +7,8 @@
 
 class Progress {
   public:
-    // The computation begins: `passes` passes (they may run side by side) of `units` steps each.
+    // The computation begins: `passes` passes (they may run side by side) of `units` steps in
+    // all, every pass's steps together.
     void begin(int passes, int64_t units);
     void advance(int64_t units = 1) { done_.fetch_add(units, std::memory_order_relaxed); }
     void passDone() { passesDone_.fetch_add(1, std::memory_order_relaxed); }

@@ -23,7 +23,9 @@ int defaultThreads() {
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
     if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::max(1, cores - 1);
+    // Every core: the thread that starts a loop runs a share of it, and a window waiting for a
+    // calculation only answers its events meanwhile.
+    return std::max(1, cores);
 }
 
 thread_local bool insidePart = false;

@@ -7,8 +7,8 @@
 
 namespace workers {
 
-// Threads that share the parts of a loop, the calling one included: by default the cores
-// this process may run on less one (left to the windows), at least one.
+// Threads that share the parts of a loop, the calling one included: by default as many as
+// the cores this process may run on.
 int threadCount();
 
 // Sets the number of sharing threads (tests and benchmarks); 0 restores the default.

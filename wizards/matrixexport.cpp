@@ -8,6 +8,7 @@
 #include "linetypes.h"
 #include "numtext.h"
 #include "shortest.h"
+#include "wizardtable.h"
 
 namespace {
 
@@ -31,13 +32,18 @@ exchange::MatrixRun withFigures(exchange::MatrixRun run) {
 
 using exchange::shortest;
 
-// An input as the wizard holds it: a count, or a number in its own precision.
-exchange::RunInput input(std::string name, int value, std::string unit = "") {
-    return {std::move(name), std::to_string(value), std::move(unit)};
+// An input as the wizard holds it, named as its table names it: a count, or a number in its
+// own precision. suffix numbers an item's entry ("R2").
+exchange::RunInput input(const wizard::Parameter& p, int value, const std::string& suffix = "") {
+    return {std::string(p.name) + suffix, std::to_string(value), std::string(p.unit)};
 }
 template <class T>
-exchange::RunInput input(std::string name, T value, std::string unit = "") {
-    return {std::move(name), shortest(value), std::move(unit)};
+exchange::RunInput input(const wizard::Parameter& p, T value, const std::string& suffix = "") {
+    return {std::string(p.name) + suffix, shortest(value), std::string(p.unit)};
+}
+
+const wizard::Layout& layoutOf(linetypes::Wizard w, int layout = 0) {
+    return wizard::description(w).layouts[size_t(layout)];
 }
 
 // The decimal a single-precision input was entered as: the shortest text it reads back from.
@@ -48,11 +54,13 @@ double asEntered(float value) {
     return entered;
 }
 
-// Names the run's swept quantity after the input of the given row (none for -1).
-void nameSwept(exchange::MatrixRun& run, int sweptRow) {
-    if (sweptRow < 0) return;
-    run.swept = run.inputs[sweptRow].name;
-    run.sweptUnit = run.inputs[sweptRow].unit;
+// Names the run's swept quantity after the entry that sweeps it, and by its key.
+void nameSwept(exchange::MatrixRun& run, const wizard::Layout& layout, const linetypes::SweptQuantity* quantity) {
+    if (!quantity) return;
+    const wizard::Parameter* p = wizard::sweptParameter(layout, *quantity);
+    run.swept = p->name;
+    run.sweptUnit = p->unit;
+    run.sweptKey = quantity->key;
 }
 
 }  // namespace
@@ -60,84 +68,72 @@ void nameSwept(exchange::MatrixRun& run, int sweptRow) {
 exchange::MatrixRun pcbMatrixRun(const PcbTexts& texts, const PcbInputs& inputs, PcbSweep sweep,
                                  const std::vector<PcbSet>& sets) {
     using numtext::leadingNumber;
+    const wizard::Layout& layout = layoutOf(linetypes::Wizard::pcb);
+    const auto& p = layout.parameters;
     exchange::MatrixRun run;
-    run.wizard = "PCB线CL矩阵向导";
+    run.wizard = wizard::description(linetypes::Wizard::pcb).title;
     const double w = leadingNumber(texts.width), s = leadingNumber(texts.spacing);
     const double t = leadingNumber(texts.thickness);
-    run.inputs = {input("导体数目", int(inputs.n)),
-                  input("导体分段数目", int(inputs.ns)),
-                  input("参考导线标号", int(inputs.ref)),
-                  input("导体宽度", w, "mm"),
-                  input("导体间距", s, "mm"),
-                  input("板厚度", t, "mm"),
-                  input("板相对介电常数", inputs.er)};
-    // The swept entry is the input of the same row.
-    const int sweptRow = sweep == PcbSweep::spacing        ? 4
-                         : sweep == PcbSweep::thickness    ? 5
-                         : sweep == PcbSweep::permittivity ? 6
-                                                           : -1;
-    nameSwept(run, sweptRow);
-    const double entered = sweptRow == 4 ? s : sweptRow == 5 ? t : inputs.er;
+    run.inputs = {input(p[0], int(inputs.n)), input(p[1], int(inputs.ns)), input(p[2], int(inputs.ref)),
+                  input(p[3], w),             input(p[4], s),              input(p[5], t),
+                  input(p[6], inputs.er)};
+    const linetypes::SweptQuantity* quantity = sweep == PcbSweep::none ? nullptr : &sweptQuantity(sweep);
+    nameSwept(run, layout, quantity);
+    const double entered = sweep == PcbSweep::spacing ? s : sweep == PcbSweep::thickness ? t : inputs.er;
     run.n = sets.empty() ? 0 : sets.front().L.rows;
     for (size_t k = 0; k < sets.size(); ++k)
-        run.sets.push_back(
-            {sweptRow < 0 ? "" : shortest(linetypes::sweepStep(entered, int(k), sweptQuantity(sweep))),
-             widened(sets[k].L), widened(sets[k].C), widened(sets[k].C0)});
+        run.sets.push_back({quantity ? shortest(linetypes::sweepStep(entered, int(k), *quantity)) : "",
+                            widened(sets[k].L), widened(sets[k].C), widened(sets[k].C0)});
     return withFigures(std::move(run));
 }
 
 exchange::MatrixRun ribbonMatrixRun(const ribbon::Input& in, ribbon::Sweep sweep,
                                     const std::vector<ribbon::Set>& sets) {
+    const wizard::Layout& layout = layoutOf(linetypes::Wizard::ribbon);
+    const auto& p = layout.parameters;
     exchange::MatrixRun run;
-    run.wizard = "扁平线CL矩阵向导";
-    run.inputs = {input("N", int(in.N)),     input("NF", int(in.NF)), input("IREF", int(in.IREF)),
-                  input("RW", in.RW, "mm"), input("TD", in.TD, "mm"), input("ER", in.ER),
-                  input("S", in.S, "mm")};
+    run.wizard = wizard::description(linetypes::Wizard::ribbon).title;
+    run.inputs = {input(p[0], int(in.N)), input(p[1], int(in.NF)), input(p[2], int(in.IREF)), input(p[3], in.RW),
+                  input(p[4], in.TD),     input(p[5], in.ER),      input(p[6], in.S)};
     const bool thickness = sweep == ribbon::Sweep::Thickness;
-    const int sweptRow = thickness ? 4 : sweep == ribbon::Sweep::Spacing ? 6 : -1;
-    nameSwept(run, sweptRow);
+    const linetypes::SweptQuantity* quantity = thickness                        ? &linetypes::swept::ribbonInsulation
+                                               : sweep == ribbon::Sweep::Spacing ? &linetypes::swept::ribbonSpacing
+                                                                                 : nullptr;
+    nameSwept(run, layout, quantity);
     // The swept value at each step in the wizard's single precision, stepped from the value as
     // entered (1.6, not the float's 1.600000023841858), so the set texts are the decimals swept.
-    const linetypes::SweptQuantity& quantity =
-        thickness ? linetypes::swept::ribbonInsulation : linetypes::swept::ribbonSpacing;
     const double entered = asEntered(thickness ? in.TD : in.S);
     run.n = sets.empty() ? 0 : sets.front().L.rows;
     for (size_t k = 0; k < sets.size(); ++k)
-        run.sets.push_back(
-            {sweptRow < 0 ? "" : shortest(float(linetypes::sweepStep(entered, int(k), quantity))),
-             widened(sets[k].L), widened(sets[k].C), widened(sets[k].C0)});
+        run.sets.push_back({quantity ? shortest(float(linetypes::sweepStep(entered, int(k), *quantity))) : "",
+                            widened(sets[k].L), widened(sets[k].C), widened(sets[k].C0)});
     return withFigures(std::move(run));
 }
 
 exchange::MatrixRun wireMatrixRun(WireKind kind, const WireTable& wires, const WireMedium& medium,
                                   int16_t dynKind, const WirePasses& passes) {
-    exchange::MatrixRun run;
-    static const char* const configurations[] = {"多根平行导体", "屏蔽线内多根导体",
-                                                 "多根导体和一无界理想平板"};
     const int k = static_cast<int>(kind);
-    run.wizard = std::string("常规传输线CL矩阵向导 (") + configurations[k] + ")";
+    const wizard::Layout& layout = layoutOf(linetypes::Wizard::wire, k);
+    const auto& p = layout.parameters;
+    exchange::MatrixRun run;
+    run.wizard = std::string(wizard::description(linetypes::Wizard::wire).title) + " (" + std::string(layout.name) + ")";
     run.n = passes.n;
-    run.inputs.push_back(input("N", int(passes.n)));
-    run.inputs.push_back(input("ER", medium.ER));
-    run.inputs.push_back(input("MUR", medium.MUR));
-    if (kind != WireKind::abovePlane) run.inputs.push_back(input("R0", medium.R0, "mm"));
-    // The position's names and units follow the configuration.
-    struct Position {
-        const char *x, *xUnit, *y, *yUnit;
-    };
-    static const Position positions[] = {
-        {"X", "m", "Y", "m"}, {"D", "mm", "THETA", "°"}, {"H", "m", "Y", "m"}};
+    run.inputs = {input(p[0], int(passes.n)), input(p[1], medium.ER), input(p[2], medium.MUR)};
+    if (p.size() > 3) run.inputs.push_back(input(p[3], medium.R0));
     for (int i = 1; i <= passes.n; ++i) {
         const std::string number = std::to_string(i);
-        run.inputs.push_back(input("R" + number, wires[i].R, "mm"));
-        run.inputs.push_back(input(positions[k].x + number, wires[i].X, positions[k].xUnit));
-        run.inputs.push_back(input(positions[k].y + number, wires[i].Y, positions[k].yUnit));
+        run.inputs.push_back(input(layout.item[0], wires[i].R, number));
+        run.inputs.push_back(input(layout.item[1], wires[i].X, number));
+        run.inputs.push_back(input(layout.item[2], wires[i].Y, number));
     }
-    if (dynKind == wiresweep::permittivity) run.swept = "ER";
-    if (dynKind == wiresweep::radius) run.swept = "导线半径/输入半径";
+    const linetypes::SweptQuantity* quantity = dynKind == wiresweep::permittivity ? &linetypes::swept::wirePermittivity
+                                               : dynKind == wiresweep::radius     ? &linetypes::swept::wireRadius
+                                                                                  : nullptr;
+    nameSwept(run, layout, quantity);
+    // A radius sweep is named by its factor on every entered radius, as the line results name it.
+    if (dynKind == wiresweep::radius) run.swept = "导线半径/输入半径", run.sweptUnit.clear();
     for (size_t s = 0; s < passes.L.size(); ++s) {
         const int step = static_cast<int>(s);
-        // A radius sweep is named by its factor on every entered radius, as the line results name it.
         std::string value;
         if (dynKind == wiresweep::permittivity) value = shortest(sweptMedium(medium, dynKind, step).ER);
         if (dynKind == wiresweep::radius) value = shortest(linetypes::sweepFactor(linetypes::swept::wireRadius, step));

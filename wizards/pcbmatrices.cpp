@@ -93,8 +93,15 @@ namespace {
 
 // Only the inverses are used: the eliminations carry no right-hand sides.
 PcbStatus invert(RealMatrix<double>& a, int size, Progress* progress) {
-    if (gjinvert(a, size, progress)) return PcbStatus::ok;
-    return stopRequested(progress) ? PcbStatus::stopped : PcbStatus::singular;
+    switch (gjinvert(a, size, progress)) {
+        case GjOutcome::inverted:
+            return PcbStatus::ok;
+        case GjOutcome::stopped:
+            return PcbStatus::stopped;
+        case GjOutcome::singular:
+            break;
+    }
+    return PcbStatus::singular;
 }
 
 }  // namespace

@@ -37,8 +37,15 @@ bool allFinite(const RealMatrix<float>& m) {
 // Inverts the leading n x n block of a in place; only the inverse is used, so the
 // elimination carries no right-hand sides.
 Status invert(RealMatrix<float>& a, int n, Progress* progress) {
-    if (gjinvert(a, n, progress)) return Status::Ok;
-    return stopRequested(progress) ? Status::Cancelled : Status::Singular;
+    switch (gjinvert(a, n, progress)) {
+        case GjOutcome::inverted:
+            return Status::Ok;
+        case GjOutcome::stopped:
+            return Status::Cancelled;
+        case GjOutcome::singular:
+            break;
+    }
+    return Status::Singular;
 }
 
 // Rows of the products below which one thread is quicker than several.
@@ -338,7 +345,7 @@ int64_t passSteps(const Input& in) {
 Status ribboncl(const Input& in, Sweep sweep, std::vector<Set>& sets, Progress* progress) {
     if (Status s = checkInput(in, sweep); s != Status::Ok) return s;
     const int passes = sweep == Sweep::None ? 1 : constants::kSweepSets;
-    if (progress) progress->begin(passes, passSteps(in));
+    if (progress) progress->begin(passes, passes * passSteps(in));
     // The passes are independent: they run side by side, each on one thread.
     std::vector<Set> run(passes);
     std::vector<Status> status(passes, Status::Ok);

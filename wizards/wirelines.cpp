@@ -100,7 +100,7 @@ WireStatus wireMatrices(WireKind kind, int n, const WireTable& wires, const Wire
     const WireStatus status = wireLMatrix(kind, n, wires, medium.R0, medium.MUR, L);
     if (status != WireStatus::ok) return status;
     RealMatrix<double> inverse = L;
-    if (!gjinvert(inverse, n)) return WireStatus::singular;
+    if (gjinvert(inverse, n) != GjOutcome::inverted) return WireStatus::singular;
     C = RealMatrix<double>(n, n);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) C(i, j) = medium.ER * medium.MUR / kLightSpeedSquared * inverse(i, j);

@@ -20,7 +20,7 @@ WireStatus wireRun(WireKind kind, int n, const WireTable& wires, const WireMediu
                    WirePasses& passes, Progress* progress) {
     passes = WirePasses{n, {}, {}};
     const int count = dynKind < 0 ? 1 : wiresweep::passes;
-    if (progress) progress->begin(count, 1);
+    if (progress) progress->begin(count, count);
     for (int step = 0; step < count; ++step) {
         if (stopRequested(progress)) {
             passes = WirePasses{};

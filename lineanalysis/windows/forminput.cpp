@@ -87,6 +87,12 @@ forminput::forminput()
     timer1->setEnabled(true);
 }
 
+void forminput::reportWizardSweep(const linetypes::SweptQuantity* quantity) {
+    sweptWizardQuantity = quantity;
+    boolen = quantity ? 1 : 0;
+    name11 = u(quantity ? quantity->titleSuffix : linetypes::analysisTitleSuffix(dynamicSet));
+}
+
 void forminput::buildGeneralSection() {
     frame3_ = ui::frame(this, "Frame3", QStringLiteral("总体及参考导线参数"), {600, 120, 9800, 3120});
     frame3_->setToolTip(QStringLiteral("导线参数输入区"));

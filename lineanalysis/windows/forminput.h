@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "linetask.h"
+#include "linetypes.h"
 #include "taskentry.h"
 #include "window.h"
 
@@ -35,6 +36,13 @@ class forminput : public ui::Window {
     QString name11;          // plot-title suffix naming the swept quantity
     QString str_L;           // L matrix file of the chosen wizard, e.g. "c:\pcb_L.det"
     QString str_c;           // its C matrix file
+    // The wizard quantity whose nine sets the wizard wrote; none when it swept none. Set
+    // with boolen and name11, by reportWizardSweep.
+    const linetypes::SweptQuantity* sweptWizardQuantity = nullptr;
+
+    // A wizard reports its sweep: the quantity it swept (boolen 1, name11 its title
+    // suffix), or none (boolen 0, name11 naming the analysis' own swept quantity).
+    void reportWizardSweep(const linetypes::SweptQuantity* quantity);
 
     LineTask task;
 

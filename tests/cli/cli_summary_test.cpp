@@ -88,7 +88,7 @@ TEST_F(CliSummaryTest, SummaryIsTheResultWindowsFiguresLineForLine) {
 TEST_F(CliSummaryTest, AnUnknownFormatIsRefused) {
     const clirun::Run cli = clirun::run(kCases[0].arguments + QStringList{"--format", "summaries"});
     EXPECT_EQ(cli.status, 2);
-    EXPECT_EQ(cli.err, "emcalc-cli pcb: --format takes csv, spice, rlgc, det or summary\n");
+    EXPECT_EQ(cli.err, "emcalc-cli pcb: --format takes csv, spice, cpl, touchstone, rlgc, det or summary\n");
 }
 
 }  // namespace

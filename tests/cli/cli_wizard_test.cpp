@@ -77,6 +77,17 @@ const Case kCases[] = {
      "Commandenter(2)",
      {"wires", "--layout", "plane", "--wires", "3", "--er", "1", "--mur", "1", "--wire", "0.5,0.01,0", "--wire",
       "0.5,0.012,0.004", "--wire", "0.3,0.02,-0.01"}},
+    // The boxes the user leaves as the window starts them are the options left out; the sweep
+    // named by its quantity's key.
+    {"pcb, the boxes as they start", Wizard::pcb, 3,
+     {{"Text1(1)", "1"}, {"Text1(2)", "0.3"}, {"Text1(3)", "0.2"}, {"Option3", nullptr}},
+     "Command1",
+     {"pcb", "--lands", "3", "--reference", "1", "--width", "0.3", "--spacing", "0.2", "--sweep",
+      "pcb.permittivity"}},
+    {"ribbon, the boxes as they start", Wizard::ribbon, 3,
+     {{"Textrw", "0.19"}, {"Texts", "1.27"}},
+     "commandenter",
+     {"ribbon", "--wires", "3", "--radius", "0.19", "--pitch", "1.27"}},
 };
 
 const Case kRefusals[] = {
@@ -253,6 +264,25 @@ TEST(CliWizardUsage, ExtraArgumentsAndAMissingIntoFolderAreRefused) {
         EXPECT_NE(into.err.find("is not an existing folder"), std::string::npos) << into.err;
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
     }
+}
+
+// --help shows what a left-out option takes, and the CSV names the swept quantity by its key
+// beside its name.
+TEST(CliWizardTable, HelpShowsTheDefaultsAndTheCsvTheSweptKey) {
+    const clirun::Run help = clirun::run({"pcb", "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* expected : {"--thickness", "Default: 1.194.", "Default: 4.7.", "0.6 to 1.4 times"})
+        EXPECT_NE(help.out.find(expected), std::string::npos) << expected << "\n" << help.out;
+    const clirun::Run wires = clirun::run({"wires", "--help"});
+    for (const char* expected : {"--layout", "free, shield or plane", "--wire <R,X,Y>", "free: R,X,Y;", "shield: R,D,THETA;"})
+        EXPECT_NE(wires.out.find(expected), std::string::npos) << expected << "\n" << wires.out;
+
+    const clirun::Run csv = clirun::run(kCases[1].arguments);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find("\n# swept: 板厚度 (mm)\n# swept key: pcb.thickness\n"), std::string::npos) << csv.out;
+    const clirun::Run refused = clirun::run({"pcb", "--lands", "3", "--sweep", "width"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "emcalc-cli pcb: --sweep takes spacing, thickness or permittivity\n");
 }
 
 }  // namespace

@@ -10,24 +10,14 @@
 #include "exportreadback.h"
 #include "matrixexport.h"
 #include "ngspicecpl.h"
-#include "scratch.h"
+#include "ngspicerun.h"
 
 namespace {
 
-const char* const kNgspice = "/usr/bin/ngspice";
+using ngspicerun::kNgspice;
 
-// Runs ngspice in batch mode on the netlist at path; its output, and whether it ran cleanly.
-struct Ngspice {
-    int status = -1;
-    std::string output;
-};
-Ngspice runNgspice(const ScratchFolder& dir, const std::string& netlist) {
-    const std::string log = dir.path("ngspice.log");
-    const std::string command = std::string(kNgspice) + " -b '" + netlist + "' > '" + log + "' 2>&1";
-    Ngspice r;
-    r.status = std::system(command.c_str());
-    r.output = readback::readText(log);
-    return r;
+ngspicerun::Ngspice runNgspice(const ScratchFolder& dir, const std::string& netlist) {
+    return ngspicerun::run(dir, netlist);
 }
 
 // The value of a .meas result "name = value" in ngspice's output; NaN when missing.
@@ -69,7 +59,7 @@ TEST(NgspiceRun, AStepReachesTheFarEndOfAMatchedPairAfterTheLineDelay) {
           << ".meas tran vfar FIND v(f1) AT=" << 3 * delay << "\n"
           << ".end\n";
     });
-    const Ngspice run = runNgspice(dir, netlist);
+    const ngspicerun::Ngspice run = runNgspice(dir, netlist);
     ASSERT_EQ(run.status, 0) << run.output;
     const double travel = measured(run.output, "tfar") - measured(run.output, "tnear");
     EXPECT_NEAR(travel, delay, 0.01 * delay) << run.output;
@@ -102,7 +92,7 @@ TEST(NgspiceRun, AcceptsTheSubcircuitsOfSeveralLands) {
               << ".meas tran vfar FIND v(f1) AT=19n\n"
               << ".end\n";
         });
-        const Ngspice ran = runNgspice(dir, netlist);
+        const ngspicerun::Ngspice ran = runNgspice(dir, netlist);
         EXPECT_EQ(ran.status, 0) << ran.output;
         EXPECT_EQ(ran.output.find("rror"), std::string::npos) << ran.output;
         EXPECT_TRUE(std::isfinite(measured(ran.output, "vfar"))) << ran.output;

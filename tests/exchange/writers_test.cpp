@@ -15,6 +15,7 @@
 #include "responsesweep.h"
 #include "scratch.h"
 #include "shortest.h"
+#include "spicemodal.h"
 #include "sweptvalues.h"
 
 namespace {
@@ -181,6 +182,39 @@ TEST(NgspiceCpl, OneSubcircuitPerSetWithTheNamedNodes) {
     EXPECT_NE(text.find("length={len}"), std::string::npos);
 }
 
+TEST(NgspiceCpl, MoreThanEightLinesAreRefusedAndNothingIsWritten) {
+    for (int n : {8, 9}) {
+        exchange::MatrixRun run;
+        run.n = n;
+        run.sets.push_back({"", std::vector<double>(size_t(n) * n, 1e-7), std::vector<double>(size_t(n) * n, 1e-11), {}});
+        std::ostringstream out;
+        EXPECT_EQ(exchange::writeNgspiceCpl(out, run), n <= exchange::kCplMaxLines) << n;
+        EXPECT_EQ(out.str().empty(), n > exchange::kCplMaxLines) << n;
+    }
+}
+
+// Every conductor's voltage is the modes' through one E source each, every modal line's
+// current the conductors' through one F source each, at both ends.
+TEST(SpiceModal, EachModeIsOneLineJoinedByASourcePerConductor) {
+    exchange::MatrixRun run;
+    run.n = 2;
+    run.sets.resize(2);
+    run.swept = "S";
+    const exchange::LineModes modes{2, {1, 0.25, -0.5, 1}, {30, 60}, {5e-9, 6e-9}};
+    std::ostringstream out;
+    exchange::writeSpiceModal(out, run, {modes, modes});
+    const std::string text = out.str();
+    for (const char* line :
+         {".subckt emcalc_set2 n1 n2 nref f1 f2 fref params: len=1\n", "\nT1 mn1 nref mf1 fref Z0=30 TD={len*5e-09}\n",
+          "\nT2 mn2 nref mf2 fref Z0=60 TD={len*6e-09}\n", "\nVn2 n2 n2_1 0\n", "\nEn2_1 n2_1 n2_2 mn1 nref -0.5\n",
+          "\nEn2_2 n2_2 nref mn2 nref 1\n", "\nFn1_2 nref mn1 Vn2 -0.5\n", "\nFf2_1 fref mf2 Vf1 0.25\n",
+          "\nEf1_2 f1_2 fref mf2 fref 0.25\n", "\n* mode 2: 60 ohm, 6e-09 s/m\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    size_t sources = 0;
+    for (size_t at = 0; (at = text.find("\nE", at)) != std::string::npos; ++at) ++sources;
+    EXPECT_EQ(sources, 2u * 2 * 4);  // two sets, two ends, n² each
+}
+
 TEST(LineCsv, OneRowPerStepWithTheSweptValue) {
     exchange::LineRun run{"导线长度 L", "m", {}};
     for (int k = 1; k <= 9; ++k)
@@ -230,6 +264,9 @@ TEST(MatrixExports, RibbonInputsAndSweptValuesAreWrittenInSinglePrecision) {
         const std::string texts[] = {
             readback::readText(dir.write("m.csv", [&](std::ostream& o) { exchange::writeMatrixCsv(o, run); })),
             readback::readText(dir.write("m.cir", [&](std::ostream& o) { exchange::writeNgspiceCpl(o, run); })),
+            readback::readText(dir.write("modes.cir", [&](std::ostream& o) {
+                exchange::writeSpiceModal(o, run, std::vector<exchange::LineModes>(9, {2, {1, 0, 0, 1}, {50, 50}, {5e-9, 5e-9}}));
+            })),
             readback::readText(dir.write("m.rlgc", [&](std::ostream& o) { exchange::writeRlgc(o, run, 0); }))};
         for (const std::string& text : texts) {
             EXPECT_NE(text.find("input: RW = 0.3 mm\n"), std::string::npos) << text;

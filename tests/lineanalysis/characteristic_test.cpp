@@ -247,6 +247,46 @@ TEST(Characteristic, MatricesWithoutFiguresAreRefused) {
     for (const Case& cs : cases) {
         Figures f;
         EXPECT_EQ(characteristic::figures(cs.L, cs.C, f), Status::unreasonable) << cs.what;
+        exchange::LineModes m;
+        m.n = -1;
+        EXPECT_EQ(characteristic::lineModes(cs.L, cs.C, m), Status::unreasonable) << cs.what;
+        EXPECT_EQ(m.n, -1) << cs.what;
+    }
+}
+
+// The modal transformation decouples the line by its defining identities: T⁻¹·L·C·T is
+// diagonal with the squared delays, Tᵀ·C·T diagonal with each mode's delay over its
+// impedance (the modal line's C), and the gains are at most 1, each mode's largest exactly 1.
+TEST(Characteristic, ModesDiagonaliseLCAndGiveEachModalLine) {
+    struct Case {
+        const char* name;
+        MatrixXd L, C;
+    };
+    const PcbSet nine = board(10, 1, 4.7), four = board(5, 3, 4.7);
+    const Case cases[] = {
+        {"nine board lines", testmatrices::toEigen(nine.L), testmatrices::toEigen(nine.C)},
+        {"four board lines about a middle reference", testmatrices::toEigen(four.L), testmatrices::toEigen(four.C)},
+        {"four lines of one velocity", testmatrices::toEigen(four.L), testmatrices::toEigen(four.C0) * 3.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exchange::LineModes m;
+        ASSERT_EQ(characteristic::lineModes(c.L, c.C, m), Status::ok);
+        const Eigen::Index n = c.L.rows();
+        ASSERT_EQ(m.n, n);
+        const MatrixXd T = Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>(
+            m.T.data(), n, n);
+        const MatrixXd LC = T.inverse() * c.L * c.C * T, TCT = T.transpose() * c.C * T;
+        for (Eigen::Index i = 0; i < n; ++i) {
+            EXPECT_DOUBLE_EQ(T.col(i).cwiseAbs().maxCoeff(), 1);
+            EXPECT_LT(rel(LC(i, i), m.delay[i] * m.delay[i]), 1e-9);
+            EXPECT_LT(rel(TCT(i, i), m.delay[i] / m.impedance[i]), 1e-9);
+            for (Eigen::Index j = 0; j < n; ++j)
+                if (j != i) {
+                    EXPECT_LT(std::abs(LC(i, j)), 1e-9 * LC.diagonal().maxCoeff()) << i << j;
+                    EXPECT_LT(std::abs(TCT(i, j)), 1e-9 * TCT.diagonal().maxCoeff()) << i << j;
+                }
+        }
     }
 }
 

@@ -106,7 +106,7 @@ class GjInvert : public ::testing::Test {};
 TEST_F(GjInvert, OrderOneDividesByTheElement) {
     RealMatrix<double> a = fromRows<double>({{4.0}});
     RealMatrix<double> b = fromRows<double>({{2.0, -1.0, 8.0}});
-    ASSERT_TRUE(gjinvert(a, 1, b, 3));
+    ASSERT_EQ(gjinvert(a, 1, b, 3), GjOutcome::inverted);
     EXPECT_EQ(a(1, 1), 0.25);
     EXPECT_EQ(b(1, 1), 0.5);
     EXPECT_EQ(b(1, 2), -0.25);
@@ -118,7 +118,7 @@ TEST_F(GjInvert, SymmetricPositiveDefinitePivotsOnTheDiagonal) {
     const RealMatrix<double> a0 = a;
     RealMatrix<double> b = identity<double>(3);
     GjPivots pv;
-    ASSERT_TRUE(gjinvert(a, 3, b, 3, &pv));
+    ASSERT_EQ(gjinvert(a, 3, b, 3, &pv), GjOutcome::inverted);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(pv.indxr[i], pv.indxc[i]) << "step " << i;
     EXPECT_LT(inverseResidual(a0, a, 3), tol::doubleInverse);
     EXPECT_EQ(a.data, b.data);
@@ -130,7 +130,7 @@ TEST_F(GjInvert, PermutationMatrixIsUnscrambled) {
     const RealMatrix<double> a0 = a;
     RealMatrix<double> b = identity<double>(4);
     GjPivots pv;
-    ASSERT_TRUE(gjinvert(a, 4, b, 4, &pv));
+    ASSERT_EQ(gjinvert(a, 4, b, 4, &pv), GjOutcome::inverted);
     bool exchanged = false;
     for (int i = 1; i <= 4; ++i) exchanged |= pv.indxr[i] != pv.indxc[i];
     EXPECT_TRUE(exchanged);
@@ -155,7 +155,7 @@ TEST_F(GjInvert, EqualCandidatesTakeTheLastInTheScan) {
         const int n = a.rows;
         RealMatrix<double> b = identity<double>(n);
         GjPivots pv;
-        ASSERT_TRUE(gjinvert(a, n, b, n, &pv)) << c.name;
+        ASSERT_EQ(gjinvert(a, n, b, n, &pv), GjOutcome::inverted) << c.name;
         EXPECT_EQ(pv.indxr[1], c.row) << c.name;
         EXPECT_EQ(pv.indxc[1], c.col) << c.name;
         EXPECT_LT(inverseResidual(c.a, a, n), tol::doubleInverse) << c.name;
@@ -175,11 +175,11 @@ TEST_F(GjInvert, SingularMatrixIsReportedOnceAndFails) {
     for (const Case& c : cases) {
         RealMatrix<double> a = c.a;
         RealMatrix<double> b = identity<double>(a.rows);
-        EXPECT_FALSE(gjinvert(a, a.rows, b, a.rows)) << c.name;
+        EXPECT_EQ(gjinvert(a, a.rows, b, a.rows), GjOutcome::singular) << c.name;
     }
     RealMatrix<float> f = fromRows<float>({{0, 0}, {1, 1}});
     RealMatrix<float> fb = identity<float>(2);
-    EXPECT_FALSE(gjinvert(f, 2, fb, 2));
+    EXPECT_EQ(gjinvert(f, 2, fb, 2), GjOutcome::singular);
 }
 
 // Without right-hand sides the inverse is the same to the bit.
@@ -188,7 +188,7 @@ void expectSameWithoutRightHandSides(const RealMatrix<T>& a0, int n, const std::
     RealMatrix<T> a = a0, ra = a0, rb = identity<T>(a0.rows);
     GjPivots rpv;
     const bool rok = referenceInvert(ra, n, rb, n, rpv);
-    ASSERT_EQ(gjinvert(a, n), rok) << what;
+    ASSERT_EQ(gjinvert(a, n) == GjOutcome::inverted, rok) << what;
     if (rok) {
         EXPECT_EQ(0, std::memcmp(a.data.data(), ra.data.data(), a.data.size() * sizeof(T))) << what;
     }
@@ -214,7 +214,7 @@ void checkBitIdentical(unsigned seed) {
         expectSameWithoutRightHandSides(a, n, "trial " + std::to_string(trial));
         RealMatrix<T> ra = a, rb = b;
         GjPivots pv, rpv;
-        const bool ok = gjinvert(a, n, b, m, &pv);
+        const bool ok = gjinvert(a, n, b, m, &pv) == GjOutcome::inverted;
         const bool rok = referenceInvert(ra, n, rb, m, rpv);
         ASSERT_EQ(ok, rok) << "trial " << trial;
         EXPECT_EQ(pv.indxr, rpv.indxr) << "trial " << trial;
@@ -255,7 +255,7 @@ void expectSameAsPlain(const RealMatrix<T>& a0, int n, const RealMatrix<T>& b0, 
                        const std::string& what) {
     RealMatrix<T> a = a0, b = b0, ra = a0, rb = b0;
     GjPivots pv, rpv;
-    const bool ok = gjinvert(a, n, b, m, &pv);
+    const bool ok = gjinvert(a, n, b, m, &pv) == GjOutcome::inverted;
     const bool rok = referenceInvert(ra, n, rb, m, rpv);
     ASSERT_EQ(ok, rok) << what;
     EXPECT_EQ(pv.indxr, rpv.indxr) << what;
@@ -299,7 +299,7 @@ TEST_P(GjInvertThreads, SingularMatrixFoundLateLeavesThePlainState) {
         for (double& v : a.data) v = uni(rng);
         for (int j = 1; j <= n; ++j) a(5, j) = a(n - 3, j) = 0;
         RealMatrix<double> copy = a, b = identity<double>(n);
-        EXPECT_FALSE(gjinvert(copy, n, b, n)) << "order " << n;
+        EXPECT_EQ(gjinvert(copy, n, b, n), GjOutcome::singular) << "order " << n;
         expectSameAsPlain(a, n, identity<double>(n), n, "order " + std::to_string(n));
     }
 }
@@ -346,11 +346,11 @@ TEST_F(GjInvert, StopsWhenAsked) {
     RealMatrix<double> a = fromRows<double>({{4, 1}, {1, 3}});
     Progress progress;
     progress.begin(1, 2);
-    ASSERT_TRUE(gjinvert(a, 2, &progress));
+    ASSERT_EQ(gjinvert(a, 2, &progress), GjOutcome::inverted);
     EXPECT_EQ(progress.state().fraction, 1.0);  // one step each
     progress.cancel();
     const RealMatrix<double> inverse = a;
-    EXPECT_FALSE(gjinvert(a, 2, &progress));
+    EXPECT_EQ(gjinvert(a, 2, &progress), GjOutcome::stopped);
     EXPECT_EQ(a.data, inverse.data);
     EXPECT_EQ(progress.state().fraction, 1.0);
 }
@@ -363,7 +363,7 @@ void checkInverse(int n, double tolerance) {
     for (T& v : a.data) v = static_cast<T>(g(rng));
     const RealMatrix<T> a0 = a;
     RealMatrix<T> b = identity<T>(n);
-    ASSERT_TRUE(gjinvert(a, n, b, n));
+    ASSERT_EQ(gjinvert(a, n, b, n), GjOutcome::inverted);
     EXPECT_LT(inverseResidual(a0, a, n), tolerance) << "order " << n;
     EXPECT_LT(inverseResidual(a0, b, n), tolerance) << "order " << n;
 }

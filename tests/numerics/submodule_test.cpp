@@ -187,4 +187,37 @@ TEST(Chessen, SmallRangesZeroColumnsAndTies) {
     EXPECT_EQ(ep.im(2, 1), tiny);  // the rows were interchanged
 }
 
+// Regression: the exceptional shifts come at iterations 10 and 20 of an eigenvalue. The cyclic
+// permutation of order 5 stalls under the ordinary shift (its iterate keeps its form), so only
+// the exceptional shift moves it, and where it comes shows in every bit of the eigenvalues: a
+// shift moved to iteration 11 still finds the fifth roots of unity, rounded otherwise.
+TEST(Clrval, TheCyclicMatrixMovesAtTheExceptionalShiftOfIterationTen) {
+    constexpr int n = 5;
+    Eigen::MatrixXcd cyclic = Eigen::MatrixXcd::Zero(n, n);
+    for (int i = 0; i < n; ++i) cyclic((i + 1) % n, i) = 1;
+    Packed p(cyclic);
+    int16_t low = 0, igh = 0;
+    p.balance(low, igh);
+    p.hessen(low, igh);
+    std::vector<float> w(2 * n + 1, 0);
+    VecView wi;
+    vecview(w, wi, static_cast<int16_t>(n + 1));
+    int16_t errorIndex = -1, errorCode = -1;
+    clrval(p.vec, p.re, p.im, low, igh, n, 2 * n, w, wi, errorIndex, errorCode);
+    ASSERT_EQ(errorCode, 0);
+    // The values this iteration found with its shifts at 10 and 20, bit for bit.
+    const float expected[n][2] = {{-0x1.9e3762p-1f, -0x1.2cf248p-1f},
+                                  {-0x1.9e3786p-1f, 0x1.2cf26cp-1f},
+                                  {0x1.3c6edep-2f, -0x1.e6f108p-1f},
+                                  {0x1.3c6eeep-2f, 0x1.e6f0e2p-1f},
+                                  {0x1p+0f, 0x0p+0f}};
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w[size_t(i)], expected[i - 1][0]);
+        EXPECT_EQ(wi(i), expected[i - 1][1]);
+        // Each is a fifth root of unity, to single precision.
+        EXPECT_NEAR(std::abs(std::pow(Cx(w[size_t(i)], wi(i)), 5) - Cx(1, 0)), 0, 1e-5);
+    }
+}
+
 }  // namespace

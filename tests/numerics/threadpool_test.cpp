@@ -2,9 +2,13 @@
 // once every thread is done with the loop, and the pool serves the next loop as before.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <new>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -41,6 +45,28 @@ TEST_F(Pool, AFailingPartIsRethrownToTheCallerAfterEveryOtherShareHasRun) {
         workers::forEachPart(8, [&](int p) { ++next[p]; });
         for (int p = 0; p < 8; ++p) EXPECT_EQ(next[p].load(), 1) << failing << " part " << p;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Regression: the pool kept a core back for a GUI thread that only waits, so a two-core
+// machine ran a sweep on one thread. By default every core the process may run on shares a
+// loop, one thread each (under taskset -c 0,1: two).
+TEST(PoolSize, ByDefaultAsManyThreadsAsTheProcessHasCores) {
+    workers::setThreadCount(0);
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+    EXPECT_EQ(workers::threadCount(), CPU_COUNT(&set));
+    std::mutex m;
+    std::set<std::thread::id> ran;
+    workers::forEachPart(4 * CPU_COUNT(&set), [&](int) {
+        std::lock_guard lock(m);
+        ran.insert(std::this_thread::get_id());
+    });
+    EXPECT_LE(ran.size(), size_t(CPU_COUNT(&set)));
 }
 
 }  // namespace

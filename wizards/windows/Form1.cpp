@@ -1,30 +1,24 @@
 #include "Form1.h"
 
 #include "Form2.h"
-#include "busy.h"
-#include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
 #include "forminput.h"
 #include "handover.h"
-#include "matrixexport.h"
 #include "messagebox.h"
-#include "pcbconstants.h"
-#include "pcbwizard.h"
 #include "registry.h"
 
 namespace {
 
-// The entry rows top to bottom: label text and the index of the entry box in Text1.
-struct Row {
-    const char* label;
-    int box;
-};
-constexpr Row rows[] = {{"导体数目", 4},       {"导体分段数目", 0},   {"参考导线标号", 1},
-                        {"导体宽度(毫米)", 2}, {"导体间距(毫米)", 3}, {"板厚度(毫米)", 5},
-                        {"板相对介电常数", 6}};
+// The index in Text1 of the entry box of each row of the wizard's table, top to bottom.
+constexpr int kBoxes[] = {4, 0, 1, 2, 3, 5, 6};
+// The sweep options, each beside the row whose quantity it sweeps.
+constexpr std::pair<const char*, int> kOptions[] = {{"Option2", 4}, {"Option1", 5}, {"Option3", 6}};
 constexpr int rowTop = 360;  // twips inside the frame
 constexpr int rowPitch = 480;
+
+const wizard::Layout& table() { return wizard::description(linetypes::Wizard::pcb).layouts[0]; }
+QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -36,25 +30,16 @@ Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) 
         ->setFont(ui::font(QStringLiteral("宋体"), 12, true));
     ui::label(this, "Label2", QStringLiteral("清输入参数"), {480, 720, 3000, 300});
     auto* frame = ui::frame(this, "Frame1", QString(), {360, 1080, 5040, 3960});
+    const auto& rows = table().parameters;
     for (int r = 0; r < 7; ++r) {
         const int y = rowTop + r * rowPitch;
-        ui::label(frame, ui::arrayName("Label5", r), QString::fromUtf8(rows[r].label), {240, y, 2280, 300});
-        ui::textBox(frame, ui::arrayName("Text1", rows[r].box), QString(), {2640, y - 30, 1680, 330});
+        ui::label(frame, ui::arrayName("Label5", r), u(rows[r].label), {240, y, 2280, 300});
+        ui::textBox(frame, ui::arrayName("Text1", kBoxes[r]), u(rows[r].initial), {2640, y - 30, 1680, 330});
     }
-    // Each option stands beside its row and sweeps the quantity of that row's entry box.
-    struct SweepOption {
-        const char* name;
-        int row;
-        PcbSweep sweep;
-        const char* quantity;
-    };
-    for (const SweepOption o :
-         {SweepOption{"Option2", 4, PcbSweep::spacing, "导体间距"},
-          SweepOption{"Option1", 5, PcbSweep::thickness, "板厚度"},
-          SweepOption{"Option3", 6, PcbSweep::permittivity, "板相对介电常数"}}) {
-        auto* opt = ui::option(frame, o.name, QString(), {4440, rowTop + o.row * rowPitch, 330, 300});
-        connect(opt, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (on) chooseSweep(o.sweep, QString::fromUtf8(o.quantity));
+    for (const auto& [name, row] : kOptions) {
+        auto* opt = ui::option(frame, name, QString(), {4440, rowTop + row * rowPitch, 330, 300});
+        connect(opt, &QRadioButton::toggled, this, [this, &p = rows[row]](bool on) {
+            if (on) chooseSweep(p);
         });
     }
     auto* go = ui::button(this, "Command1", QStringLiteral("计算"), {5760, 1800, 1215, 495});
@@ -62,11 +47,8 @@ Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) 
     connect(go, &QPushButton::clicked, this, &Form1::compute);
     connect(back, &QPushButton::clicked, this, &Form1::cancel);
 
-    entry(4)->setText(QStringLiteral("0"));
+    entry(4)->setText(QStringLiteral("0"));  // until an analysis window is served
     entry(4)->setEnabled(false);
-    entry(0)->setText(QStringLiteral("10"));
-    entry(5)->setText(QStringLiteral("1.194"));
-    entry(6)->setText(QStringLiteral("4.7"));
     if (forminput* input = existingAnalysis()) serve(input);
 }
 
@@ -81,35 +63,21 @@ QLineEdit* Form1::entry(int index) const {
 
 void Form1::print(const QString& text) { canvas_->print(text); }
 
-void Form1::chooseSweep(PcbSweep sweep, const QString& quantity) {
-    dynIndex = sweep;
-    ui::showMessage(this, QStringLiteral("对 '%1' 进行动态分析").arg(quantity), QStringLiteral("程序信息"),
-                    ui::Icon::Information);
-    chooseWizardSweep(input_, sweptQuantity(sweep));
+void Form1::chooseSweep(const wizard::Parameter& p) {
+    sweep_ = p.sweep;
+    ui::showMessage(this, u(p.sweepNotice), QStringLiteral("程序信息"), ui::Icon::Information);
+    chooseWizardSweep(input_, *p.sweep);
 }
 
 void Form1::compute() {
-    const PcbTexts texts{ui::utf8(entry(4)), ui::utf8(entry(0)), ui::utf8(entry(1)), ui::utf8(entry(2)),
-                         ui::utf8(entry(3)), ui::utf8(entry(5)), ui::utf8(entry(6))};
-    const PcbChecked checked = checkPcbTexts(texts);
-    if (checked.outcome != PcbOutcome::ok)
-        return showWizardMessage(this, wizardmessages::pcbMessage(checked.outcome));
-
-    PcbRun run;
-    {
-        ui::BusyCursor busy;
-        const RunEnd end = runCalculation(this, [&run, inputs = checked.inputs, sweep = dynIndex](
-                                                    Progress& p) { run = pcbRun(inputs, sweep, &p); });
-        if (end == RunEnd::closed) return cancel();
-        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
-    }
-    if (run.outcome == PcbOutcome::singular) return reportSingularMatrix(this);
-    if (run.outcome != PcbOutcome::ok) return showWizardMessage(this, wizardmessages::kUnreasonable);
-    if (!writeWizardPair(this, linetypes::Wizard::pcb, pcbMatrixSets(run.sets))) return;
-
+    wizard::Inputs inputs;
+    for (int box : kBoxes) inputs.texts.push_back(ui::utf8(entry(box)));
+    inputs.sweep = sweep_;
+    WizardRun run = runWizard(this, wizard::description(linetypes::Wizard::pcb), std::move(inputs));
+    if (run.end == RunEnd::closed) return cancel();
+    if (!run.solution) return;
     auto* results = ui::windowAs<Form2>(QStringLiteral("Form2"));
-    results->append(pcbListLines(run.sets));
-    results->setLastRun(pcbMatrixRun(texts, checked.inputs, dynIndex, run.sets));
+    results->present(*run.solution);
     results->show();
 }
 

@@ -2,7 +2,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "pcbwizard.h"
+#include "wizardtable.h"
 #include "window.h"
 #include "wizardopening.h"
 
@@ -30,11 +30,12 @@ class Form1 : public ui::Window, public AnalysisWizard {
 
   private:
     void compute();
-    void chooseSweep(PcbSweep sweep, const QString& quantity);
+    void chooseSweep(const wizard::Parameter& p);
     void cancel();
     QLineEdit* entry(int index) const;
 
     ui::Canvas* canvas_;
     QPointer<forminput> input_;
-    PcbSweep dynIndex = PcbSweep::none;  // the swept entry box, once an option was pressed
+    // The quantity swept, once an option was pressed (the window's dynIndex).
+    const linetypes::SweptQuantity* sweep_ = nullptr;
 };

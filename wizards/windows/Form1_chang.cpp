@@ -4,45 +4,35 @@
 #include <optional>
 
 #include "Form2_chang.h"
-#include "busy.h"
-#include "calculationrun.h"
 #include "controls.h"
 #include "forminput.h"
 #include "handover.h"
-#include "matrixexport.h"
 #include "messagebox.h"
 #include "numtext.h"
 #include "registry.h"
 #include "wireentry.h"
-#include "wirerun.h"
 
 namespace {
 const QString kHeading = QStringLiteral(" 各 向 同 性 媒 质，  各 线 距 离 较 远 的") +
                          QString(24, QLatin1Char(' ')) +
                          QStringLiteral("情 况 下 计 算 电 感 矩 阵 和 电 容 矩 阵");
 
+// What the window itself shows of each configuration: its button, and the names of its sweep
+// options; the labels of the entries come from the wizard's table.
 struct KindTexts {
     const char* button;
-    const char* N;
-    const char* ER;
-    const char* MUR;
-    const char* R0;  // none above a plane
-    const char* X;
-    const char* Y;
     const char* optionER;
     const char* optionRadius;
 };
 
 constexpr KindTexts kTexts[3] = {
-    {"    多  根  平     行  导  体", "导  线  数  目 N", "介  电  常  数 ER", "磁   导   率  MUR",
-     "参考导体半径R0(毫米)", "X  (米)", "Y  (米)", "Option1", "Option6"},
-    {"    屏 蔽 线 内      多 根 导 体", "导  线  数  目    N", "介 电 常 数 ER", "磁  导  率 MUR",
-     "屏 蔽 罩 的 内 径 R0(毫米)", "到屏蔽中心的距离 D(毫米)", "中 心 角  THETA(度)", "Option3", "Option5"},
-    {"    多根导体和一      无界理想平板", "导  线  数  目  N", "介  电  常  数  ER", "导   磁   率  MUR",
-     nullptr, "离 地 高 度    H(米)", "离 纵 轴 距 离 Y(米)", "Option4", "Option7"},
+    {"    多  根  平     行  导  体", "Option1", "Option6"},
+    {"    屏 蔽 线 内      多 根 导 体", "Option3", "Option5"},
+    {"    多根导体和一      无界理想平板", "Option4", "Option7"},
 };
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+const wizard::Description& described() { return wizard::description(linetypes::Wizard::wire); }
+QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString named(const char* base, int k) { return ui::arrayName(QString::fromLatin1(base), k); }
 
 QString plain(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
@@ -67,7 +57,6 @@ Form1_chang::Form1_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵�
         textN_[k]->setEnabled(false);
         command2_[k]->hide();
     }
-    dynKind_ = wiresweep::none;
     if (forminput* input = existingAnalysis()) serve(input);
 }
 
@@ -78,22 +67,25 @@ void Form1_chang::serve(forminput* input) {
 
 void Form1_chang::build(int k) {
     const KindTexts& t = kTexts[k];
-    command1_[k] = ui::button(this, named("Command1", k), u(t.button), {240, 960 + k * 900, 3000, 720});
+    const wizard::Layout& layout = described().layouts[size_t(k)];
+    const auto& medium = layout.parameters;  // N, ER, MUR and, but above a plane, R0
+    const auto& wire = layout.item;          // R, X, Y
+    command1_[k] = ui::button(this, named("Command1", k), QString::fromUtf8(t.button), {240, 960 + k * 900, 3000, 720});
     // The layout chosen stays pressed in: all three grey out once the medium is entered.
     command1_[k]->setCheckable(true);
     connect(command1_[k], &QPushButton::clicked, this, [this, k] { chooseKind(k); });
 
     // Medium: the three frames share one place.
     frame1_[k] = ui::frame(this, named("Frame1", k), QString(), {3480, 900, 5520, 2160});
-    ui::label(frame1_[k], named("LabelN", k), u(t.N), {120, 300, 3000, 330});
+    ui::label(frame1_[k], named("LabelN", k), u(medium[0].label), {120, 300, 3000, 330});
     textN_[k] = ui::textBox(frame1_[k], named("TextN", k), QString(), {3240, 300, 1440, 330});
-    ui::label(frame1_[k], named("LabelER", k), u(t.ER), {120, 720, 3000, 330});
+    ui::label(frame1_[k], named("LabelER", k), u(medium[1].label), {120, 720, 3000, 330});
     textER_[k] = ui::textBox(frame1_[k], named("textER", k), QString(), {3240, 720, 1440, 330});
-    optionER_[k] = ui::option(frame1_[k], u(t.optionER), QString(), {4800, 720, 420, 330});
-    ui::label(frame1_[k], named("LabelMUR", k), u(t.MUR), {120, 1140, 3000, 330});
+    optionER_[k] = ui::option(frame1_[k], QString::fromUtf8(t.optionER), QString(), {4800, 720, 420, 330});
+    ui::label(frame1_[k], named("LabelMUR", k), u(medium[2].label), {120, 1140, 3000, 330});
     textMUR_[k] = ui::textBox(frame1_[k], named("TextMUR", k), QString(), {3240, 1140, 1440, 330});
-    if (t.R0) {
-        ui::label(frame1_[k], named("LabelR0", k), u(t.R0), {120, 1560, 3000, 330});
+    if (medium.size() > 3) {
+        ui::label(frame1_[k], named("LabelR0", k), u(medium[3].label), {120, 1560, 3000, 330});
         textR0_[k] = ui::textBox(frame1_[k], named("TextR0", k), QString(), {3240, 1560, 1440, 330});
     }
     command2_[k] = ui::button(this, named("Command2", k), QStringLiteral("确  定"), {7800, 3180, 1200, 450});
@@ -103,12 +95,12 @@ void Form1_chang::build(int k) {
     frame2_[k] = ui::frame(this, named("Frame2", k), QStringLiteral("导线参数"), {240, 3780, 8760, 2340});
     ui::label(frame2_[k], named("Labelwire", k), QStringLiteral("导 线 :"), {120, 300, 900, 330});
     num_[k] = ui::label(frame2_[k], named("num", k), QStringLiteral("1"), {1080, 300, 600, 330});
-    ui::label(frame2_[k], named("LabelR", k), QStringLiteral("半 径  R(毫米)"), {120, 720, 3000, 330});
+    ui::label(frame2_[k], named("LabelR", k), u(wire[0].label), {120, 720, 3000, 330});
     textR_[k] = ui::textBox(frame2_[k], named("TextR", k), QString(), {3240, 720, 1440, 330});
-    optionRadius_[k] = ui::option(frame2_[k], u(t.optionRadius), QString(), {4800, 720, 420, 330});
-    ui::label(frame2_[k], named("LabelX", k), u(t.X), {120, 1140, 3000, 330});
+    optionRadius_[k] = ui::option(frame2_[k], QString::fromUtf8(t.optionRadius), QString(), {4800, 720, 420, 330});
+    ui::label(frame2_[k], named("LabelX", k), u(wire[1].label), {120, 1140, 3000, 330});
     textX_[k] = ui::textBox(frame2_[k], named("TextX", k), QString(), {3240, 1140, 1440, 330});
-    ui::label(frame2_[k], named("LabelY", k), u(t.Y), {120, 1560, 3000, 330});
+    ui::label(frame2_[k], named("LabelY", k), u(wire[2].label), {120, 1560, 3000, 330});
     textY_[k] = ui::textBox(frame2_[k], named("TextY", k), QString(), {3240, 1560, 1440, 330});
     commandLast_[k] =
         ui::button(frame2_[k], named("CommandLAST", k), QStringLiteral("上一个"), {5640, 1560, 1320, 450});
@@ -121,11 +113,12 @@ void Form1_chang::build(int k) {
     connect(commandEnter_[k], &QPushButton::clicked, this, [this, k] { compute(k); });
 
     // A sweep option counts only when the user picks it, not when it is cleared.
-    connect(optionER_[k], &QRadioButton::toggled, this, [this, k](bool on) {
-        if (on) sweepPermittivity(k);
+    // Picking one clears the other of the same configuration.
+    connect(optionER_[k], &QRadioButton::toggled, this, [this, k, &p = medium[1]](bool on) {
+        if (on) chooseSweep(p, optionRadius_[k]);
     });
-    connect(optionRadius_[k], &QRadioButton::toggled, this, [this, k](bool on) {
-        if (on) sweepRadius(k);
+    connect(optionRadius_[k], &QRadioButton::toggled, this, [this, k, &p = wire[0]](bool on) {
+        if (on) chooseSweep(p, optionER_[k]);
     });
 }
 
@@ -155,15 +148,18 @@ void Form1_chang::confirmMedium(int k) {
         frame2_[i]->hide();
     }
     wires_ = WireTable{};
+    wireTexts_ = {};
 
     int16_t n = 0;
     WireMedium medium;
-    const WireEntry entry = readWireMedium(
-        static_cast<WireKind>(k), {text(textN_[k]), text(textER_[k]), text(textMUR_[k]), text(textR0_[k])}, n,
-        medium);
-    if (entry != WireEntry::ok) return showWizardMessage(this, wizardmessages::wireMessage(entry, false));
+    std::vector<std::string> texts{text(textN_[k]), text(textER_[k]), text(textMUR_[k])};
+    if (textR0_[k]) texts.push_back(text(textR0_[k]));
+    const WireEntry entry = readWireMedium(static_cast<WireKind>(k),
+                                           {texts[0], texts[1], texts[2], textR0_[k] ? texts[3] : ""}, n, medium);
+    if (entry != WireEntry::ok) return showWizardMessage(this, wizardmessages::message(wizard::wireCode(entry, false)));
     n_ = n;
     medium_ = medium;
+    mediumTexts_ = std::move(texts);
     for (QLineEdit* box : {textER_[k], textMUR_[k], textR0_[k]})
         if (box) box->setEnabled(false);
     command2_[k]->hide();
@@ -178,12 +174,18 @@ bool Form1_chang::anyWireBoxEmpty(int k) const {
     return textR_[k]->text().isEmpty() || textX_[k]->text().isEmpty() || textY_[k]->text().isEmpty();
 }
 
-bool Form1_chang::enterCurrentWire(int k, bool closing) {
-    const WireEntry entry =
-        enterWire(kind_, cur_, text(textR_[k]), text(textX_[k]), text(textY_[k]), wires_, medium_.R0);
+bool Form1_chang::enterCurrentWire(int k) {
+    const std::vector<std::string> typed = currentWireTexts(k);
+    WireTable probe = wires_;  // the texts are kept whenever the table takes their numbers, refused or not
+    if (!anyWireBoxEmpty(k) && storeWireTexts(cur_, typed[0], typed[1], typed[2], probe)) wireTexts_[size_t(cur_)] = typed;
+    const WireEntry entry = enterWire(kind_, cur_, typed[0], typed[1], typed[2], wires_, medium_.R0);
     if (entry == WireEntry::ok) return true;
-    showWizardMessage(this, wizardmessages::wireMessage(entry, closing));
+    showWizardMessage(this, wizardmessages::message(wizard::wireCode(entry, false)));
     return false;
+}
+
+std::vector<std::string> Form1_chang::currentWireTexts(int k) const {
+    return {text(textR_[k]), text(textX_[k]), text(textY_[k])};
 }
 
 void Form1_chang::showWire(int k, int i) {
@@ -193,7 +195,7 @@ void Form1_chang::showWire(int k, int i) {
 }
 
 void Form1_chang::nextWire(int k) {
-    if (!enterCurrentWire(k, false)) return;
+    if (!enterCurrentWire(k)) return;
     cur_ = static_cast<int16_t>(cur_ + 1);
     num_[k]->setText(QString::number(cur_));
     commandLast_[k]->show();
@@ -215,7 +217,10 @@ void Form1_chang::lastWire(int k) {
     cur_ = static_cast<int16_t>(cur - 1);
     num_[k]->setText(QString::number(cur_));
     // Going back never complains: what is not complete is not stored.
-    if (!anyWireBoxEmpty(k)) storeWireTexts(cur, text(textR_[k]), text(textX_[k]), text(textY_[k]), wires_);
+    if (!anyWireBoxEmpty(k)) {
+        const std::vector<std::string> typed = currentWireTexts(k);
+        if (storeWireTexts(cur, typed[0], typed[1], typed[2], wires_)) wireTexts_[size_t(cur)] = typed;
+    }
     if (cur_ == 1) {
         commandLast_[k]->hide();
         commandNext_[k]->show();
@@ -229,45 +234,24 @@ void Form1_chang::lastWire(int k) {
 }
 
 void Form1_chang::compute(int k) {
-    if (!enterCurrentWire(k, true)) return;
-
-    WirePasses passes;
-    WireStatus status = WireStatus::unreasonable;
-    {
-        ui::BusyCursor busy;
-        const RunEnd end = runCalculation(this, [&status, &passes, kind = kind_, n = n_, wires = wires_,
-                                                 medium = medium_, dynKind = dynKind_](Progress& p) {
-            status = wireRun(kind, n, wires, medium, dynKind, passes, &p);
-        });
-        if (end == RunEnd::closed) return cancel();
-        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
-    }
-    if (status == WireStatus::singular) {
-        reportSingularMatrix(this);
-        return;
-    }
-    if (status == WireStatus::unreasonable) return showWizardMessage(this, wizardmessages::kUnreasonable);
-    if (!writeWizardPair(this, linetypes::Wizard::wire, passes)) return;
+    // The last wire is stored as its boxes read; the solver checks every wire as it was entered.
+    const std::vector<std::string> typed = currentWireTexts(k);
+    if (storeWireTexts(cur_, typed[0], typed[1], typed[2], wires_)) wireTexts_[size_t(cur_)] = typed;
+    wizard::Inputs inputs{k, mediumTexts_, {}, sweep_};
+    for (int i = 1; i <= cur_; ++i) inputs.items.push_back(i == cur_ ? typed : wireTexts_[size_t(i)]);
+    WizardRun run = runWizard(this, described(), std::move(inputs));
+    if (run.end == RunEnd::closed) return cancel();
+    if (!run.solution) return;
     auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));
-    result->append(passes);
-    result->setLastRun(wireMatrixRun(kind_, wires_, medium_, dynKind_, passes));
+    result->present(*run.solution);
     result->show();
 }
 
-void Form1_chang::sweepPermittivity(int k) {
-    dynKind_ = wiresweep::permittivity;
-    ui::showMessage(this, QStringLiteral("对 '介电常数 ER '进行动态分析"), QStringLiteral("程序信息"),
-                    ui::Icon::Information);
-    chooseWizardSweep(input_, linetypes::swept::wirePermittivity);
-    ui::clearOptions({optionRadius_[k]});
-}
-
-void Form1_chang::sweepRadius(int k) {
-    dynKind_ = wiresweep::radius;
-    ui::showMessage(this, QStringLiteral("对'半径R '进行动态分析"), QStringLiteral("程序信息"),
-                    ui::Icon::Information);
-    chooseWizardSweep(input_, linetypes::swept::wireRadius);
-    ui::clearOptions({optionER_[k]});
+void Form1_chang::chooseSweep(const wizard::Parameter& p, QRadioButton* other) {
+    sweep_ = p.sweep;
+    ui::showMessage(this, u(p.sweepNotice), QStringLiteral("程序信息"), ui::Icon::Information);
+    chooseWizardSweep(input_, *p.sweep);
+    ui::clearOptions({other});
 }
 
 void Form1_chang::frameClosed() {

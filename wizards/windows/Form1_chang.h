@@ -5,7 +5,11 @@
 #include <cstdint>
 
 #include "window.h"
+#include <string>
+#include <vector>
+
 #include "wirelines.h"
+#include "wizardtable.h"
 #include "wizardopening.h"
 
 class QGroupBox;
@@ -39,16 +43,17 @@ class Form1_chang : public ui::Window, public AnalysisWizard {
     void nextWire(int k);
     void lastWire(int k);
     void compute(int k);
-    void sweepPermittivity(int k);
-    void sweepRadius(int k);
+    // A sweep option picked: p's quantity is swept, and the other option is cleared.
+    void chooseSweep(const wizard::Parameter& p, QRadioButton* other);
     // "取消": the wizard and its result window close, and the analysis is told that no
     // wizard quantity is swept.
     void cancel();
 
     bool anyWireBoxEmpty(int k) const;
     // The wire boxes into entry cur_, checked against the wires before it; false after the
-    // message of a refusal. closing: the last wire, closed by the computing button.
-    bool enterCurrentWire(int k, bool closing);
+    // message of a refusal.
+    bool enterCurrentWire(int k);
+    std::vector<std::string> currentWireTexts(int k) const;
     void showWire(int k, int i);
 
     PerKind<QPushButton> command1_{}, command2_{}, commandLast_{}, commandNext_{}, commandEnter_{};
@@ -58,10 +63,12 @@ class Form1_chang : public ui::Window, public AnalysisWizard {
     PerKind<QRadioButton> optionER_{}, optionRadius_{};
 
     WireKind kind_ = WireKind::aroundWire;
-    int16_t dynKind_;
+    const linetypes::SweptQuantity* sweep_ = nullptr;  // once an option was picked (the window's dynKind)
     int16_t n_ = 0;
     WireMedium medium_;
+    std::vector<std::string> mediumTexts_;  // as confirmed
     WireTable wires_{};
+    std::array<std::vector<std::string>, 11> wireTexts_{};  // each wire of wires_ as it was typed
     int16_t cur_ = 1;
     QPointer<forminput> input_;
 };

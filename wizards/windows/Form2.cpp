@@ -3,7 +3,7 @@
 #include "characteristicdialog.h"
 #include "controls.h"
 #include "matrixexporter.h"
-#include "pcbwizard.h"
+#include "handover.h"
 #include "registry.h"
 #include "resultactions.h"
 
@@ -22,17 +22,9 @@ Form2::Form2() : ui::Window(QStringLiteral("PCB线CL矩阵向导_结果表单"),
     connect(done, &QPushButton::clicked, this, &Form2::finish);
 }
 
-void Form2::append(const PcbLines& lines) {
-    auto add = [this](const char* list, const std::vector<std::string>& texts) {
-        auto* box = ui::control<QListWidget>(this, QString::fromLatin1(list));
-        for (const std::string& t : texts) box->addItem(QString::fromStdString(t));
-    };
-    add("LIST1", lines.inductance);
-    add("List2", lines.capacitance);
-    add("List3", lines.freeSpace);
+void Form2::present(const wizard::Solution& solution) {
+    presentSolution(this, {"LIST1", "List2", "List3"}, exporter_, solution);
 }
-
-void Form2::setLastRun(exchange::MatrixRun run) { exporter_->setRun(std::move(run)); }
 
 void Form2::frameClosed() { finish(); }
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "wizardtable.h"
 #include "matrixrun.h"
 #include "window.h"
 
 class MatrixExporter;
 
-struct PcbLines;
 
 // Result window of the printed-circuit-board wizard: the lines of every computation
 // while it is open, one after the other.
@@ -13,9 +13,8 @@ class Form2 : public ui::Window {
   public:
     Form2();
 
-    void append(const PcbLines& lines);
-    // The last run, every set of it, for the export.
-    void setLastRun(exchange::MatrixRun run);
+    // A run: its lines join the lists, its sets are what the export writes.
+    void present(const wizard::Solution& solution);
 
   protected:
     void frameClosed() override;  // as "完成"

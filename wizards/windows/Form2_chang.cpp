@@ -7,7 +7,7 @@
 #include "matrixexporter.h"
 #include "registry.h"
 #include "resultactions.h"
-#include "wirerun.h"
+#include "handover.h"
 
 Form2_chang::Form2_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵向导_结果表单"), 9240, 6900) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -28,13 +28,9 @@ Form2_chang::Form2_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵�
     connect(done, &QPushButton::clicked, this, [] { finishWireWizard(); });
 }
 
-void Form2_chang::append(const WirePasses& passes) {
-    for (const std::string& line : wireListLines(passes, false))
-        listL_->addItem(QString::fromStdString(line));
-    for (const std::string& line : wireListLines(passes, true)) listC_->addItem(QString::fromStdString(line));
+void Form2_chang::present(const wizard::Solution& solution) {
+    presentSolution(this, {"Listl", "Listc"}, exporter_, solution);
 }
-
-void Form2_chang::setLastRun(exchange::MatrixRun run) { exporter_->setRun(std::move(run)); }
 
 void Form2_chang::frameClosed() { finishWireWizard(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "wizardtable.h"
 #include "matrixrun.h"
 #include "window.h"
 #include "wirerun.h"
@@ -12,9 +13,8 @@ class Form2_chang : public ui::Window {
     Q_OBJECT
   public:
     Form2_chang();
-    void append(const WirePasses& passes);
-    // The last run, every set of it, for the export.
-    void setLastRun(exchange::MatrixRun run);
+    // A run: its lines join the lists, its sets are what the export writes.
+    void present(const wizard::Solution& solution);
 
   protected:
     void frameClosed() override;

@@ -3,13 +3,10 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "busy.h"
-#include "calculationrun.h"
 #include "controls.h"
 #include "forminput.h"
 #include "formoutput_bian.h"
 #include "handover.h"
-#include "matrixexport.h"
 #include "messagebox.h"
 #include "registry.h"
 
@@ -18,24 +15,17 @@ namespace {
 const QString kWizard = QStringLiteral("forminput_bian");
 const QString kResults = QStringLiteral("formoutput_bian");
 
-struct Row {
-    const char* label;
-    const char* labelName;
-    const char* textName;
-    const char* initial;
+// The label and the box of each row of the wizard's table, top to bottom.
+constexpr std::pair<const char*, const char*> kRows[7] = {
+    {"labeln", "Textn"},   {"Labelnf", "Textnf"}, {"Labeliref", "Textiref"}, {"Labelrw", "Textrw"},
+    {"Labeltd", "Texttd"}, {"Labeler", "Texter"}, {"Labels", "Texts"},
 };
+// Only their circles show: each stands beside the row whose quantity it sweeps.
+constexpr std::pair<const char*, int> kOptions[] = {{"Option2", 4}, {"Option1", 6}};
+constexpr int kRowTop = 1440, kRowStep = 540;
 
-// The seven input rows, top to bottom, in the order the computation reads them.
-constexpr Row kRows[7] = {
-    {"总的传输线数目  N", "labeln", "Textn", ""},
-    {"傅立叶系数的个数  NF", "Labelnf", "Textnf", "10"},
-    {"参考导体的数目  IREF", "Labeliref", "Textiref", "1"},
-    {"导线半径  RW (毫米)", "Labelrw", "Textrw", ""},
-    {"绝缘层厚度  TD (毫米)", "Labeltd", "Texttd", "0.254"},
-    {"绝缘层相对介电常数  ER", "Labeler", "Texter", "3.5"},
-    {"相邻线的距离 S (毫米)", "Labels", "Texts", ""},
-};
-constexpr int kRowTop = 1440, kRowStep = 540, kTdRow = 4, kSRow = 6;
+const wizard::Description& described() { return wizard::description(linetypes::Wizard::ribbon); }
+QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -48,20 +38,19 @@ forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵�
               {720, 720, 6600, 420})
         ->setFont(heading);
 
+    const auto& rows = described().layouts[0].parameters;
     for (int r = 0; r < 7; ++r) {
         const int y = kRowTop + r * kRowStep;
-        ui::label(this, kRows[r].labelName, QString::fromUtf8(kRows[r].label), {720, y, 3120, 315});
-        texts_[r] =
-            ui::textBox(this, kRows[r].textName, QString::fromUtf8(kRows[r].initial), {3960, y, 1695, 315});
+        ui::label(this, kRows[r].first, u(rows[r].label), {720, y, 3120, 315});
+        texts_[r] = ui::textBox(this, kRows[r].second, u(rows[r].initial), {3960, y, 1695, 315});
     }
     texts_[0]->setEnabled(false);
     if (forminput* input = existingAnalysis()) serve(input);
 
-    // Only their circles show: each stands beside the quantity it sweeps.
-    auto* option2 = ui::option(this, "Option2", QString(), {5820, kRowTop + kTdRow * kRowStep, 300, 315});
-    auto* option1 = ui::option(this, "Option1", QString(), {5820, kRowTop + kSRow * kRowStep, 300, 315});
-    connect(option1, &QRadioButton::clicked, this, [this] { chooseSweep(ribbon::Sweep::Spacing); });
-    connect(option2, &QRadioButton::clicked, this, [this] { chooseSweep(ribbon::Sweep::Thickness); });
+    for (const auto& [name, row] : kOptions) {
+        auto* option = ui::option(this, name, QString(), {5820, kRowTop + row * kRowStep, 300, 315});
+        connect(option, &QRadioButton::clicked, this, [this, &p = rows[row]] { chooseSweep(p); });
+    }
 
     auto* enter = ui::button(this, "commandenter", QStringLiteral("计算"), {1800, 5520, 1455, 495});
     auto* cancel = ui::button(this, "commandreturn", QStringLiteral("取消"), {4440, 5520, 1455, 495});
@@ -86,49 +75,22 @@ void forminput_bian::cancel() {
     unloadRibbonWizard();
 }
 
-void forminput_bian::chooseSweep(ribbon::Sweep sweep) {
-    sweepchoice_ = sweep;
-    const bool spacing = sweep == ribbon::Sweep::Spacing;
-    ui::showMessage(this,
-                    spacing ? QStringLiteral("对 '相邻线的距离' 进行动态分析")
-                            : QStringLiteral("对 '绝缘层厚度' 进行动态分析"),
-                    QStringLiteral("程序信息"), ui::Icon::Information);
-    chooseWizardSweep(input_, spacing ? linetypes::swept::ribbonSpacing : linetypes::swept::ribbonInsulation);
+void forminput_bian::chooseSweep(const wizard::Parameter& p) {
+    sweep_ = p.sweep;
+    ui::showMessage(this, u(p.sweepNotice), QStringLiteral("程序信息"), ui::Icon::Information);
+    chooseWizardSweep(input_, *p.sweep);
 }
 
 void forminput_bian::ribboncl() {
-    ribbon::Texts texts;
-    for (int r = 0; r < 7; ++r) texts[r] = ui::utf8(texts_[r]);
-    ribbon::Input in;
-    std::vector<ribbon::Set> sets;
-    ribbon::Status status = ribbon::readInput(texts, in);
-    if (status == ribbon::Status::Ok) {
-        ui::BusyCursor busy;
-        const RunEnd end = runCalculation(this, [&status, &sets, in, sweep = sweepchoice_](Progress& p) {
-            status = ribbon::ribboncl(in, sweep, sets, &p);
-        });
-        if (end == RunEnd::closed) return cancel();
-        if (end == RunEnd::cancelled) return;  // abandoned: nothing written, nothing shown
-    }
-    if (status != ribbon::Status::Ok) {
-        report(status);
-        return;
-    }
-    // Nothing is written unless every set of the run was computed.
-    if (!writeWizardPair(this, linetypes::Wizard::ribbon, ribbon::matrixSets(sets))) return;
+    wizard::Inputs inputs;
+    for (QLineEdit* box : texts_) inputs.texts.push_back(ui::utf8(box));
+    inputs.sweep = sweep_;
+    WizardRun run = runWizard(this, described(), std::move(inputs));
+    if (run.end == RunEnd::closed) return cancel();
+    if (!run.solution) return;
     auto* results = ui::windowAs<formoutput_bian>(kResults);
-    results->append({}, {}, {}, ribbon::inputLines(in));
-    for (const ribbon::Set& set : sets)
-        results->append(ribbon::lLines(set), ribbon::cLines(set), ribbon::c0Lines(set), {});
-    results->setLastRun(ribbonMatrixRun(in, sweepchoice_, sets));
+    results->present(*run.solution);
     results->show();
-}
-
-void forminput_bian::report(ribbon::Status status) {
-    // A run abandoned by the user has nothing to tell.
-    if (status == ribbon::Status::Ok || status == ribbon::Status::Cancelled) return;
-    if (status == ribbon::Status::Singular) return reportSingularMatrix(this);
-    showWizardMessage(this, wizardmessages::ribbonMessage(status));
 }
 
 void unloadRibbonWizard() {

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "ribboncl.h"
+#include "wizardtable.h"
 #include "window.h"
 #include "wizardopening.h"
 
@@ -22,12 +22,12 @@ class forminput_bian : public ui::Window, public AnalysisWizard {
     void frameClosed() override;
 
   private:
-    void chooseSweep(ribbon::Sweep sweep);
+    void chooseSweep(const wizard::Parameter& p);
     void ribboncl();
-    void report(ribbon::Status status);
     void cancel();
 
-    ribbon::Sweep sweepchoice_ = ribbon::Sweep::None;
+    // The quantity swept, once an option was picked (the window's sweepchoice).
+    const linetypes::SweptQuantity* sweep_ = nullptr;
     QLineEdit* texts_[7] = {};  // N, NF, IREF, RW, TD, ER, S
     QPointer<forminput> input_;
 };

@@ -5,14 +5,9 @@
 #include "characteristicdialog.h"
 #include "controls.h"
 #include "forminput_bian.h"
+#include "handover.h"
 #include "matrixexporter.h"
 #include "resultactions.h"
-
-namespace {
-void appendLines(QListWidget* list, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
-}
-}  // namespace
 
 formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵向导_结果表单"), 7935, 6660) {
     move(ui::twips(2025), ui::twips(1155));
@@ -43,14 +38,8 @@ formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩�
     picture->setPixmap(style()->standardPixmap(QStyle::SP_FileDialogDetailedView));
 }
 
-void formoutput_bian::append(const std::vector<std::string>& l, const std::vector<std::string>& c,
-                             const std::vector<std::string>& c0, const std::vector<std::string>& input) {
-    appendLines(listl_, l);
-    appendLines(listc_, c);
-    appendLines(listc0_, c0);
-    appendLines(listinput_, input);
+void formoutput_bian::present(const wizard::Solution& solution) {
+    presentSolution(this, {"Listl", "Listc", "Listc0", "Listinput"}, exporter_, solution);
 }
-
-void formoutput_bian::setLastRun(exchange::MatrixRun run) { exporter_->setRun(std::move(run)); }
 
 void formoutput_bian::frameClosed() { unloadRibbonWizard(); }

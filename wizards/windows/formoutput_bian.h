@@ -1,4 +1,5 @@
 #pragma once
+#include "wizardtable.h"
 #include <QListWidget>
 #include <string>
 #include <vector>
@@ -15,10 +16,8 @@ class formoutput_bian : public ui::Window {
   public:
     formoutput_bian();
 
-    void append(const std::vector<std::string>& l, const std::vector<std::string>& c,
-                const std::vector<std::string>& c0, const std::vector<std::string>& input);
-    // The last run, every set of it, for the export.
-    void setLastRun(exchange::MatrixRun run);
+    // A run: its lines join the lists, its sets are what the export writes.
+    void present(const wizard::Solution& solution);
 
   protected:
     void frameClosed() override;

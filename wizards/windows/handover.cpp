@@ -1,6 +1,11 @@
 #include "handover.h"
 
+#include <QListWidget>
+
 #include "Form1.h"
+#include "busy.h"
+#include "controls.h"
+#include "matrixexporter.h"
 #include "datafiles.h"
 #include "forminput.h"
 #include "messagebox.h"
@@ -23,25 +28,55 @@ bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::Mat
     return false;
 }
 
+WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Inputs inputs) {
+    wizard::Solution solution;
+    {
+        ui::BusyCursor busy;
+        const RunEnd end = runCalculation(wizard, [&solution, &d, inputs = std::move(inputs)](Progress& p) {
+            solution = d.solve(inputs, &p);
+        });
+        if (end != RunEnd::finished) return {end, {}};  // abandoned: nothing written, nothing shown
+    }
+    if (solution.code == wizard::Code::singular) {
+        reportSingularMatrix(wizard);
+        return {};
+    }
+    if (solution.code != wizard::Code::ok) {
+        if (solution.code != wizard::Code::cancelled) showWizardMessage(wizard, wizardmessages::message(solution.code));
+        return {};
+    }
+    // Nothing is written unless every set of the run was computed.
+    if (!writeWizardPair(wizard, d.wizard, solution.sets)) return {};
+    return {RunEnd::finished, std::move(solution)};
+}
+
+void presentSolution(QWidget* results, std::initializer_list<const char*> lists, MatrixExporter* exporter,
+                     const wizard::Solution& solution) {
+    size_t k = 0;
+    for (const char* name : lists) {
+        auto* box = ui::control<QListWidget>(results, QString::fromLatin1(name));
+        if (k < solution.lists.size())
+            for (const std::string& line : solution.lists[k]) box->addItem(QString::fromStdString(line));
+        ++k;
+    }
+    exporter->setRun(solution.run);
+}
+
 void showWizardMessage(QWidget* wizard, const wizardmessages::Message& m) {
     ui::showMessage(wizard, QString::fromStdString(m.text), QString::fromUtf8(m.title.data(), qsizetype(m.title.size())),
                     m.icon == wizardmessages::Icon::critical ? ui::Icon::Critical : ui::Icon::Exclamation);
 }
 
 void reportSingularMatrix(QWidget* wizard) {
-    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1")))
-        pcb->print(QString::fromStdString(wizardmessages::kSingular.text));
-    showWizardMessage(wizard, wizardmessages::kSingular);
+    const wizardmessages::Message singular = wizardmessages::message(wizard::Code::singular);
+    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1"))) pcb->print(QString::fromStdString(singular.text));
+    showWizardMessage(wizard, singular);
 }
 
 void giveUpWizardSweep(forminput* input) {
-    if (!input) return;
-    input->boolen = 0;
-    input->name11 = q(linetypes::analysisTitleSuffix(input->dynamicSet));
+    if (input) input->reportWizardSweep(nullptr);
 }
 
 void chooseWizardSweep(forminput* input, const linetypes::SweptQuantity& quantity) {
-    if (!input) return;
-    input->boolen = 1;
-    input->name11 = q(quantity.titleSuffix);
+    if (input) input->reportWizardSweep(&quantity);
 }

@@ -1,11 +1,18 @@
 #pragma once
-// What the three wizard windows share in handing their results to the analysis: the
-// pair of matrix files they write, the report of a singular matrix, and what giving up
-// a sweep tells the input window.
-#include "linetypes.h"
-#include "wizardmessages.h"
-#include "matrixpair.h"
+// What the wizard windows share: one press of the computing button (the solver off the GUI
+// thread, the message of a refusal, the pair of matrix files written), the result window's
+// lists, the report of a singular matrix, and what a sweep option or giving it up tells the
+// input window.
+#include <initializer_list>
+#include <optional>
 
+#include "calculationrun.h"
+#include "linetypes.h"
+#include "matrixpair.h"
+#include "wizardmessages.h"
+#include "wizardtable.h"
+
+class MatrixExporter;
 class QWidget;
 class forminput;
 
@@ -16,6 +23,20 @@ forminput* existingAnalysis();
 // Writes the sets into the wizard's pair in the data folder; false after the file-error
 // message.
 bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::MatrixSets& sets);
+
+// One press of a wizard's computing button: the wizard's solver off the GUI thread, the box of
+// a refusal, the pair of matrix files written. The solution only when all of it held; end
+// says whether the run was abandoned (closed: the wizard was closed through its frame).
+struct WizardRun {
+    RunEnd end = RunEnd::finished;
+    std::optional<wizard::Solution> solution;
+};
+WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Inputs inputs);
+
+// A run shown in a wizard's result window: the solution's lists, in order, join the list boxes
+// of those names, and its sets are what the window's export writes.
+void presentSolution(QWidget* results, std::initializer_list<const char*> lists, MatrixExporter* exporter,
+                     const wizard::Solution& solution);
 
 // A wizard's message box from the wizards' table of messages.
 void showWizardMessage(QWidget* wizard, const wizardmessages::Message& message);

@@ -4,17 +4,22 @@
 #include <QWidget>
 #include <sstream>
 
+#include "characteristic.h"
+#include "linetouchstone.h"
 #include "matrixcsv.h"
 #include "messagebox.h"
 #include "ngspicecpl.h"
 #include "resultactions.h"
 #include "rlgc.h"
 #include "savefile.h"
+#include "spicemodal.h"
 #include "stagedfile.h"
+#include "touchstonedialog.h"
 
 namespace {
 
-enum Format { csv, ngspice, rlgc };
+// The save dialog's file types, in its order.
+enum Format { csv, ngspice, rlgc, cpl, touchstone };
 
 bool save(const QString& path, const std::ostringstream& text) {
     const std::string s = text.str();
@@ -39,23 +44,47 @@ void MatrixExporter::setRun(exchange::MatrixRun run) {
 
 void MatrixExporter::exportRun() {
     if (run_.sets.empty()) return;
-    const ui::SaveChoice choice =
-        ui::askSaveFile(window_, QStringLiteral("导出矩阵"),
-                        {QStringLiteral("CSV 矩阵表 (*.csv)"), QStringLiteral("ngspice 子电路 (*.cir)"),
-                         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)")},
-                        QString::fromLatin1(linetypes::lineType(wizard_).key) + QStringLiteral("_matrices.csv"));
+    const ui::SaveChoice choice = ui::askSaveFile(
+        window_, QStringLiteral("导出矩阵"),
+        {QStringLiteral("CSV 矩阵表 (*.csv)"), QStringLiteral("ngspice 子电路, 无损线的模式模型 (*.cir)"),
+         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)"), QStringLiteral("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
+         QStringLiteral("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)},
+        QString::fromLatin1(linetypes::lineType(wizard_).key) + QStringLiteral("_matrices.csv"));
     if (choice.path.isEmpty()) return;
-    bool saved = true;
-    if (choice.filter == rlgc) {
-        // One file per set, all of them or none.
-        saved = fileio::replaceFiles(exchange::rlgcSetFiles(run_, ui::localPath(choice.path)));
-    } else {
-        std::ostringstream text;
-        if (choice.filter == ngspice)
-            exchange::writeNgspiceCpl(text, run_);
-        else
-            exchange::writeMatrixCsv(text, run_);
-        saved = save(choice.path, text);
+    const auto unreasonable = [this] {
+        ui::showMessage(window_, QStringLiteral("参数不合理,无法计算!"), QStringLiteral("error"),
+                        ui::Icon::Exclamation);
+    };
+    std::vector<std::pair<std::string, std::string>> files;
+    std::ostringstream text;
+    switch (choice.filter) {
+    case rlgc: files = exchange::rlgcSetFiles(run_, ui::localPath(choice.path)); break;
+    case ngspice: {
+        std::vector<exchange::LineModes> modes;
+        if (!characteristic::runModes(run_, modes)) return unreasonable();
+        exchange::writeSpiceModal(text, run_, modes);
+        break;
     }
+    case cpl:
+        if (!exchange::writeNgspiceCpl(text, run_))
+            return ui::showMessage(window_,
+                                   QStringLiteral("ngspice 的 CPL 模型至多 %1 条线, 本线有 %2 条; "
+                                                  "请导出 ngspice 子电路 (模式模型)")
+                                       .arg(exchange::kCplMaxLines)
+                                       .arg(run_.n),
+                                   QStringLiteral("error"), ui::Icon::Exclamation);
+        break;
+    case touchstone: {
+        const std::optional<TouchstoneChoice> line = TouchstoneDialog::ask(window_);
+        if (!line) return;
+        if (runtouchstone(run_, line->length, line->frequencies, line->z0, ui::localPath(choice.path), files) !=
+            TouchstoneStatus::ok)
+            return unreasonable();
+        break;
+    }
+    default: exchange::writeMatrixCsv(text, run_);
+    }
+    // Several files are all written or none.
+    const bool saved = files.empty() ? save(choice.path, text) : fileio::replaceFiles(files);
     if (!saved) ui::showFileError(window_);
 }

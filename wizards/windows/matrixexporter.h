@@ -1,6 +1,7 @@
 #pragma once
 // "导出…" (actionExport, Ctrl+S) of a wizard's result window: every set of the wizard's
-// last run as a matrix CSV, ngspice subcircuits or W-element RLGC files.
+// last run as a matrix CSV, SPICE subcircuits of the exact modal model, W-element RLGC
+// files, ngspice CPL subcircuits or Touchstone files of a length of the line.
 #include <QObject>
 
 #include "linetypes.h"

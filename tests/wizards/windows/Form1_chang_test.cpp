@@ -286,6 +286,24 @@ TEST_F(WireWizard, GoingBackAndForwardShowsWhatWasEntered) {
     EXPECT_TRUE(uitest::messages().empty());
 }
 
+// An earlier wire changed after going back is computed as changed: the computation takes every
+// wire as its boxes last held it, not as first entered. Above a plane, L(1,1) = 2e-7·ln(2h/r).
+TEST_F(WireWizard, AWireChangedAfterGoingBackIsComputedAsChanged) {
+    open(3);  // two wires
+    medium(2, "1", "1");
+    wire(2, "0.5", "0.01", "0");
+    click(W, "CommandNEXT(2)");
+    wire(2, "0.5", "0.01", "0.05");
+    click(W, "CommandLAST(2)");
+    wire(2, "1", "0.02", "0");  // wire 1 again: twice the radius, twice the height
+    click(W, "CommandNEXT(2)");
+    EXPECT_EQ(text(W, "TextY(2)"), "0.05");
+    click(W, "Commandenter(2)");
+    ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+    EXPECT_NEAR(record(lPath, 1), 2e-7 * std::log(2 * 0.02 / 1e-3), 1e-20);
+    EXPECT_NEAR(record(lPath, 3), 2e-7 * std::log(2 * 0.01 / 0.5e-3), 1e-20);
+}
+
 TEST_F(WireWizard, OneWireComputesAtOnceAndListsItsElements) {
     open(2);
     medium(2, "1", "1");

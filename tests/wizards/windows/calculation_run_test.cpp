@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -78,13 +79,15 @@ class Calculation : public uitest::WindowTest {
         for (const auto& [path, before] : kept_) EXPECT_EQ(contents(path), before) << path;
     }
 
-    // Ten lands of 100 segments swept over the permittivity: eighteen eliminations of order 1000.
+    // Ten lands of 200 segments swept over the permittivity: eighteen eliminations of order 2000,
+    // some seconds of work even in a release build on a fast machine, where the tests end the
+    // run within the first second.
     void openLongPcbSweep() {
         auto* in = ui::windowAs<forminput>("forminput");
         in->nn = 10;
         ui::window("Form1")->show();
         for (auto [box, value] :
-             {std::pair{0, "100"}, {1, "1"}, {2, "0.5"}, {3, "0.3"}, {5, "1.194"}, {6, "4.7"}})
+             {std::pair{0, "200"}, {1, "1"}, {2, "0.5"}, {3, "0.3"}, {5, "1.194"}, {6, "4.7"}})
             type("Form1", ui::arrayName("Text1", box), value);
         uitest::check("Form1", "Option3");
         ASSERT_EQ(messages().size(), 1u);  // the sweep's information
@@ -146,7 +149,14 @@ TEST_F(Calculation, LongSweepKeepsTheLoopAnsweringAndCancelLeavesNoTrace) {
     EXPECT_TRUE(w.dialogShown);
     EXPECT_GE(w.values.size(), 3u);
     EXPECT_EQ(w.dialogCancel, "取消");
-    EXPECT_TRUE(w.labels.count("正在计算 9 组参数,已完成 0 组……"));
+    // Which passes are done when the dialog first shows depends on the machine's speed: every
+    // label seen names the nine passes and how many of them are done.
+    ASSERT_FALSE(w.labels.empty());
+    for (const QString& label : w.labels) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^正在计算 9 组参数,已完成 ([0-8]) 组……$")).match(label);
+        EXPECT_TRUE(m.hasMatch()) << label.toStdString();
+    }
     EXPECT_LT(w.longestGapMs, kAnswerMs);
     EXPECT_GE(w.blinks, 2);
     // Abandoned as a failed run is: no message, no result window, the records as they were.
@@ -154,7 +164,7 @@ TEST_F(Calculation, LongSweepKeepsTheLoopAnsweringAndCancelLeavesNoTrace) {
     EXPECT_FALSE(ui::windowExists("Form2"));
     expectRecordsKept();
     EXPECT_TRUE(uitest::visible("Form1"));
-    EXPECT_EQ(text("Form1", "Text1(0)"), "100");
+    EXPECT_EQ(text("Form1", "Text1(0)"), "200");
     EXPECT_EQ(text("Form1", "Text1(6)"), "4.7");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the busy pointer is gone
     auto* dialog = uitest::win("Form1")->findChild<QProgressDialog*>("progressDialog");

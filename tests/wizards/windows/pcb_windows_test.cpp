@@ -358,7 +358,7 @@ TEST_F(PcbWizard, UnwritableMatrixFileIsReportedAndNothingShown) {
 TEST_F(PcbWizard, AnInversionAloneTouchesNoWindow) {
     EXPECT_FALSE(ui::windowExists("Form1"));
     RealMatrix<float> a(2, 2), b(2, 2);  // all zero
-    EXPECT_FALSE(gjinvert(a, 2, b, 2));
+    EXPECT_EQ(gjinvert(a, 2, b, 2), GjOutcome::singular);
     EXPECT_FALSE(ui::windowExists("Form1"));
 }
 

@@ -2,8 +2,13 @@
 // clipboard, and the last run exported through Qt's own save dialog as a matrix CSV,
 // ngspice subcircuits and RLGC files, read back against the matrix files.
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +22,9 @@
 #include "exportreadback.h"
 #include "exporttest.h"
 #include "forminput.h"
+#include "lineband.h"
+#include "linetouchstone.h"
+#include "matrixexporter.h"
 #include "uitest.h"
 
 namespace {
@@ -205,12 +213,87 @@ TEST_F(ResultExport, RlgcFilesOfASweepParseBackToTheMatrixFiles) {
 
 TEST_F(ResultExport, NgspiceFileHoldsASubcircuitPerSet) {
     pcbSweep();
-    const QString path = exportThroughDialog(kPcb, "line.cir", "*.cir");
-    const std::string text = readback::readText(path.toStdString());
-    for (int k = 1; k <= 9; ++k)
-        EXPECT_NE(
-            text.find(".subckt emcalc_set" + std::to_string(k) + " n1 n2 nref f1 f2 fref params: len=1\n"),
-            std::string::npos);
+    struct Case {
+        const char* filter;
+        const char* file;
+        const char* model;  // a line only this form of the subcircuit has
+    };
+    const Case cases[] = {{"模式模型", "line.cir", "\nT1 mn1 nref mf1 fref Z0="},
+                          {"CPL", "cpl.cir", "\nP1 n1 n2 nref f1 f2 fref emcalc_cpl1\n"}};
+    for (const Case& c : cases) {
+        const QString path = exportThroughDialog(kPcb, c.file, QString::fromUtf8(c.filter));
+        const std::string text = readback::readText(path.toStdString());
+        for (int k = 1; k <= 9; ++k)
+            EXPECT_NE(
+                text.find(".subckt emcalc_set" + std::to_string(k) + " n1 n2 nref f1 f2 fref params: len=1\n"),
+                std::string::npos);
+        EXPECT_NE(text.find(c.model), std::string::npos) << c.filter;
+    }
+}
+
+// Ten lands: nine lines, one more than ngspice's CPL model takes.
+void pcbNineLines() {
+    ui::windowAs<forminput>(QStringLiteral("forminput"))->nn = 10;
+    uitest::win("Form1")->show();
+    const char* texts[][2] = {{"Text1(0)", "6"},   {"Text1(1)", "1"},     {"Text1(2)", "0.3"},
+                              {"Text1(3)", "0.2"}, {"Text1(5)", "1.194"}, {"Text1(6)", "4.7"}};
+    for (auto& t : texts) type("Form1", t[0], t[1]);
+    click("Form1", "Command1");
+}
+
+TEST_F(ResultExport, NineLinesAreRefusedAsCplAndWrittenAsTheModalModel) {
+    pcbNineLines();
+    ASSERT_TRUE(uitest::visible(kPcb.window));
+    const QString cpl = exportThroughDialog(kPcb, "nine.cir", "CPL");
+    ASSERT_FALSE(uitest::messages().empty());
+    EXPECT_EQ(uitest::messages().back().text, "ngspice 的 CPL 模型至多 8 条线, 本线有 9 条; 请导出 ngspice 子电路 (模式模型)");
+    EXPECT_FALSE(std::filesystem::exists(cpl.toStdString()));
+    const QString modal = exportThroughDialog(kPcb, "nine-modes.cir", "模式模型");
+    EXPECT_NE(readback::readText(modal.toStdString()).find("\nT9 mn9 nref mf9 fref Z0="), std::string::npos);
+}
+
+// Fills in the Touchstone dialog once it is open and presses 确定, or 取消 when cancel.
+void answerTouchstoneDialog(std::vector<std::pair<const char*, const char*>> texts, bool cancel, int triesLeft = 300) {
+    QTimer::singleShot(10, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != u"touchstoneDialog") {
+            if (triesLeft > 0) answerTouchstoneDialog(texts, cancel, triesLeft - 1);
+            else ADD_FAILURE() << "no Touchstone dialog opened";
+            return;
+        }
+        for (const auto& [name, text] : texts) modal->findChild<QLineEdit*>(name)->setText(QString::fromUtf8(text));
+        auto* buttons = modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        buttons->button(cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
+        // A refused entry leaves the dialog open: the user cancels it then.
+        if (!cancel && modal->isVisible()) buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+}
+
+TEST_F(ResultExport, TouchstoneFilesOfASweepAreTheLinesOfTheDialogsLengthAndBand) {
+    pcbSweep();
+    answerTouchstoneDialog({{"TextLength", "0.4"}, {"TextStart", "1e5"}, {"TextStop", "3e9"}, {"TextPoints", "21"}},
+                           false);
+    const QString path = exportThroughDialog(kPcb, "board", "Touchstone");  // the suffix comes from the filter
+    const auto* exporter = uitest::win(kPcb.window)->findChild<MatrixExporter*>();
+    ASSERT_TRUE(exporter);
+    std::vector<std::pair<std::string, std::string>> files;
+    ASSERT_EQ(runtouchstone(exporter->run(), 0.4, bandFrequencies(1e5, 3e9, 21, true), 50,
+                            (path + ".s4p").toStdString(), files),
+              TouchstoneStatus::ok);
+    ASSERT_EQ(files.size(), 9u);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(files[k].first, (path + QString("_%1.s4p").arg(k + 1)).toStdString());
+        EXPECT_EQ(readback::readText(files[k].first), files[k].second) << files[k].first;
+    }
+
+    // A length that is no length is refused in the dialog, and nothing is written.
+    ribbonRun("1.6");
+    const size_t before = uitest::messages().size();
+    answerTouchstoneDialog({{"TextLength", "0"}}, false);
+    const QString ribbon = exportThroughDialog(kRibbon, "ribbon", "Touchstone");
+    ASSERT_EQ(uitest::messages().size(), before + 1);
+    EXPECT_TRUE(uitest::messages().back().text.startsWith(u"线长、频率范围、点数或参考阻抗不合理"));
+    EXPECT_FALSE(std::filesystem::exists((ribbon + ".s4p").toStdString()));
 }
 
 TEST_F(ResultExport, NothingToExportBeforeARun) {
