@@ -98,17 +98,18 @@ bool voltagesAt(const LineTask& task, double f, Point& out) {
     return true;
 }
 
-Status response(const LineTask& task, const Range& r, std::vector<Point>& points,
-                const std::function<bool()>& more) {
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points, Progress* progress) {
     if (!valid(r)) return Status::badRange;
-    std::vector<Point> result;
     const std::vector<double> fs = frequencies(r);
+    if (progress) progress->begin(1, int64_t(fs.size()));
+    std::vector<Point> result;
     result.reserve(fs.size());
     for (double f : fs) {
+        if (stopRequested(progress)) return Status::stopped;
         Point p;
         if (!voltagesAt(task, f, p)) return Status::unreasonable;
         result.push_back(p);
-        if (more && !more()) return Status::stopped;
+        advance(progress);
     }
     points = std::move(result);
     return Status::ok;

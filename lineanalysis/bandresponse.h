@@ -5,11 +5,11 @@
 // entered F at every step of its frequency sweep).
 #include <array>
 #include <complex>
-#include <functional>
 #include <vector>
 
 #include "bandcsv.h"
 #include "linetask.h"
+#include "progress.h"
 
 namespace band {
 
@@ -50,7 +50,7 @@ enum class Status {
     ok,
     badRange,      // the range is not a band
     unreasonable,  // counts out of range, or the line gives no finite solution at some frequency
-    stopped,       // asked to stop before the last frequency
+    stopped,       // the progress watching it asked it to stop
 };
 
 // The terminal voltages of conductor NOUT at frequency f (Hz), from the task's length,
@@ -63,10 +63,9 @@ bool voltagesAt(const LineTask& task, double f, Point& out);
 // centre set's matrices; a task that has not run is returned as it is.
 LineTask atMiddleStep(const LineTask& task);
 
-// Every frequency of the range; on a status other than ok, points holds nothing. With `more`,
-// it is asked after each frequency whether to go on (false: stopped, Status::stopped).
-Status response(const LineTask& task, const Range& r, std::vector<Point>& points,
-                const std::function<bool()>& more = {});
+// Every frequency of the range; on a status other than ok, points is left as it was.
+// progress (none when null) advances by one unit a frequency, and is heeded between them.
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points, Progress* progress = nullptr);
 
 // 20·log10(|v| / 1 V), at least kFloorDb: a voltage of 0 lies on the floor.
 constexpr double kFloorDb = -400;

@@ -196,13 +196,9 @@ void bandwindow::compute() {
     LineTask task;
     if (input) {
         task = band::atMiddleStep(input->task);
-        const RunEnd end = runCalculation(this, [&task, &r, &points, &status](Progress& progress) {
-            progress.begin(1, r.points);
-            status = band::response(task, r, points, [&progress] {
-                progress.advance();
-                return !progress.cancelled();
-            });
-        });
+        // Off the GUI thread, with its progress and "取消": a long band takes a few seconds.
+        const RunEnd end = runCalculation(
+            this, [&points, &status, task, r](Progress& p) { status = band::response(task, r, points, &p); });
         // Abandoned: the band shown before stays.
         if (end != RunEnd::finished || status == band::Status::stopped) return;
     }
