@@ -23,10 +23,11 @@ QString compiler() {
 }  // namespace
 
 QString aboutText() {
-    return QStringLiteral("<p><b>电磁兼容计算程序</b> (emcalc)</p>"
-                          "<p>版本 %1</p>"
-                          "<p>许可证：MIT 许可证</p>"
-                          "<p>构建：%2，Qt %3（运行于 Qt %4），%5</p>")
+    return QStringLiteral(
+               "<p><b>电磁兼容计算程序</b> (emcalc)</p>"
+               "<p>版本 %1</p>"
+               "<p>许可证：MIT 许可证</p>"
+               "<p>构建：%2，Qt %3（运行于 Qt %4），%5</p>")
         .arg(QCoreApplication::applicationVersion(), compiler(), QString::fromLatin1(QT_VERSION_STR),
              QString::fromLatin1(qVersion()), QSysInfo::buildAbi());
 }

@@ -89,7 +89,8 @@ HelpWindow* helpWindow() { return static_cast<HelpWindow*>(ui::window(kHelpWindo
 
 // The section of the window the widget is in, or of the window that window belongs to.
 QString sectionOf(QWidget* widget) {
-    for (QWidget* w = widget ? widget->window() : nullptr; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+    for (QWidget* w = widget ? widget->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
         if (const QString heading = helpSection(w->objectName()); !heading.isEmpty()) return heading;
     return {};
 }

@@ -1,5 +1,8 @@
 // F1 opens the guide inside the program at the section of the window it was pressed in;
 // 关于… tells the version, licence and build.
+#include "help.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -7,9 +10,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QAbstractTextDocumentLayout>
 
-#include "help.h"
 #include "uitest.h"
 
 namespace {
@@ -80,15 +81,18 @@ TEST_F(Help, EveryWindowsSectionIsAHeadingOfTheGuideAndItsPicturesLoad) {
     for (QTextBlock b = guide->begin(); b.isValid(); b = b.next())
         if (b.blockFormat().headingLevel() > 0) headings << b.text();
     EXPECT_EQ(headings.value(0), "emcalc user guide");
-    for (const char* w : {"frmstart", "frmmain", "Frmsub1", "Frmsub6", "Frmsub8", "Frmsub3", "Frmsub2", "Frmsub9",
-                          "Frmsub10", "Frmsub5", "Frmsub7", "forminput", "outputform", "Form1", "Form2",
-                          "forminput_bian", "formoutput_bian", "Form1_chang", "Form2_chang", "characteristicDialog",
-                          "bandWindow"}) {
+    for (const char* w :
+         {"frmstart",       "frmmain",         "Frmsub1",     "Frmsub6",     "Frmsub8",
+          "Frmsub3",        "Frmsub2",         "Frmsub9",     "Frmsub10",    "Frmsub5",
+          "Frmsub7",        "forminput",       "outputform",  "Form1",       "Form2",
+          "forminput_bian", "formoutput_bian", "Form1_chang", "Form2_chang", "characteristicDialog",
+          "bandWindow"}) {
         SCOPED_TRACE(w);
         EXPECT_TRUE(headings.contains(shell::helpSection(QString::fromLatin1(w))));
     }
     // The pictures come from the program itself, as the guide names them.
-    const QVariant picture = guide->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/Frmsub3.png")));
+    const QVariant picture =
+        guide->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/Frmsub3.png")));
     EXPECT_FALSE(picture.value<QImage>().isNull() && picture.value<QPixmap>().isNull());
 }
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-const char* const kWindows[] = {"frmstart", "frmmain",   "Frmsub1",  "Frmsub6",   "Frmsub8",       "Frmsub3",
-                                "Frmsub2",  "Frmsub9",   "Frmsub10", "Frmsub5",   "Frmsub7",       "forminput",
-                                "outputform", "Form1",   "Form2",    "forminput_bian", "formoutput_bian",
-                                "Form1_chang", "Form2_chang"};
+const char* const kWindows[] = {"frmstart",       "frmmain",         "Frmsub1",     "Frmsub6",    "Frmsub8",
+                                "Frmsub3",        "Frmsub2",         "Frmsub9",     "Frmsub10",   "Frmsub5",
+                                "Frmsub7",        "forminput",       "outputform",  "Form1",      "Form2",
+                                "forminput_bian", "formoutput_bian", "Form1_chang", "Form2_chang"};
 
 // What the user sees: the message boxes so far, and each shown window with its texts and lists.
 QStringList seen() {
@@ -31,7 +31,8 @@ QStringList seen() {
         for (QLabel* l : w->findChildren<QLabel*>())
             if (l->isVisibleTo(w)) all << l->objectName() + QLatin1Char('=') + l->text();
         for (QListWidget* l : w->findChildren<QListWidget*>())
-            for (int i = 0; i < l->count(); ++i) all << l->objectName() + QLatin1Char(':') + l->item(i)->text();
+            for (int i = 0; i < l->count(); ++i)
+                all << l->objectName() + QLatin1Char(':') + l->item(i)->text();
         for (QComboBox* c : w->findChildren<QComboBox*>())
             all << c->objectName() + QStringLiteral(" entries %1").arg(c->count());
     }
@@ -60,13 +61,17 @@ std::vector<Path> paths() {
     auto none = [] {};
     return {
         {"start without a choice, then the line analysis",
-         {{none, "frmstart", "Command1", "Opt1"}, {[] { uitest::check("frmstart", "Opt2"); }, "frmstart", "Command1", nullptr}}},
+         {{none, "frmstart", "Command1", "Opt1"},
+          {[] { uitest::check("frmstart", "Opt2"); }, "frmstart", "Command1", nullptr}}},
         {"solid plate: empty fields, then a result",
          {{[] { uitest::check("frmstart", "Opt1"); }, "frmstart", "Command1", nullptr},
           {[] { uitest::check("frmmain", "Opt1"); }, "frmmain", "Com1", nullptr},
           {[] { uitest::check("Frmsub1", "Opt1"); }, "Frmsub1", "Comm2", nullptr},
           {none, "Frmsub2", "Comm2", "Text1"},
-          {[] { fill("Frmsub2", {{"Text1", "1"}, {"Text2", "0.1"}, {"Text3", "10"}}); }, "Frmsub2", "Comm2", "Text3"}}},
+          {[] {
+               fill("Frmsub2", {{"Text1", "1"}, {"Text2", "0.1"}, {"Text3", "10"}});
+           },
+           "Frmsub2", "Comm2", "Text3"}}},
         {"hole array through its shape",
          {{[] { uitest::check("frmstart", "Opt1"); }, "frmstart", "Command1", nullptr},
           {[] { uitest::check("frmmain", "Opt2"); }, "frmmain", "Com1", nullptr},
@@ -74,16 +79,30 @@ std::vector<Path> paths() {
           {[] { uitest::check("Frmsub8", "Opt2"); }, "Frmsub8", "Com5", nullptr},
           {none, "Frmsub10", "Comm2", nullptr}}},
         {"line analysis with the PCB wizard",
-         {{[] { fill("forminput", {{"TextNP1", "3"}, {"TextLEN", "0.3"}}); uitest::pick("forminput", "Combo1", 0); },
+         {{[] {
+               fill("forminput", {{"TextNP1", "3"}, {"TextLEN", "0.3"}});
+               uitest::pick("forminput", "Combo1", 0);
+           },
            "forminput", "Command1", "Combo1"},
-          {[] { fill("Form1", {{"Text1(0)", "10"}, {"Text1(1)", "2"}, {"Text1(2)", "0.4"}, {"Text1(3)", "0.2"},
-                               {"Text1(5)", "1.194"}, {"Text1(6)", "4.7"}}); },
+          {[] {
+               fill("Form1", {{"Text1(0)", "10"},
+                              {"Text1(1)", "2"},
+                              {"Text1(2)", "0.4"},
+                              {"Text1(3)", "0.2"},
+                              {"Text1(5)", "1.194"},
+                              {"Text1(6)", "4.7"}});
+           },
            "Form1", "Command1", "Text1(6)"},
           {[] {
                uitest::click("Form2", "Command1");
                uitest::settle();
-               fill("forminput", {{"TextRDC", "1"}, {"TextRFREQ", "1"}, {"TextVSR", "1"}, {"TextVSI", "1"},
-                                   {"TextVLR", "1"}, {"TextVLI", "1"}}); },
+               fill("forminput", {{"TextRDC", "1"},
+                                  {"TextRFREQ", "1"},
+                                  {"TextVSR", "1"},
+                                  {"TextVSI", "1"},
+                                  {"TextVLR", "1"},
+                                  {"TextVLI", "1"}});
+           },
            "forminput", "Commandnext1", "TextVLI"},
           {none, "forminput", "Commandenter1", "TextRDC"}}},
         {"ribbon wizard",
@@ -92,7 +111,10 @@ std::vector<Path> paths() {
                ui::window("forminput_bian")->show();
            },
            "forminput_bian", "commandenter", "Texts"},
-          {[] { fill("forminput_bian", {{"Textrw", "0.2"}, {"Texts", "1.27"}}); }, "forminput_bian", "commandenter", "Textrw"}}},
+          {[] {
+               fill("forminput_bian", {{"Textrw", "0.2"}, {"Texts", "1.27"}});
+           },
+           "forminput_bian", "commandenter", "Textrw"}}},
         {"round wires: medium, then two wires",
          {{[] {
                ui::windowAs<forminput>("forminput")->nn = 3;
@@ -101,9 +123,13 @@ std::vector<Path> paths() {
                fill("Form1_chang", {{"TextN(2)", "2"}, {"textER(2)", "1"}, {"TextMUR(2)", "1"}});
            },
            "Form1_chang", "Command2(2)", "TextMUR(2)"},
-          {[] { fill("Form1_chang", {{"TextR(2)", "0.5"}, {"TextX(2)", "0.01"}, {"TextY(2)", "0"}}); },
+          {[] {
+               fill("Form1_chang", {{"TextR(2)", "0.5"}, {"TextX(2)", "0.01"}, {"TextY(2)", "0"}});
+           },
            "Form1_chang", "CommandNEXT(2)", "TextY(2)"},
-          {[] { fill("Form1_chang", {{"TextR(2)", "0.5"}, {"TextX(2)", "0.01"}, {"TextY(2)", "0.02"}}); },
+          {[] {
+               fill("Form1_chang", {{"TextR(2)", "0.5"}, {"TextX(2)", "0.01"}, {"TextY(2)", "0.02"}});
+           },
            "Form1_chang", "Commandenter(2)", "TextR(2)"}}},
     };
 }

@@ -2,29 +2,29 @@
 // the dark colours of a platform, and the contrast of its text against its background is
 // measured from the pixels. Built twice: at scale 1 and, as legibility_hidpi_test, at 2.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QMessageBox>
-#include <QProgressDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QStyle>
-#include <QTextEdit>
-#include <QStyleOptionGroupBox>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextEdit>
 #include <map>
 
+#include "datafiles.h"
 #include "forminput.h"
 #include "help.h"
 #include "linetasks.h"
 #include "outputform.h"
 #include "palette.h"
-#include "datafiles.h"
 #include "recordwriter.h"
 #include "uitest.h"
 
@@ -38,10 +38,10 @@ constexpr bool kScaled = true;
 constexpr double kScale = 1;
 #endif
 
-const char* const kWindows[] = {"frmstart", "frmmain",   "Frmsub1",  "Frmsub6",   "Frmsub8",       "Frmsub3",
-                                "Frmsub2",  "Frmsub9",   "Frmsub10", "Frmsub5",   "Frmsub7",       "forminput",
-                                "outputform", "Form1",   "Form2",    "forminput_bian", "formoutput_bian",
-                                "Form1_chang", "Form2_chang"};
+const char* const kWindows[] = {"frmstart",       "frmmain",         "Frmsub1",     "Frmsub6",    "Frmsub8",
+                                "Frmsub3",        "Frmsub2",         "Frmsub9",     "Frmsub10",   "Frmsub5",
+                                "Frmsub7",        "forminput",       "outputform",  "Form1",      "Form2",
+                                "forminput_bian", "formoutput_bian", "Form1_chang", "Form2_chang"};
 
 // A dark desktop's colours, as a platform theme gives them.
 QPalette darkPlatform() {
@@ -195,8 +195,12 @@ TEST_F(Legibility, DisabledTextsOfTheOtherDialogsStandOutToo) {
     auto* input = ui::windowAs<forminput>("forminput");
     input->nn = 3;
     uitest::win("Form1")->show();
-    for (auto [box, value] : {std::pair{"Text1(0)", "10"}, {"Text1(1)", "2"}, {"Text1(2)", "0.3"},
-                              {"Text1(3)", "0.2"}, {"Text1(5)", "1.194"}, {"Text1(6)", "4.7"}})
+    for (auto [box, value] : {std::pair{"Text1(0)", "10"},
+                              {"Text1(1)", "2"},
+                              {"Text1(2)", "0.3"},
+                              {"Text1(3)", "0.2"},
+                              {"Text1(5)", "1.194"},
+                              {"Text1(6)", "4.7"}})
         uitest::type("Form1", box, value);
     uitest::click("Form1", "Command1");
     uitest::win("Form2")->findChild<QAction*>("actionCharacteristic")->trigger();
@@ -256,9 +260,9 @@ TEST_F(Legibility, ThePlatformGreyFallsShortAndThePaletteMendsIt) {
                            platform.color(QPalette::Disabled, QPalette::Base)),
               ui::kReadingContrast);
     for (const QPalette& p : {ui::legiblePalette(platform), ui::legiblePalette(darkPlatform())})
-        for (auto [text, back] : {std::pair{QPalette::Text, QPalette::Base},
-                                  std::pair{QPalette::WindowText, QPalette::Window},
-                                  std::pair{QPalette::ButtonText, QPalette::Button}}) {
+        for (auto [text, back] :
+             {std::pair{QPalette::Text, QPalette::Base}, std::pair{QPalette::WindowText, QPalette::Window},
+              std::pair{QPalette::ButtonText, QPalette::Button}}) {
             EXPECT_GE(ui::contrast(p.color(QPalette::Disabled, text), p.color(QPalette::Disabled, back)),
                       ui::kPaletteContrast);
             // Still greyer than the active text, so disabled looks disabled.
@@ -274,13 +278,16 @@ TEST_F(Legibility, TheChosenRoundWireLayoutStaysMarked) {
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         uitest::click(W, QStringLiteral("Command1(%1)").arg(k));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(uitest::checked(W, QStringLiteral("Command1(%1)").arg(i)), i == k);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(uitest::checked(W, QStringLiteral("Command1(%1)").arg(i)), i == k);
     }
     uitest::type(W, "TextN(2)", "2");
     uitest::type(W, "textER(2)", "1");
     uitest::type(W, "TextMUR(2)", "1");
     uitest::click(W, "Command2(2)");
-    auto drawn = [&](int i) { return measure(ui::control(uitest::win(W), QStringLiteral("Command1(%1)").arg(i))); };
+    auto drawn = [&](int i) {
+        return measure(ui::control(uitest::win(W), QStringLiteral("Command1(%1)").arg(i)));
+    };
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(uitest::enabled(W, QStringLiteral("Command1(%1)").arg(i)));
     EXPECT_TRUE(uitest::checked(W, "Command1(2)"));
     // The chosen button's face differs from the other two, which look alike; all are readable.

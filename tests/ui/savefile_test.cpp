@@ -1,9 +1,11 @@
 // Qt's save dialog as the exports open it: the proposed name with its type, the name following
 // the type picked, and the folder saved to last, kept between sessions.
+#include "savefile.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -13,7 +15,6 @@
 #include <functional>
 
 #include "exporttest.h"
-#include "savefile.h"
 #include "uitest.h"
 
 namespace {
@@ -39,7 +40,8 @@ std::pair<ui::SaveChoice, Opened> ask(const QString& proposed, const QString& pi
             if (dialog) dialog->reject();
             return;
         }
-        seen = {nameBox(dialog)->text(), dialog->directory().absolutePath(), dialog->selectedNameFilter(), {}};
+        seen = {
+            nameBox(dialog)->text(), dialog->directory().absolutePath(), dialog->selectedNameFilter(), {}};
         if (!pick.isEmpty()) {
             auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             const int i = types->findText(pick, Qt::MatchContains);
@@ -50,7 +52,9 @@ std::pair<ui::SaveChoice, Opened> ask(const QString& proposed, const QString& pi
         }
         if (saveAs.isEmpty()) return dialog->reject();
         nameBox(dialog)->setText(saveAs);
-        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save)->click();
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Save)
+            ->click();
     });
     const ui::SaveChoice choice = ui::askSaveFile(nullptr, QStringLiteral("保存图像"), kPlotTypes, proposed);
     return {choice, seen};
@@ -72,7 +76,8 @@ TEST_F(SaveDialog, ProposesTheNameWithItsTypeAndTheNameFollowsTheTypePicked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proposed);
-        const auto [choice, seen] = ask(QString::fromLatin1(c.proposed), QString::fromLatin1(c.pick), QString());
+        const auto [choice, seen] =
+            ask(QString::fromLatin1(c.proposed), QString::fromLatin1(c.pick), QString());
         EXPECT_TRUE(choice.path.isEmpty());  // cancelled
         EXPECT_EQ(seen.name, QString::fromLatin1(c.proposed));
         EXPECT_EQ(seen.filter, QString::fromUtf8(c.filter));
