@@ -78,11 +78,13 @@ int bandCommand(const QStringList& arguments) {
         QStringLiteral("K"));
     const QCommandLineOption logarithmic(QStringLiteral("log"),
                                          QStringLiteral("Frequencies evenly spaced on a logarithmic scale."));
-    const QCommandLineOption conductor(QStringLiteral("conductor"),
-                                       QStringLiteral("The signal conductor whose voltages are written, 1 to N; "
-                                                      "NOUT when left out."),
-                                       QStringLiteral("K"));
-    for (const QCommandLineOption* o : {&start, &stop, &points, &logarithmic, &conductor}) c.parser.addOption(*o);
+    const QCommandLineOption conductor(
+        QStringLiteral("conductor"),
+        QStringLiteral("The signal conductor whose voltages are written, 1 to N; "
+                       "NOUT when left out."),
+        QStringLiteral("K"));
+    for (const QCommandLineOption* o : {&start, &stop, &points, &logarithmic, &conductor})
+        c.parser.addOption(*o);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
     const auto refuse = [&](const char* why) {

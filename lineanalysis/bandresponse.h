@@ -1,8 +1,8 @@
 #pragma once
 // The terminated line over a frequency band: the near-end and far-end voltage of
-// conductor NOUT, and of every other conductor of the same solution, at each frequency, in double precision, with every conductor's
-// resistance evaluated at that frequency (the nine-step analysis keeps those of the
-// entered F at every step of its frequency sweep).
+// conductor NOUT, and of every other conductor of the same solution, at each frequency,
+// in double precision, with every conductor's resistance evaluated at that frequency (the
+// nine-step analysis keeps those of the entered F at every step of its frequency sweep).
 #include <array>
 #include <complex>
 #include <vector>
@@ -65,7 +65,8 @@ LineTask atMiddleStep(const LineTask& task);
 
 // Every frequency of the range; on a status other than ok, points is left as it was.
 // progress (none when null) advances by one unit a frequency, and is heeded between them.
-Status response(const LineTask& task, const Range& r, std::vector<Point>& points, Progress* progress = nullptr);
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points,
+                Progress* progress = nullptr);
 
 // 20·log10(|v| / 1 V), at least kFloorDb: a voltage of 0 lies on the floor.
 constexpr double kFloorDb = -400;

@@ -45,7 +45,7 @@ struct Pair {
 
 struct Figures {
     int n = 0;
-    std::vector<Mode> modes;           // fastest first; all at exactly c when all are within kLightPermittivity
+    std::vector<Mode> modes;           // fastest first; all exactly at c when all are near it
     Eigen::MatrixXd Zc;                // ohm, symmetric positive definite, Zc·C·Zc = L
     std::vector<double> ownImpedance;  // Zc(i,i): conductor i with the others at zero current
     bool hasPair = false;              // n = 2

@@ -144,7 +144,8 @@ bandwindow::bandwindow(QWidget* owner)
             });
     connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
             &QAction::triggered, this, &bandwindow::exportData);
-    ui::addPlotActions(this, canvas_, [this] { return plotArea(); }, QStringLiteral("band.svg"));
+    ui::addPlotActions(
+        this, canvas_, [this] { return plotArea(); }, QStringLiteral("band.svg"));
 }
 
 QRect bandwindow::plotArea() const { return kPlot; }
@@ -152,7 +153,8 @@ QRect bandwindow::plotArea() const { return kPlot; }
 std::vector<int> bandwindow::shownConductors() const {
     std::vector<int> shown;
     for (int k = 1; k <= band::kMostConductors; ++k)
-        if (conductors_[size_t(k - 1)]->isVisible() && conductors_[size_t(k - 1)]->isChecked()) shown.push_back(k);
+        if (conductors_[size_t(k - 1)]->isVisible() && conductors_[size_t(k - 1)]->isChecked())
+            shown.push_back(k);
     return shown;
 }
 
@@ -232,7 +234,8 @@ void bandwindow::draw() {
     double lo = INFINITY, hi = -INFINITY;
     for (const band::Point& p : points_)
         for (int k : shown)
-            for (double db : {band::decibels(p.nearEnds[size_t(k - 1)]), band::decibels(p.farEnds[size_t(k - 1)])}) {
+            for (double db :
+                 {band::decibels(p.nearEnds[size_t(k - 1)]), band::decibels(p.farEnds[size_t(k - 1)])}) {
                 lo = std::min(lo, db);
                 hi = std::max(hi, db);
             }
@@ -315,8 +318,9 @@ void bandwindow::readAt(double px) {
     for (int k : shown) {
         const std::complex<double> n = nearest->nearEnds[size_t(k - 1)], f = nearest->farEnds[size_t(k - 1)];
         text += QStringLiteral("   %1近端 %2 dB %3°   远端 %4 dB %5°")
-                    .arg(shown.size() == 1 ? QString() : QStringLiteral("导线%1 ").arg(k), brief(band::decibels(n)),
-                         brief(band::degrees(n)), brief(band::decibels(f)), brief(band::degrees(f)));
+                    .arg(shown.size() == 1 ? QString() : QStringLiteral("导线%1 ").arg(k),
+                         brief(band::decibels(n)), brief(band::degrees(n)), brief(band::decibels(f)),
+                         brief(band::degrees(f)));
     }
     readout_->setText(text);
 }
@@ -329,9 +333,8 @@ std::string bandwindow::csvText() const {
 
 void bandwindow::exportData() {
     if (points_.empty()) return;
-    const ui::SaveChoice choice =
-        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")},
-                        QStringLiteral("band.csv"));
+    const ui::SaveChoice choice = ui::askSaveFile(
+        this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")}, QStringLiteral("band.csv"));
     if (choice.path.isEmpty()) return;
     const std::string s = csvText();
     if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))

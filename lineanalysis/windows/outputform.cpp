@@ -122,7 +122,8 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     ui::makeValuesCopyable(this, [this] { return shownValues(); });
     connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
             &QAction::triggered, this, &outputform::exportData);
-    ui::addPlotActions(this, canvas_, [this] { return plotArea(); }, QStringLiteral("line_results.png"));
+    ui::addPlotActions(
+        this, canvas_, [this] { return plotArea(); }, QStringLiteral("line_results.png"));
     connect(ui::windowAction(this, QStringLiteral("actionBand"), QStringLiteral("频率特性…")), &QAction::triggered,
             this, &outputform::openBand);
 
@@ -172,10 +173,11 @@ void outputform::readAt(QPoint at) {
             lineRun(input ? input->task : LineTask{}, input ? input->dynamicSet : sweep::kLength,
                     input ? input->name11.toStdString() : std::string(), steps_);
         const exchange::LineStep& step = run.steps[static_cast<size_t>(k - 1)];
-        readout_->setText(QStringLiteral("第 %1 步  %2 = %3%4\n%5 = %6%7")
-                              .arg(k)
-                              .arg(u(run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
-                                   QString::fromUtf8(s.panel.title), single(s.values[k]), QString::fromUtf8(s.unit)));
+        readout_->setText(
+            QStringLiteral("第 %1 步  %2 = %3%4\n%5 = %6%7")
+                .arg(k)
+                .arg(u(run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
+                     QString::fromUtf8(s.panel.title), single(s.values[k]), QString::fromUtf8(s.unit)));
         readout_->adjustSize();
         // Beside the pointer, inside the window.
         QPoint place = canvas_->mapTo(this, at) + QPoint(14, 14);

@@ -158,8 +158,9 @@ TEST_F(CliBandTest, EveryConductorsCurvesAreTheCommandLinesForThatConductor) {
         ASSERT_EQ(rows.size(), w->points().size());
         for (size_t i = 0; i < rows.size(); ++i) {
             const band::Point& p = w->points()[i];
-            const std::array<double, 5> shown = {p.f, band::decibels(p.nearEnds[k - 1]), band::degrees(p.nearEnds[k - 1]),
-                                                 band::decibels(p.farEnds[k - 1]), band::degrees(p.farEnds[k - 1])};
+            const std::array<double, 5> shown = {
+                p.f, band::decibels(p.nearEnds[k - 1]), band::degrees(p.nearEnds[k - 1]),
+                band::decibels(p.farEnds[k - 1]), band::degrees(p.farEnds[k - 1])};
             ASSERT_EQ(rows[i], shown) << "row " << i;
         }
         // The conductor NOUT is the band's own, as the command line writes it by default.
@@ -184,7 +185,8 @@ TEST_F(CliBandTest, EveryConductorsCurvesAreTheCommandLinesForThatConductor) {
         const clirun::Run cli = clirun::run(band + QStringList{"--conductor", k});
         EXPECT_EQ(cli.status, 2) << k;
         EXPECT_EQ(cli.out, "");
-        EXPECT_NE(cli.err.find("--conductor must be a signal conductor of the line, 1 to "), std::string::npos)
+        EXPECT_NE(cli.err.find("--conductor must be a signal conductor of the line, 1 to "),
+                  std::string::npos)
             << cli.err;
     }
 }

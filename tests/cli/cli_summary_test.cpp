@@ -64,7 +64,8 @@ QStringList dialogLines(const Case& c) {
     if (!action) return lines;
     action->trigger();
     auto* list = result->findChild<QListWidget*>(QStringLiteral("ListFigures"));
-    for (int k = 0; list && k < list->count(); ++k) lines << list->item(k)->data(ui::kCopiedTextRole).toString();
+    for (int k = 0; list && k < list->count(); ++k)
+        lines << list->item(k)->data(ui::kCopiedTextRole).toString();
     return lines;
 }
 

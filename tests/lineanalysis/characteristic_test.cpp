@@ -199,7 +199,8 @@ TEST(Characteristic, ModesAtTheSpeedOfLightWithinSinglePrecisionAreAtC) {
         double er;
         bool atC;
     };
-    const Case cases[] = {{"air", 1.0, true}, {"a hundred-thousandth more than air", 1.00001, false}, {"PTFE", 2.1, false}};
+    const Case cases[] = {
+        {"air", 1.0, true}, {"a hundred-thousandth more than air", 1.00001, false}, {"PTFE", 2.1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int n : {1, 2}) {

@@ -56,9 +56,9 @@ TEST(FormatTest, FewerDigitsForReading) {
         {49.99999951, 6, "50"},
         {2.99793, 6, "2.99793"},
         {-1.0 / 3.0, 6, "-0.333333"},
-        {1.0 / 3.0, 15, "0.333333333333333"},  // as formatDouble
-        {1.0 / 3.0, 0, "0.3"},                 // at least one digit
-        {1.0 / 3.0, 40, "0.33333333333333331"}, // at most seventeen
+        {1.0 / 3.0, 15, "0.333333333333333"},    // as formatDouble
+        {1.0 / 3.0, 0, "0.3"},                   // at least one digit
+        {1.0 / 3.0, 40, "0.33333333333333331"},  // at most seventeen
     };
     for (const Case& c : cases) EXPECT_EQ(numtext::formatDigits(c.value, c.digits), c.expected) << c.value;
 }

@@ -31,7 +31,8 @@ void CharacteristicDialog::showRun(const exchange::MatrixRun& run) {
     const std::vector<std::string> shown = characteristic::runFigures(run, characteristic::kShownDigits);
     for (size_t k = 0; k < shown.size(); ++k) {
         auto* item = new QListWidgetItem(QString::fromStdString(shown[k]), list_);
-        if (k < run.figures.size()) item->setData(ui::kCopiedTextRole, QString::fromStdString(run.figures[k]));
+        if (k < run.figures.size())
+            item->setData(ui::kCopiedTextRole, QString::fromStdString(run.figures[k]));
     }
 }
 

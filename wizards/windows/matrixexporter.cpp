@@ -47,7 +47,8 @@ void MatrixExporter::exportRun() {
     const ui::SaveChoice choice = ui::askSaveFile(
         window_, QStringLiteral("导出矩阵"),
         {QStringLiteral("CSV 矩阵表 (*.csv)"), QStringLiteral("ngspice 子电路, 无损线的模式模型 (*.cir)"),
-         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)"), QStringLiteral("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
+         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)"),
+         QStringLiteral("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
          QStringLiteral("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)},
         QString::fromLatin1(linetypes::lineType(wizard_).key) + QStringLiteral("_matrices.csv"));
     if (choice.path.isEmpty()) return;

@@ -6,10 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -179,8 +179,8 @@ TEST_F(BandWindowTest, TheWindowRefusesMorePointsThanTheCommandLineAndUnreasonab
     struct Case {
         const char *start, *stop, *points;
     };
-    const Case refused[] = {{"1e6", "1e8", "100002"}, {"1e6", "1e8", "1e6"}, {"1e6", "1e300", "11"},
-                            {"1e39", "1e39", "1"}};
+    const Case refused[] = {
+        {"1e6", "1e8", "100002"}, {"1e6", "1e8", "1e6"}, {"1e6", "1e300", "11"}, {"1e39", "1e39", "1"}};
     for (const Case& c : refused) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.stop << " " << c.points);
         const size_t before = uitest::messages().size();

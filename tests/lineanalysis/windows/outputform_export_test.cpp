@@ -181,8 +181,9 @@ TEST_F(OutputExport, ThePointerOverAStepReadsItsValuesWithoutTouchingThePlots) {
     auto* readout = ui::control<QLabel>(uitest::win(kOut), "LabelStepReadout");
     ASSERT_TRUE(canvas && readout);
     auto moveTo = [&](double x, double y) {  // drawing units: 1 × 26.7/15 pixels
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, y * 26.7 / 15.0), canvas->mapToGlobal(QPointF(x, y * 26.7 / 15.0)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y * 26.7 / 15.0),
+                         canvas->mapToGlobal(QPointF(x, y * 26.7 / 15.0)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(canvas, &move);
     };
     moveTo(241 + 75, 45);
@@ -198,7 +199,8 @@ TEST_F(OutputExport, ThePointerOverAStepReadsItsValuesWithoutTouchingThePlots) {
         {241 + 25 * 9 + 10, 75, "第 9 步  导线长度 L = 1.56 m\n近端电压幅值 = 0.9 V"},
         {461 + 25, 20, "第 1 步  导线长度 L = 1.04 m\n近端电压幅角 = -10.5°"},
         {241 + 125, 150, "第 5 步  导线长度 L = 1.3 m\n远端电压幅值 = 0.1428571 V"},
-        {461 + 200, 179, "第 8 步  导线长度 L = 1.4949999 m\n远端电压幅角 = 162.25°"},  // the single length run
+        {461 + 200, 179,
+         "第 8 步  导线长度 L = 1.4949999 m\n远端电压幅角 = 162.25°"},  // the single length run
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

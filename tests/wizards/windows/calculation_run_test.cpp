@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>

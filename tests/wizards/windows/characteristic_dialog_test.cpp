@@ -88,7 +88,8 @@ class CharacteristicDialogTest : public uitest::WindowTest {
     static QStringList fullLines(QDialog* dialog) {
         QStringList out;
         auto* list = dialog->findChild<QListWidget*>(QStringLiteral("ListFigures"));
-        for (int k = 0; list && k < list->count(); ++k) out << list->item(k)->data(ui::kCopiedTextRole).toString();
+        for (int k = 0; list && k < list->count(); ++k)
+            out << list->item(k)->data(ui::kCopiedTextRole).toString();
         return out;
     }
 
