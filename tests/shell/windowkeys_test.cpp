@@ -78,6 +78,29 @@ std::vector<Path> paths() {
           {[] { uitest::check("Frmsub1", "Opt2"); }, "Frmsub1", "Comm2", nullptr},
           {[] { uitest::check("Frmsub8", "Opt2"); }, "Frmsub8", "Com5", nullptr},
           {none, "Frmsub10", "Comm2", nullptr}}},
+        {"rectangular holes, two plates and the box, each with an empty field",
+         {{[] { uitest::check("frmstart", "Opt1"); }, "frmstart", "Command1", nullptr},
+          {[] { uitest::check("frmmain", "Opt2"); }, "frmmain", "Com1", nullptr},
+          {[] { uitest::check("Frmsub1", "Opt1"); }, "Frmsub1", "Comm2", nullptr},
+          {[] { uitest::check("Frmsub8", "Opt1"); }, "Frmsub8", "Com5", nullptr},
+          {none, "Frmsub9", "Comm2", nullptr},
+          {[] {
+               uitest::click("Frmsub9", "Comm1");
+               uitest::click("Frmsub8", "Command3");
+               uitest::click("Frmsub1", "Comm1");
+               uitest::check("frmmain", "Opt3");
+           },
+           "frmmain", "Com1", nullptr},
+          {[] { uitest::check("Frmsub1", "Opt3"); }, "Frmsub1", "Comm2", nullptr},
+          {none, "Frmsub5", "Comm2", nullptr},
+          {[] {
+               uitest::click("Frmsub5", "Comm1");
+               uitest::click("Frmsub1", "Comm1");
+               uitest::check("frmmain", "Opt4");
+           },
+           "frmmain", "Com1", nullptr},
+          {[] { uitest::check("Frmsub6", "Opt1"); }, "Frmsub6", "Comm2", nullptr},
+          {none, "Frmsub7", "Comm2", nullptr}}},
         {"line analysis with the PCB wizard",
          {{[] {
                fill("forminput", {{"TextNP1", "3"}, {"TextLEN", "0.3"}});
