@@ -27,8 +27,8 @@ sanitize:
 
 # Qt's own libraries are not instrumented: what they synchronise is named in the suppressions.
 TSAN_TESTS = tests/numerics/define_test tests/numerics/submodule_test tests/numerics/gjinvert_test tests/numerics/threadpool_test \
-  tests/wizards/reducecg_test tests/wizards/pcb_test tests/wizards/wirelines_test tests/wizards/ribboncl_test tests/wizards/wizardtable_test \
-  tests/wizards/windows/pcb_windows_test tests/wizards/windows/ribbon_windows_test \
+  tests/wizards/reducecg_test tests/wizards/pcb_test tests/wizards/wirelines_test tests/wizards/ribboncl_test tests/wizards/wizardtable_test tests/wizards/plane_test \
+  tests/wizards/windows/pcb_windows_test tests/wizards/windows/ribbon_windows_test tests/wizards/windows/plane_windows_test \
   tests/wizards/windows/Form1_chang_test tests/wizards/windows/handover_test \
   tests/wizards/windows/result_export_test tests/wizards/windows/calculation_run_test \
   tests/lineanalysis/windows/bandwindow_test

@@ -26,7 +26,7 @@ Outcome runBand(const std::string& path, const band::Range& range, int conductor
                        std::to_string(task.N));
     std::vector<band::Point> points;
     if (band::response(task, range, points) != band::Status::ok)
-        return refused(std::string(linemessages::kUnreasonableLine));
+        return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
     std::ostringstream out;
     exchange::writeBandCsv(out, band::csvRun(task, points, conductor > 0 ? conductor : task.NOUT));
     return {kDone, out.str(), {}};

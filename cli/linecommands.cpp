@@ -13,7 +13,6 @@
 #include "linetouchstone.h"
 #include "linetypes.h"
 #include "numtext.h"
-#include "responsesweep.h"
 #include "sweptvalues.h"
 #include "taskjson.h"
 #include "touchstoneband.h"
@@ -22,23 +21,22 @@ namespace cli {
 
 namespace {
 
-// The plot-title suffix that names a wizard's swept quantity, from the swept line of its
-// matrix CSV.
-std::string titleSuffix(const std::string& swept) {
-    const linetypes::SweptQuantity* q = linetypes::exportedSweep(swept);
-    return q ? std::string(q->titleSuffix) : "(" + swept + ")";
-}
-
 Outcome runLine(const std::string& path, int16_t dynamicSet) {
     LoadedTask t;
     std::string message;
     if (!loadTask(path, true, dynamicSet == sweep::kWizardSets, t, message)) return refused(message);
-    LineTask& task = t.task;
-    const SweepOutcome run = responsesweep(task, dynamicSet, t.files);
-    if (run.status == SweepStatus::Unreasonable) return refused(std::string(linemessages::kUnreasonableLine));
-    if (run.status != SweepStatus::Done) return refused(std::string(linemessages::kFileError));
+    Sweep s = plainSweep(dynamicSet);
+    if (dynamicSet == sweep::kWizardSets) {
+        s.quantity = t.file.quantity;
+        if (!s.quantity)
+            return refused("emcalc-cli line: the matrix CSV does not name a quantity its nine sets sweep (\"" +
+                           t.file.swept + "\")");
+        s.titleSuffix = s.quantity->titleSuffix;
+    }
+    const SweepRun run = runsweep(t.task, s, t.sets);
+    if (!run.solved) return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
     std::ostringstream out;
-    exchange::writeLineCsv(out, lineRun(task, dynamicSet, titleSuffix(t.file.swept), task.result));
+    exchange::writeLineCsv(out, lineRun(run));
     return {kDone, out.str(), {}};
 }
 
@@ -82,7 +80,8 @@ Outcome runTouchstone(const std::string& path, const TouchstoneBand& band, const
     exchange::SParameterBand s;
     switch (linetouchstone(task, band.frequencies(), band.z0, s)) {
     case TouchstoneStatus::ok: break;
-    case TouchstoneStatus::notFinite: return refused(std::string(linemessages::kUnreasonableLine));
+    case TouchstoneStatus::notFinite:
+        return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
     case TouchstoneStatus::inaccurate:
         return refused("emcalc-cli touchstone: the S-parameters of this line cannot be computed accurately "
                        "(not reciprocal or not passive to 1e-9); nothing was written");

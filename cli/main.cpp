@@ -36,7 +36,7 @@ void usage(std::FILE* to) {
     std::fputs("Usage: emcalc-cli SUBCOMMAND [options]\n"
                "       emcalc-cli SUBCOMMAND --help\n\n"
                "EMC calculations without the windows, with the same numbers: the L and C matrices of\n"
-               "the three wizards, shielding effectiveness, the line analysis and its Touchstone model.\n"
+               "the four wizards, shielding effectiveness, the line analysis and its Touchstone model.\n"
                "Refused input prints the window's own message on standard error and exits with 2;\n"
                "a file that cannot be written (standard output included) exits with 1 and a line\n"
                "naming the file and the reason.\n\n"
@@ -50,8 +50,14 @@ void usage(std::FILE* to) {
                "Without HOME (or with a relative HOME or XDG_DATA_HOME) there is no data folder.\n\n"
                "Subcommands:\n",
                to);
-    for (const wizard::Description* w : wizard::wizards())
-        std::fprintf(to, "  %-11.*s %.*s\n", int(w->key.size()), w->key.data(), int(w->brief.size()), w->brief.data());
+    for (const wizard::Description* w : wizard::wizards()) {
+        const auto line = [to, w](std::string_view name) {
+            std::fprintf(to, "  %-11.*s %.*s\n", int(name.size()), name.data(), int(w->brief.size()), w->brief.data());
+        };
+        if (!w->layoutCommands) line(w->key);
+        else
+            for (const wizard::Layout& l : w->layouts) line(l.key);
+    }
     for (const Command& c : kCommands) std::fprintf(to, "  %-11s %s\n", c.name, c.summary);
     std::fputs("\nOptions:\n"
                "  -h, --help     Displays this help and exits.\n"
@@ -88,8 +94,12 @@ int main(int argc, char** argv) {
         std::printf("emcalc-cli %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return flushed();
     }
-    for (const wizard::Description* w : wizard::wizards())
-        if (w->key == first) return run(first, [&] { return cli::wizardCommand(*w, arguments); });
+    for (const wizard::Description* w : wizard::wizards()) {
+        if (!w->layoutCommands && w->key == first) return run(first, [&] { return cli::wizardCommand(*w, arguments); });
+        for (size_t l = 0; w->layoutCommands && l < w->layouts.size(); ++l)
+            if (w->layouts[l].key == first)
+                return run(first, [&] { return cli::wizardCommand(*w, arguments, int(l)); });
+    }
     for (const Command& c : kCommands)
         if (!std::strcmp(first, c.name)) return run(c.name, [&] { return c.run(arguments); });
     if (argc > 1) std::fprintf(stderr, "emcalc-cli: unknown subcommand '%s'\n\n", first);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "materials.h"
 #include "numtext.h"
 #include "shieldcalc.h"
+#include "shieldmessages.h"
 
 namespace cli {
 
@@ -16,12 +18,9 @@ using shielding::Source;
 // A metal by its English name, its Chinese name or its list position 0..5; -2 for a
 // name the list does not have.
 int16_t metalNamed(const std::string& name) {
-    static const char* const kNames[][3] = {{"copper", "铜", "---铜---"},   {"silver", "银", "---银---"},
-                                            {"gold", "金", "---金---"},     {"iron", "铁", "---铁---"},
-                                            {"brass", "黄铜", "--黄铜--"},  {"aluminium", "铝", "---铝---"}};
-    for (int16_t k = 0; k < 6; ++k)
-        for (const char* n : kNames[k])
-            if (name == n) return k;
+    const auto names = shielding::metalNames();
+    for (int16_t k = 0; k < int16_t(names.size()); ++k)
+        if (name == names[k].key || name == names[k].name || name == names[k].entry) return k;
     if (name == "aluminum") return 5;
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '5') return static_cast<int16_t>(name[0] - '0');
     return -2;
@@ -102,7 +101,7 @@ int shieldCommand(const QStringList& arguments) {
         entry.metals.push_back(metal);
     }
     const shielding::ShieldAnswer answer = shielding::shieldcompute(*chosen, entry);
-    if (answer.refusal) return deliver(c, refused(std::string(answer.refusal->text)));
+    if (answer.refusal) return deliver(c, refused(std::string(shielding::message(*chosen, *answer.refusal).text)));
     return deliver(c, {kDone, (c.parser.isSet(raw) ? answer.raw : answer.shown) + "\n", {}});
 }
 

@@ -14,6 +14,7 @@
 #include "linemessages.h"
 #include "matrixcsvread.h"
 #include "numtext.h"
+#include "responsesweep.h"
 #include "shortest.h"
 #include "taskentry.h"
 
@@ -118,6 +119,7 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
             }
             file.matrices = sets.sets;
             file.swept = sets.swept;
+            file.quantity = sets.quantity;
         } else {
             file.matrices.L.push_back(sets.sets.L[set - 1]);
             file.matrices.C.push_back(sets.sets.C[set - 1]);
@@ -138,61 +140,51 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
     return true;
 }
 
-bool enterTask(const TaskFile& file, const std::string& dir, LineTask& task, SweepFiles& files,
-               std::string& message) {
-    task = taskentry::newLineTask();
-    if (!taskentry::storeGeneral(task, {file.np1, file.len, file.nout, file.r0, file.r0freq, file.f})) {
-        message = std::string(linemessages::kEnterParameters);
+bool enterTask(const TaskFile& file, LineTask& task, std::vector<StepMatrices>& sets, std::string& message) {
+    using linemessages::Code;
+    const auto say = [&](Code code) {
+        message = std::string(linemessages::text(code));
         return false;
-    }
+    };
+    task = taskentry::newLineTask();
+    if (!taskentry::storeGeneral(task, {file.np1, file.len, file.nout, file.r0, file.r0freq, file.f}))
+        return say(Code::enterParameters);
     const int16_t n = task.N;
     for (int16_t c = 1; c <= n; ++c) {
-        if (!taskentry::storeConductor(task, c, file.conductors[c - 1])) {
-            // The last conductor is closed by "确 定", which asks for data.
-            message = std::string(c == n ? linemessages::kEnterData : linemessages::kEnterParameters);
-            return false;
-        }
+        // The last conductor is closed by "确 定", which asks for data.
+        if (!taskentry::storeConductor(task, c, file.conductors[c - 1]))
+            return say(c == n ? Code::enterData : Code::enterParameters);
     }
-    const records::PairPaths pair{dir + "/L.det", dir + "/c.det"};
-    if (!records::writeMatrixPair(pair, file.matrices)) {
-        message = std::string(linemessages::kFileError);
-        return false;
-    }
-    std::vector<Element> all;
+    // A value the window's files could hold but its single-precision task could not is
+    // refused as the window refuses such a file.
+    const std::optional<std::vector<StepMatrices>> all = stepsets(file.matrices);
+    if (!all) return say(Code::fileError);
+    sets = *all;
+    std::vector<Element> elements;
     for (Element e{1, 1};; e = nextElement(e, n)) {
-        all.push_back(e);
+        elements.push_back(e);
         if (e == Element{n, n}) break;
     }
-    const auto read = taskentry::readMatrixElements(pair.L, pair.C, all, n);
-    if (!read) {
-        message = std::string(linemessages::kFileError);
-        return false;
-    }
-    for (size_t k = 0; k < all.size(); ++k) {
+    for (size_t k = 0; k < elements.size(); ++k) {
+        const Element e = elements[k];
         const auto& z = file.elements[k];
-        const taskentry::MatrixValues lc = read->values[k];
+        const taskentry::MatrixValues lc{file.matrices.L[0](e.i, e.j), file.matrices.C[0](e.i, e.j)};
         const taskentry::ElementTexts texts{z[0], z[1], z[2], z[3], numtext::formatDouble(lc.L),
                                             numtext::formatDouble(lc.C)};
-        if (!taskentry::storeElement(task, all[k], texts, false)) {
-            // The last element is closed by the final "确定", which asks for data.
-            message = std::string(k + 1 == all.size() ? linemessages::kEnterData : linemessages::kEnterParameters);
-            return false;
-        }
-        taskentry::storeMatrixValues(task, all[k], lc);
+        // The last element is closed by the final "确定", which asks for data.
+        if (!taskentry::storeElement(task, e, texts, false))
+            return say(k + 1 == elements.size() ? Code::enterData : Code::enterParameters);
+        taskentry::storeMatrixValues(task, e, lc);
     }
     task.elementI = task.elementJ = n;
-    files = {dir + "/dynamic.det", pair.L, pair.C, read->generation};
+    mirrortriangles(task);
     return true;
 }
 
 bool loadTask(const std::string& path, bool withTerminations, bool allSets, LoadedTask& loaded,
               std::string& message) {
     if (!readTaskFile(path, withTerminations, allSets, loaded.file, message)) return false;
-    if (!loaded.dir.ok()) {
-        message = std::string(linemessages::kFileError);
-        return false;
-    }
-    return enterTask(loaded.file, loaded.dir.path(), loaded.task, loaded.files, message);
+    return enterTask(loaded.file, loaded.task, loaded.sets, message);
 }
 
 bool notNegative(const LineTask& task, const std::string& command, std::string& message) {

@@ -1,13 +1,12 @@
 #pragma once
 // A line task from a JSON file, entered as the input window enters it: every quantity
 // becomes the text a user would type and goes through the window's own checks, and L and
-// C come from a pair of matrix files written as a wizard writes them.
+// C of each element are taken from set 0 as the window reads them from a wizard's files.
 #include <string>
 
 #include "linetask.h"
 #include "matrixpair.h"
-#include "responsesweep.h"
-#include "scratchdir.h"
+#include "sweeprun.h"
 
 namespace cli {
 
@@ -18,6 +17,7 @@ struct TaskFile {
     std::vector<std::array<std::string, 4>> elements;    // ZSR, ZSI, ZLR, ZLI, upper triangle row by row
     records::MatrixSets matrices;                        // set 0, or every set of a wizard's CSV
     std::string swept;                                   // the CSV's swept quantity, "" for matrices given
+    const linetypes::SweptQuantity* quantity = nullptr;  // the wizard quantity it names; none when not known
 };
 
 // Reads the file. withTerminations: VS, VL, ZS and ZL are read; otherwise they are taken
@@ -26,20 +26,19 @@ struct TaskFile {
 bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, TaskFile& file,
                   std::string& message);
 
-// Enters the task as the input window does, with the matrix pair in folder dir. False
-// with the window's message for a refused entry or an unreadable pair.
-bool enterTask(const TaskFile& file, const std::string& dir, LineTask& task, SweepFiles& files,
-               std::string& message);
+// Enters the task as the input window does, its matrices mirrored as a run leaves them,
+// and the matrix sets as the steps of a sweep of the wizard's sets take them. False with
+// the window's message for a refused entry or a matrix value single precision cannot hold.
+bool enterTask(const TaskFile& file, LineTask& task, std::vector<StepMatrices>& sets, std::string& message);
 
-// A task file read and entered, with the scratch folder its matrix and result files are in.
+// A task file read and entered.
 struct LoadedTask {
     TaskFile file;
-    ScratchDir dir;
     LineTask task;
-    SweepFiles files;
+    std::vector<StepMatrices> sets;  // every set of the file, in order
 };
 
-// readTaskFile, then enterTask in the scratch folder: false with the message to refuse with.
+// readTaskFile, then enterTask: false with the message to refuse with.
 bool loadTask(const std::string& path, bool withTerminations, bool allSets, LoadedTask& loaded,
               std::string& message);
 

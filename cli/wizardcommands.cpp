@@ -12,6 +12,8 @@
 #include "datafiles.h"
 #include "linetypes.h"
 #include "matrixcsv.h"
+#include "numtext.h"
+#include "shortest.h"
 #include "rlgc.h"
 #include "stagedfile.h"
 #include "wizardmessages.h"
@@ -21,7 +23,7 @@ namespace cli {
 
 namespace {
 
-Outcome refusedWith(wizard::Code code) { return refused(wizardmessages::message(code).text); }
+Outcome refusedWith(const wizard::Solution& s) { return refused(wizardmessages::message(s.code, s.refusal).text); }
 
 // The options every wizard command takes for its output.
 struct Export {
@@ -148,10 +150,11 @@ std::vector<std::string> sweepNames(const wizard::Parameter& p) {
 // and the sweep's.
 struct WizardOptions {
     std::vector<std::pair<std::string, QCommandLineOption>> entries;
-    std::optional<QCommandLineOption> layout, item, sweep;
+    std::optional<QCommandLineOption> layout, item, sweep, targetZ0, targetZdiff, solveFor;
     std::vector<std::string> layoutKeys, sweepKeys;
 
-    WizardOptions(const wizard::Description& d, Subcommand& c) {
+    // only: the one layout a subcommand of its own takes; -1 for all of them.
+    WizardOptions(const wizard::Description& d, Subcommand& c, int only) {
         struct Described {
             const wizard::Parameter* first;
             std::vector<std::pair<std::string, std::string>> helps;  // (help, the layouts it holds for)
@@ -172,7 +175,8 @@ struct WizardOptions {
             sweepKeys.push_back(name);
             swept.push_back(p.sweep);
         };
-        for (const wizard::Layout& l : d.layouts) {
+        const auto taken = only < 0 ? d.layouts : d.layouts.subspan(size_t(only), 1);
+        for (const wizard::Layout& l : taken) {
             if (!l.key.empty()) layoutKeys.emplace_back(l.key);
             for (const wizard::Parameter& p : l.parameters) {
                 auto found = std::find_if(described.begin(), described.end(),
@@ -188,7 +192,7 @@ struct WizardOptions {
             }
             if (!names.empty()) note(itemHelps, names + ";", l.key);
         }
-        const size_t layouts = d.layouts.size();
+        const size_t layouts = taken.size();
         auto joined = [layouts](const std::vector<std::pair<std::string, std::string>>& helps, bool always) {
             const bool everywhere = helps.size() == 1 && std::count(helps[0].second.begin(), helps[0].second.end(),
                                                                     ',') + 1 == std::ptrdiff_t(layouts);
@@ -206,12 +210,22 @@ struct WizardOptions {
             layout.emplace(QStringLiteral("layout"), QString::fromStdString(alternatives(layoutKeys) + "."),
                            QStringLiteral("LAYOUT"));
         if (!itemHelps.empty()) {
-            const std::string key(d.layouts.front().itemKey);
+            const std::string key(taken.front().itemKey);
             std::string entries = joined(itemHelps, layouts > 1);
             entries.back() = '.';
             item.emplace(QString::fromStdString(key),
                          QString::fromStdString("One " + key + ", given once per " + key + ", in order: " + entries),
                          QString::fromStdString(itemHelps.front().first.substr(0, itemHelps.front().first.size() - 1)));
+        }
+        if (d.synthesize) {
+            targetZ0.emplace(QStringLiteral("target-z0"), QStringLiteral("Finds the entry that gives one land this Z0."),
+                             QStringLiteral("OHM"));
+            targetZdiff.emplace(QStringLiteral("target-zdiff"),
+                                QStringLiteral("Finds the entry that gives a pair this differential impedance."),
+                                QStringLiteral("OHM"));
+            solveFor.emplace(QStringLiteral("solve"),
+                             QStringLiteral("The entry a target finds: width (the default) or gap."),
+                             QStringLiteral("QUANTITY"));
         }
         if (!sweepKeys.empty()) {
             // "0.6 to 1.4 times", after each name when the quantities step differently.
@@ -232,6 +246,8 @@ struct WizardOptions {
         for (const auto& [key, option] : entries) c.parser.addOption(option);
         if (item) c.parser.addOption(*item);
         if (sweep) c.parser.addOption(*sweep);
+        for (const auto* o : {&targetZ0, &targetZdiff, &solveFor})
+            if (*o) c.parser.addOption(**o);
     }
 
     const QCommandLineOption& entry(std::string_view key) const {
@@ -243,16 +259,18 @@ struct WizardOptions {
 
 }  // namespace
 
-int wizardCommand(const wizard::Description& d, const QStringList& arguments) {
-    Subcommand c(q(d.key), q(d.summary));
-    const WizardOptions options(d, c);
+int wizardCommand(const wizard::Description& d, const QStringList& arguments, int layoutCommand) {
+    const std::string_view name = layoutCommand < 0 ? d.key : d.layouts[size_t(layoutCommand)].key;
+    Subcommand c(q(name), q(d.summary));
+    const WizardOptions options(d, c, layoutCommand);
     const Export e(c);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
     if (const std::string why = e.refusal(c); !why.empty()) return deliver(c, refused(why));
-    const std::string command = "emcalc-cli " + std::string(d.key) + ": ";
+    const std::string command = "emcalc-cli " + std::string(name) + ": ";
 
     wizard::Inputs inputs;
+    if (layoutCommand >= 0) inputs.layout = layoutCommand;
     if (options.layout) {
         const std::string l = c.text(*options.layout);
         const auto found = std::find(options.layoutKeys.begin(), options.layoutKeys.end(), l);
@@ -286,8 +304,26 @@ int wizardCommand(const wizard::Description& d, const QStringList& arguments) {
             for (const QString& part : parts) texts.push_back(part.toStdString());
             inputs.items.push_back(std::move(texts));
         }
-    const wizard::Solution solution = d.solve(inputs, nullptr);
-    if (solution.code != wizard::Code::ok) return deliver(c, refusedWith(solution.code));
+    // A target: the entry it asks for is found, then the matrices of what was found are written.
+    std::optional<wizard::Target> target;
+    if (d.synthesize) {
+        const bool z0 = c.parser.isSet(*options.targetZ0), zdiff = c.parser.isSet(*options.targetZdiff);
+        const QString what = c.parser.value(*options.solveFor);
+        if (z0 && zdiff) return deliver(c, refused(command + "give --target-z0 or --target-zdiff, not both"));
+        if (c.parser.isSet(*options.solveFor) && what != u"width" && what != u"gap")
+            return deliver(c, refused(command + "--solve takes width or gap"));
+        if (c.parser.isSet(*options.solveFor) && !z0 && !zdiff)
+            return deliver(c, refused(command + "--solve goes with --target-z0 or --target-zdiff"));
+        if (z0 || zdiff) {
+            if (inputs.sweep) return deliver(c, refused(command + "a target solves one set: no --sweep with it"));
+            const auto ohms = numtext::parseDouble(c.text(z0 ? *options.targetZ0 : *options.targetZdiff));
+            if (!ohms || !(*ohms > 0) || !std::isfinite(*ohms))
+                return deliver(c, refused(command + "the target is a positive number of ohms"));
+            target = wizard::Target{zdiff, *ohms, what == u"gap"};
+        }
+    }
+    const wizard::Solution solution = target ? d.synthesize(inputs, *target, nullptr) : d.solve(inputs, nullptr);
+    if (solution.code != wizard::Code::ok) return deliver(c, refusedWith(solution));
     return deliver(c, exported(c, e, solution.run, solution.sets, d.wizard));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The line results as CSV: comment lines (#) naming the swept quantity, then the header
+// The line results as CSV: comment lines (#) naming the swept quantity (its name and, for
+// programs, its ASCII key), then the header
 // and one row per step: the step, the swept quantity's value, near-end magnitude (V)
 // and phase (degrees), far-end magnitude (V) and phase (degrees). The voltages are the
 // single-precision results, each in the shortest form that reads back as the same float.
@@ -17,6 +18,7 @@ struct LineStep {
 struct LineRun {
     std::string swept;            // the swept quantity's name
     std::string unit;             // and its unit ("" for a plain factor)
+    std::string sweptKey;         // "length", "frequency" or a wizard quantity's key; "" when not known
     std::vector<LineStep> steps;  // step 1 first
 };
 

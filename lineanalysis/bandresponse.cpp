@@ -42,11 +42,10 @@ int pointCount(double count, int most) {
     return count == std::trunc(count) && count >= 1 && count <= most ? static_cast<int>(count) : 0;
 }
 
-LineTask atMiddleStep(const LineTask& task) {
-    if (task.middleL == ElementMatrix<float>{}) return task;
-    LineTask t = task;
-    t.L = task.middleL;
-    t.C = task.middleC;
+LineTask atMiddleStep(const SweepRun& run) {
+    LineTask t = run.task;
+    t.L = run.matrices[sweep::kMiddleStep].L;
+    t.C = run.matrices[sweep::kMiddleStep].C;
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include "bandcsv.h"
 #include "linetask.h"
 #include "progress.h"
+#include "sweeprun.h"
 
 namespace band {
 
@@ -59,9 +60,9 @@ enum class Status {
 // not one a solution exists for, or a voltage is not finite.
 bool voltagesAt(const LineTask& task, double f, Point& out);
 
-// The task as its last run computed step 5: for a sweep of the wizard's sets, with the
-// centre set's matrices; a task that has not run is returned as it is.
-LineTask atMiddleStep(const LineTask& task);
+// The task as the run computed its step 5: for a sweep of the wizard's sets, with the
+// centre set's matrices.
+LineTask atMiddleStep(const SweepRun& run);
 
 // Every frequency of the range; on a status other than ok, points is left as it was.
 // progress (none when null) advances by one unit a frequency, and is heeded between them.

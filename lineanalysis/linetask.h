@@ -51,5 +51,4 @@ struct LineTask {
     int16_t elementI = 1, elementJ = 1;  // matrix element being entered, elementI <= elementJ
     SweepResult result;                  // the last run's nine steps
     std::array<SingleComplex, 10> Vnear{}, Vfar{};  // their complex voltages, steps 1..9
-    ElementMatrix<float> middleL{}, middleC{};      // L and C of their step 5, mirrored
 };

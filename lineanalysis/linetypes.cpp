@@ -8,14 +8,18 @@ namespace {
 constexpr SweptQuantity kPcbSweeps[] = {swept::pcbSpacing, swept::pcbThickness, swept::pcbPermittivity};
 constexpr SweptQuantity kRibbonSweeps[] = {swept::ribbonSpacing, swept::ribbonInsulation};
 constexpr SweptQuantity kWireSweeps[] = {swept::wirePermittivity, swept::wireRadius};
+constexpr SweptQuantity kPlaneSweeps[] = {swept::planeWidth, swept::planeGap, swept::planeHeight};
 
-constexpr std::array<LineType, 3> kTypes{{
+// The three the input window has always listed, then the ground-plane wizard after them.
+constexpr std::array<LineType, 4> kTypes{{
     {Wizard::pcb, "pcb", "PCB线CL矩阵", "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det", "动态分析量:PCB线参量",
      kPcbSweeps},
     {Wizard::ribbon, "ribbon", "扁平线CL矩阵", "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det",
      "动态分析量:扁线参量", kRibbonSweeps},
     {Wizard::wire, "wire", "常规传输线CL矩阵", "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det",
      "动态分析量:常规线参量", kWireSweeps},
+    {Wizard::plane, "plane", "微带线/带状线CL矩阵", "Form1_plane", "c:\\plane_L.det", "c:\\plane_c.det",
+     "动态分析量:微带线/带状线参量", kPlaneSweeps},
 }};
 
 }  // namespace
@@ -26,18 +30,6 @@ const LineType& lineType(Wizard wizard) {
     for (const LineType& t : kTypes)
         if (t.wizard == wizard) return t;
     return kTypes[0];
-}
-
-const LineType* byCombo(std::string_view combo) {
-    for (const LineType& t : kTypes)
-        if (t.combo == combo) return &t;
-    return nullptr;
-}
-
-const LineType* byFileL(std::string_view fileL) {
-    for (const LineType& t : kTypes)
-        if (t.fileL == fileL) return &t;
-    return nullptr;
 }
 
 const LineType* byKey(std::string_view key) {
@@ -53,13 +45,6 @@ const SweptQuantity* sweptByKey(std::string_view key) {
     return nullptr;
 }
 
-const SweptQuantity* sweptQuantity(std::string_view name11) {
-    for (const LineType& t : kTypes)
-        for (const SweptQuantity& q : t.sweeps)
-            if (q.titleSuffix == name11) return &q;
-    return nullptr;
-}
-
 const SweptQuantity* exportedSweep(std::string_view exportName) {
     for (const LineType& t : kTypes)
         for (const SweptQuantity& q : t.sweeps)
@@ -72,14 +57,14 @@ double sweepStep(double entered, int step, const SweptQuantity& quantity) {
     return (d - 4.0) / d * entered + step * entered / d;
 }
 
-double sweepFactor(std::string_view name11, int step) {
-    const SweptQuantity* q = sweptQuantity(name11);
-    return sweepFactor(q ? *q : swept::pcbSpacing, step);
+StepRatio sweepRatio(const SweptQuantity& quantity, int step) {
+    const int d = quantity.divisor;
+    return {d - 4 + step, d};
 }
 
 double sweepFactor(const SweptQuantity& quantity, int step) {
-    const int d = quantity.divisor;
-    return (d - 4.0 + step) / d;
+    const StepRatio r = sweepRatio(quantity, step);
+    return double(r.num) / r.den;
 }
 
 std::string_view analysisTitleSuffix(int16_t dynamicSet) { return dynamicSet == 1 ? "( f )" : "( L )"; }

@@ -1,5 +1,5 @@
 #pragma once
-// The hand-over between the analysis and its three wizards, in one table: the line type
+// The hand-over between the analysis and its wizards, in one table: the line type
 // as the input window lists it, the wizard window it opens, the pair of matrix files the
 // wizard writes and the analysis reads, and the quantities the wizard can sweep with the
 // suffix the plot titles carry. The input window, the wizards and the results window all
@@ -10,7 +10,7 @@
 
 namespace linetypes {
 
-enum class Wizard { pcb, ribbon, wire };
+enum class Wizard { pcb, ribbon, wire, plane };
 
 // A wizard quantity swept over nine steps: step k (0..8) takes (d - 4 + k) / d times the
 // entered value, d the divisor, so step 4 is the entered value.
@@ -30,11 +30,14 @@ inline constexpr SweptQuantity ribbonSpacing{"ribbon.spacing", "(邻线距离)",
 inline constexpr SweptQuantity ribbonInsulation{"ribbon.insulation", "(绝缘层厚)", 10, "TD (mm)"};
 inline constexpr SweptQuantity wirePermittivity{"wire.permittivity", "( ER )", 10, "ER"};
 inline constexpr SweptQuantity wireRadius{"wire.radius", "(导线半径)", 20, "导线半径/输入半径"};
+inline constexpr SweptQuantity planeWidth{"plane.width", "(线宽)", 10, "线宽 (mm)"};
+inline constexpr SweptQuantity planeGap{"plane.gap", "(线间距)", 10, "线间距 (mm)"};
+inline constexpr SweptQuantity planeHeight{"plane.height", "(介质厚度)", 10, "介质厚度 (mm)"};
 }  // namespace swept
 
 struct LineType {
     Wizard wizard;
-    std::string_view key;     // ASCII and stable: "pcb", "ribbon", "wire"
+    std::string_view key;     // ASCII and stable: "pcb", "ribbon", "wire", "plane"
     std::string_view combo;   // the Combo1 entry
     std::string_view window;  // the wizard's window
     std::string_view fileL;   // the pair, as the windows name it
@@ -45,25 +48,21 @@ struct LineType {
 
 std::span<const LineType> lineTypes();
 const LineType& lineType(Wizard wizard);
-// The line type of a Combo1 text, or of the L file the input window recorded; none for
-// any other text.
-const LineType* byCombo(std::string_view combo);
-const LineType* byFileL(std::string_view fileL);
 // The line type or the wizard quantity of an ASCII key; none for another key.
 const LineType* byKey(std::string_view key);
 const SweptQuantity* sweptByKey(std::string_view key);
-// The wizard quantity whose title suffix is name11 (each suffix names one quantity of
-// one wizard); none for another text.
-const SweptQuantity* sweptQuantity(std::string_view name11);
 // The wizard quantity a matrix CSV names as swept; none for another text.
 const SweptQuantity* exportedSweep(std::string_view exportName);
 
 // The value of step k (0..8) of a swept quantity entered as x: (d - 4)/d · x + k · x / d.
 double sweepStep(double entered, int step, const SweptQuantity& quantity);
 
-// The factor on the entered value at step k (0..8) of the wizard quantity that name11
-// names: (d - 4 + k) / d; a text naming none takes d = 10.
-double sweepFactor(std::string_view name11, int step);
+// The factor on the entered value at step k (0..8) of a wizard quantity, (d - 4 + k) / d,
+// as a ratio of whole numbers and as their quotient.
+struct StepRatio {
+    int num = 1, den = 1;
+};
+StepRatio sweepRatio(const SweptQuantity& quantity, int step);
 double sweepFactor(const SweptQuantity& quantity, int step);
 
 // The analysis' own swept quantities: what dynamicSet selects, and the plot-title suffix

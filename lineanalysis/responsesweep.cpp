@@ -1,19 +1,16 @@
 #include "responsesweep.h"
 
-#include <cmath>
-
-#include "define.h"
-#include "lineresponse.h"
 #include "recordfile.h"
 #include "resultfile.h"
-#include "sweptvalues.h"
 
 namespace {
 
 // L and C of every element i <= j from set s of the two matrix files, mirrored; false
 // when a record holds no number single precision can store.
 bool readSet(records::RecordFile& lfile, records::RecordFile& cfile, int16_t n, int32_t set,
-             ElementMatrix<float>& L, ElementMatrix<float>& C) {
+             StepMatrices& m) {
+    ElementMatrix<float>& L = m.L;
+    ElementMatrix<float>& C = m.C;
     for (int16_t i = 1; i <= n; ++i)
         for (int16_t j = i; j <= n; ++j) {
             const int32_t r = records::setRecord(set, i, j, n);
@@ -25,28 +22,9 @@ bool readSet(records::RecordFile& lfile, records::RecordFile& cfile, int16_t n, 
     return true;
 }
 
-template <class T>
-void mirror(ElementMatrix<T>& m, int16_t n) {
-    for (int16_t i = 1; i <= n; ++i)
-        for (int16_t j = i + 1; j <= n; ++j) m[j][i] = m[i][j];
-}
-
-// Magnitude and phase in degrees of a step's voltage, each rounded to single precision.
-void polar(const LineTask& task, const SingleComplex& v, float& mag, float& phase) {
-    mag = static_cast<float>(cabs(v));
-    phase = static_cast<float>(cphase(v[1], v[0]) * 180 / task.PI);
-}
-
-bool finite(float a, float b, float c, float d) {
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
-}
-
-// The step whose values are the ones entered (for the wizard's sets, the centre set).
-constexpr int16_t kMiddleStep = 5;
-
 }  // namespace
 
-SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles& files) {
+SweepOutcome responsesweep(LineTask& task, const Sweep& sweep, const SweepFiles& files) {
     SweepOutcome out;
     const int16_t n = task.N;
     const records::PairPaths pair{files.L, files.C};
@@ -84,57 +62,54 @@ SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles&
         return fail(SweepStatus::BadRecord);
     task.L[i][j] = static_cast<float>(out.currentL);
     task.C[i][j] = static_cast<float>(out.currentC);
-    mirror(task.ZS, n);
-    mirror(task.ZL, n);
-    mirror(task.L, n);
-    mirror(task.C, n);
+    mirrortriangles(task);
 
-    float length = task.LEN;
-    float omega = task.OMEGA;
-    if (dynamicSet == sweep::kFrequency) omega = task.OMEGA / 16;
-    if (dynamicSet == sweep::kLength) length = stepLength(task, 1);
-
-    SweepResult result;
-    std::array<SingleComplex, 10> vnear{}, vfar{};
-    LineModes modes;
-    // The wizard's sets are read into a copy: the task keeps the matrices as entered.
-    ElementMatrix<float> L = task.L, C = task.C, middleL{}, middleC{};
-    for (int16_t k = 1; k <= results::kSteps; ++k) {
-        // The modes change with the frequency and the matrices, not with the length.
-        if (dynamicSet < 0) {
-            const bool numbers = readSet(lfile, cfile, n, k - 1, L, C);
+    // The wizard's sets are read into copies: the task keeps the matrices as entered.
+    std::vector<StepMatrices> sets;
+    if (sweep.dynamicSet < 0) {
+        for (int k = 1; k <= sweep::kSteps; ++k) {
+            StepMatrices m{task.L, task.C};
+            const bool numbers = readSet(lfile, cfile, n, k - 1, m);
             if (lfile.failed() || cfile.failed()) return fail(SweepStatus::FileError);
             if (!numbers) return fail(SweepStatus::BadRecord);
+            sets.push_back(m);
         }
-        if (k == kMiddleStep) {
-            middleL = L;
-            middleC = C;
-        }
-        if (k == 1 || dynamicSet != sweep::kLength) {
-            if (!linemodes(task, L, C, omega, modes)) return fail(SweepStatus::Unreasonable);
-        }
-        LineVoltages v;
-        if (!lineterminals(task, modes, length, v)) return fail(SweepStatus::Unreasonable);
-        vnear[k] = v.nearEnd;
-        vfar[k] = v.farEnd;
-        polar(task, v.nearEnd, result.nearMag[k], result.nearPhase[k]);
-        polar(task, v.farEnd, result.farMag[k], result.farPhase[k]);
-        if (!finite(result.nearMag[k], result.nearPhase[k], result.farMag[k], result.farPhase[k]))
-            return fail(SweepStatus::Unreasonable);
-        if (dynamicSet == sweep::kFrequency) omega *= 2;
-        if (dynamicSet == sweep::kLength) length = stepLength(task, k + 1);
     }
-
     lfile.close();
     cfile.close();
-    if (!results::writeSweepResult(files.result, result)) {
+
+    SweepRun run = runsweep(task, sweep, sets);
+    // What the steps replaced in the task (a corner frequency of 0 by 1 Hz) stays there.
+    task.RFREQ = run.task.RFREQ;
+    task.R0FREQ = run.task.R0FREQ;
+    if (!run.solved) {
+        out.status = SweepStatus::Unreasonable;
+        return out;
+    }
+    if (!results::writeSweepResult(files.result, run.result)) {
         out.status = SweepStatus::FileError;
         return out;
     }
-    task.result = result;
-    task.Vnear = vnear;
-    task.Vfar = vfar;
-    task.middleL = middleL;
-    task.middleC = middleC;
+    task.result = run.result;
+    task.Vnear = run.Vnear;
+    task.Vfar = run.Vfar;
+    out.run = std::move(run);
     return out;
+}
+
+std::optional<std::vector<StepMatrices>> stepsets(const records::MatrixSets& sets) {
+    std::vector<StepMatrices> steps;
+    if (sets.n < 0 || sets.n > 9) return std::nullopt;  // the steps have room for nine conductors
+    for (size_t s = 0; s < sets.L.size() && s < sets.C.size(); ++s) {
+        StepMatrices m;
+        for (int i = 1; i <= sets.n; ++i)
+            for (int j = i; j <= sets.n; ++j) {
+                const double l = sets.L[s](i, j), c = sets.C[s](i, j);
+                if (!records::holdsSingle(l) || !records::holdsSingle(c)) return std::nullopt;
+                m.L[i][j] = m.L[j][i] = static_cast<float>(l);
+                m.C[i][j] = m.C[j][i] = static_cast<float>(c);
+            }
+        steps.push_back(m);
+    }
+    return steps;
 }

@@ -1,17 +1,14 @@
 #pragma once
-// The nine-step dynamic analysis of a task: the length, the frequency or the wizard's
-// matrix sets take nine values, the middle one the value entered.
+// The nine-step dynamic analysis of the task the input window holds: its matrices from a
+// wizard's pair of matrix files, its results into the result file.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "linetask.h"
 #include "matrixpair.h"
-
-namespace sweep {
-constexpr int16_t kLength = 0;        // dynamicSet: the line length is swept
-constexpr int16_t kFrequency = 1;     // the frequency is swept
-constexpr int16_t kWizardSets = -10;  // the wizard's nine matrix sets, set k - 1 at step k
-}  // namespace sweep
+#include "sweeprun.h"
 
 struct SweepFiles {
     std::string result;  // the result file
@@ -32,12 +29,16 @@ struct SweepOutcome {
     SweepStatus status = SweepStatus::Done;
     double currentL = 0;  // L and C of the current element as read from set 0
     double currentC = 0;
+    SweepRun run;         // on Done, the run the result file holds
 };
 
 // With the pair locked against writers and still holding the write its elements came
 // from, reads L and C of the current element from set 0 into the task, mirrors the upper
-// triangles, runs the nine steps and writes the result file. On Done the task holds the
-// nine results and the matrices of step 5 (for the wizard's sets, set 4), its L and C
-// staying as entered; otherwise its results are those of the previous run, and on Rewritten
-// nothing of the task has changed.
-SweepOutcome responsesweep(LineTask& task, int16_t dynamicSet, const SweepFiles& files);
+// triangles, runs the nine steps (runsweep) and writes the result file. On Done the task
+// holds the nine results, its L and C staying as entered; otherwise its results are those
+// of the previous run, and on Rewritten nothing of the task has changed.
+SweepOutcome responsesweep(LineTask& task, const Sweep& sweep, const SweepFiles& files);
+
+// The sets of a wizard's run as the steps take them, full and symmetric in single
+// precision; none when a value holds no number single precision can store.
+std::optional<std::vector<StepMatrices>> stepsets(const records::MatrixSets& sets);

@@ -1,37 +1,37 @@
 #include "sweptvalues.h"
 
-#include <cmath>
+#include <string>
 
-#include "linetypes.h"
-#include "responsesweep.h"
-#include "resultfile.h"
 #include "shortest.h"
 
-float stepLength(const LineTask& task, int k) { return static_cast<float>(double(task.LEN) * (15 + k) / 20); }
-
-exchange::LineRun lineRun(const LineTask& task, int16_t dynamicSet, const std::string& titleSuffix,
-                          const SweepResult& result) {
-    exchange::LineRun run;
-    if (dynamicSet == sweep::kLength) {
-        run.swept = "导线长度 L";
-        run.unit = "m";
-    } else if (dynamicSet == sweep::kFrequency) {
-        run.swept = "频率 F";
-        run.unit = "Hz";
+exchange::LineRun lineRun(const SweepRun& run) {
+    const Sweep& s = run.sweep;
+    exchange::LineRun csv;
+    if (s.dynamicSet == sweep::kLength) {
+        csv.swept = "导线长度 L";
+        csv.unit = "m";
+        csv.sweptKey = "length";
+    } else if (s.dynamicSet == sweep::kFrequency) {
+        csv.swept = "频率 F";
+        csv.unit = "Hz";
+        csv.sweptKey = "frequency";
     } else {
-        run.swept = "向导参量" + titleSuffix + "与输入值之比";
+        const std::string suffix(s.quantity ? s.quantity->titleSuffix : std::string_view(s.titleSuffix));
+        csv.swept = "向导参量" + suffix + "与输入值之比";
+        if (s.quantity) csv.sweptKey = s.quantity->key;
     }
-    for (int k = 1; k <= results::kSteps; ++k) {
-        // The length is single precision, as the pipeline runs it.
+    for (int k = 1; k <= sweep::kSteps; ++k) {
         std::string value;
-        if (dynamicSet == sweep::kLength)
-            value = exchange::shortest(stepLength(task, k));
-        else if (dynamicSet == sweep::kFrequency)
-            value = exchange::shortest(double(task.F) * std::ldexp(1.0, k - 5));
-        else
-            value = exchange::shortest(linetypes::sweepFactor(titleSuffix, k - 1));
-        run.steps.push_back(
-            {value, result.nearMag[k], result.nearPhase[k], result.farMag[k], result.farPhase[k]});
+        // The length is single precision, as the pipeline runs it.
+        if (s.dynamicSet == sweep::kLength)
+            value = exchange::shortest(static_cast<float>(stepValue(s, run.task.LEN, k)));
+        else if (s.dynamicSet == sweep::kFrequency)
+            value = exchange::shortest(stepValue(s, run.task.F, k));
+        else if (s.quantity)
+            value = exchange::shortest(stepValue(s, 1, k));
+        // A wizard quantity nobody named has no factor to write.
+        const SweepResult& r = run.result;
+        csv.steps.push_back({value, r.nearMag[k], r.nearPhase[k], r.farMag[k], r.farPhase[k]});
     }
-    return run;
+    return csv;
 }

@@ -6,6 +6,10 @@
 namespace shielding {
 namespace {
 
+constexpr MetalName kMetalNames[] = {{"copper", "铜", "---铜---"},   {"silver", "银", "---银---"},
+                                     {"gold", "金", "---金---"},     {"iron", "铁", "---铁---"},
+                                     {"brass", "黄铜", "--黄铜--"},  {"aluminium", "铝", "---铝---"}};
+
 // Iron's permeability bands: upper limit of each band in MHz (solid shield) and in kHz
 // (the other calculators), the same frequencies in hertz; above the last band μr is 1.
 struct IronBand {
@@ -35,6 +39,8 @@ constexpr std::array<Material, 6> commonTable{{
 constexpr Material apertureBrass{0.1f, 400};
 
 }  // namespace
+
+std::span<const MetalName> metalNames() { return kMetalNames; }
 
 float ironmu(float frequency, FrequencyUnit unit) {
     for (const IronBand& band : ironBands)

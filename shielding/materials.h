@@ -2,6 +2,8 @@
 // The shield metals of every calculator's material list: conductivity relative to
 // copper and relative permeability, iron's permeability falling with frequency.
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace shielding {
 
@@ -27,6 +29,14 @@ constexpr int16_t iron = 3;
 constexpr int16_t brass = 4;
 constexpr int16_t aluminium = 5;
 }  // namespace metal
+
+// The metals' names, in list order: an ASCII key, the metal's name and the list's entry.
+struct MetalName {
+    std::string_view key;
+    std::string_view name;
+    std::string_view entry;
+};
+std::span<const MetalName> metalNames();
 
 // Relative permeability of iron at the given frequency (single precision, in the unit
 // given); the bands are the same in hertz for every unit.

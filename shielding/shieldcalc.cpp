@@ -15,11 +15,6 @@ namespace shielding {
 
 namespace {
 
-constexpr std::string_view kEnterParameters = "请输入参数!";
-constexpr std::string_view kUnreasonable = "输入的参数不合理!";
-constexpr std::string_view kPickMaterial = "请选择屏蔽体的材料!";
-constexpr std::string_view kEnterDistance = "请输入屏蔽体到场源的距离r!";
-
 constexpr ShieldField kSolid[] = {{"f", "frequency, MHz"}, {"l", "wall thickness, cm"},
                                   {"r", "distance from the source, cm"}};
 constexpr ShieldField kRectangular[] = {{"l", "hole depth, cm"},
@@ -47,13 +42,11 @@ constexpr Source kAllSources[] = {Source::planeWave, Source::magnetic, Source::e
 constexpr Source kNearSources[] = {Source::magnetic, Source::electric};
 
 constexpr std::array<CalculatorForm, 5> kForms{{
-    {"solid", kSolid, 2, kEnterDistance, "实心屏蔽体的屏效计算", "实心屏蔽体的屏效计算", 1, kAllSources},
-    {"rect-holes", kRectangular, 6, kEnterDistance, "非实心屏蔽体的屏效计算", "矩形孔阵的屏效计算", 1,
-     kAllSources},
-    {"round-holes", kCircular, 5, kEnterDistance, "圆形孔阵的屏效计算", "圆形孔阵的屏效计算", 1, kAllSources},
-    {"double", kDouble, 2, "请输入屏蔽体1到场源的距离r1!", "双层屏蔽体的屏效计算", "导体平板的屏效计算", 2,
-     kAllSources},
-    {"enclosure", kEnclosure, -1, {}, {}, "长方体导体壳体屏效计算", 1, kNearSources},
+    {"solid", kSolid, 2, 1, kAllSources},
+    {"rect-holes", kRectangular, 6, 1, kAllSources},
+    {"round-holes", kCircular, 5, 1, kAllSources},
+    {"double", kDouble, 2, 2, kAllSources},
+    {"enclosure", kEnclosure, -1, 1, kNearSources},
 }};
 
 constexpr Calculator kCalculators[] = {Calculator::solid, Calculator::rectangularHoles, Calculator::circularHoles,
@@ -67,8 +60,8 @@ std::string shortest(T value) {
 }
 
 template <class T>
-ShieldAnswer answer(const std::optional<T>& se, std::string_view title) {
-    if (!se) return {Refusal{kUnreasonable, title, MessageIcon::exclamation}, {}, {}};
+ShieldAnswer answer(const std::optional<T>& se) {
+    if (!se) return {Refusal::unreasonable, {}, {}};
     return {std::nullopt, resulttext(*se), shortest(*se)};
 }
 
@@ -83,24 +76,24 @@ ShieldAnswer shieldcompute(Calculator calculator, const ShieldEntry& entry) {
     const size_t count = form.fields.size();
     for (size_t k = 0; k < count; ++k)
         if (int(k) != form.distance && entry.texts[k].empty())
-            return {Refusal{kEnterParameters, form.title, MessageIcon::question}, {}, {}};
+            return {Refusal::enterParameters, {}, {}};
     if (form.distance >= 0 && entry.texts[form.distance].empty() && entry.source != Source::planeWave)
-        return {Refusal{form.distanceMessage, form.distanceTitle, MessageIcon::question}, {}, {}};
+        return {Refusal::enterDistance, {}, {}};
     // An empty distance reads as 0: the plane wave does not use it.
     std::vector<float> v(count, 0.0f);
     for (size_t k = 0; k < count; ++k) {
         if (entry.texts[k].empty()) continue;
         const std::optional<float> x = numtext::parseSingle(entry.texts[k]);
-        if (!x) return {Refusal{kUnreasonable, form.title, MessageIcon::exclamation}, {}, {}};
+        if (!x) return {Refusal::unreasonable, {}, {}};
         v[k] = *x;
     }
     for (int m = 0; m < form.metals; ++m)
-        if (entry.metals[m] < 0) return {Refusal{kPickMaterial, form.title, MessageIcon::question}, {}, {}};
+        if (entry.metals[m] < 0) return {Refusal::pickMaterial, {}, {}};
 
     switch (calculator) {
         case Calculator::solid: {
             const Material metal = materialconst(entry.metals[0], v[0], FrequencyUnit::MHz);
-            return answer(solidshieldse(v[0], v[1], v[2], metal, entry.source), form.title);
+            return answer(solidshieldse(v[0], v[1], v[2], metal, entry.source));
         }
         case Calculator::rectangularHoles:
         case Calculator::circularHoles: {
@@ -116,19 +109,19 @@ ShieldAnswer shieldcompute(Calculator calculator, const ShieldEntry& entry) {
             holes.r = v[k];
             const Material metal =
                 materialconst(entry.metals[0], holes.f, FrequencyUnit::kHz, MaterialTable::aperture);
-            return answer(holearrayse(holes, metal, entry.source), form.title);
+            return answer(holearrayse(holes, metal, entry.source));
         }
         case Calculator::doubleLayer: {
             const Material first = materialconst(entry.metals[0], v[0], FrequencyUnit::kHz);
             const Material second = materialconst(entry.metals[1], v[0], FrequencyUnit::kHz);
-            return answer(doubleshieldse(v[0], v[1], v[2], v[3], v[4], first, second, entry.source), form.title);
+            return answer(doubleshieldse(v[0], v[1], v[2], v[3], v[4], first, second, entry.source));
         }
         case Calculator::enclosure: {
             const Material metal = materialconst(entry.metals[0], v[0], FrequencyUnit::kHz);
-            return answer(enclosurese(v[0], v[1], v[2], v[3], v[4], metal, entry.source), form.title);
+            return answer(enclosurese(v[0], v[1], v[2], v[3], v[4], metal, entry.source));
         }
     }
-    return {Refusal{kUnreasonable, form.title, MessageIcon::exclamation}, {}, {}};
+    return {Refusal::unreasonable, {}, {}};
 }
 
 }  // namespace shielding

@@ -16,13 +16,12 @@ namespace shielding {
 
 enum class Calculator { solid, rectangularHoles, circularHoles, doubleLayer, enclosure };
 
-enum class MessageIcon { question, exclamation };
-
-// A refused input: the message box's text, its title and its icon.
-struct Refusal {
-    std::string_view text;
-    std::string_view title;
-    MessageIcon icon;
+// Why an input is refused; shieldmessages gives each its message box.
+enum class Refusal {
+    enterParameters,  // a field is empty
+    enterDistance,    // the distance to a near-field source is empty
+    unreasonable,     // a field is no number, or the values give no finite effectiveness
+    pickMaterial,     // a material list has nothing picked
 };
 
 // One input field of a calculator: its symbol as the window's label names it.
@@ -32,15 +31,11 @@ struct ShieldField {
 };
 
 // A calculator's fields in the order it reads them, which of them is the distance to the
-// source (needed for near fields only), how many metals it takes and the titles of its
-// messages.
+// source (needed for near fields only) and how many metals it takes.
 struct CalculatorForm {
     std::string_view name;  // as the command line names it
     std::span<const ShieldField> fields;
     int distance;                          // index of the distance field, -1 for none
-    std::string_view distanceMessage;      // when the distance is missing
-    std::string_view distanceTitle;
-    std::string_view title;                // of every other message
     int metals;                            // material lists
     std::span<const Source> sources;       // what its source window offers
 };

@@ -25,6 +25,12 @@ enum class Code {
     wireMissingClosing,  // the last wire's box is empty as the computing button closes it
     wireOverlap,         // a wire overlaps an earlier one or the reference
     wireOutsideShield,   // a wire reaches the shield or lies beyond it
+    // The ground-plane wizard's; the first and the last come with a text of their own
+    // (Solution::refusal) that names the entry and its range, or the impedances in reach.
+    planeEntry,          // an entry empty, not a number, or outside its range
+    planeOutsidePlanes,  // stripline lands that reach a plane
+    planeNoGapToSweep,   // a gap sweep of a single land
+    planeTarget,         // a target impedance the synthesis cannot give
 };
 
 }  // namespace wizard

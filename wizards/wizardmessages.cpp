@@ -49,8 +49,22 @@ Message message(wizard::Code code) {
             return {"导线间隔不合理(位置重叠)", "警告", Icon::critical};
         case Code::wireOutsideShield:
             return {"导线间隔不合理(超出屏蔽罩)", "警告", Icon::critical};
+        case Code::planeEntry:
+            return {"请输入参数", "error", Icon::exclamation};
+        case Code::planeOutsidePlanes:
+            return {"导体超出两平面之间的介质", "error", Icon::exclamation};
+        case Code::planeNoGapToSweep:
+            return {"单根导体没有线间距可扫描", "error", Icon::exclamation};
+        case Code::planeTarget:
+            return {"目标阻抗无法达到", "目标阻抗", Icon::exclamation};
     }
     return {kUnreasonable, "error", Icon::exclamation};
+}
+
+Message message(wizard::Code code, const std::string& refusal) {
+    Message m = message(code);
+    if (!refusal.empty()) m.text = refusal;
+    return m;
 }
 
 }  // namespace wizardmessages

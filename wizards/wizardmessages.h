@@ -18,4 +18,7 @@ struct Message {
 
 Message message(wizard::Code code);
 
+// A solution's refusal: its own text where it has one, else its code's.
+Message message(wizard::Code code, const std::string& refusal);
+
 }  // namespace wizardmessages

@@ -4,11 +4,12 @@
 
 namespace wizard {
 
-extern const Description kPcbDescription, kRibbonDescription, kWireDescription;
+extern const Description kPcbDescription, kRibbonDescription, kWireDescription, kPlaneDescription;
 
 namespace {
 // In the order of the line types.
-const Description* const kWizards[] = {&kPcbDescription, &kRibbonDescription, &kWireDescription};
+const Description* const kWizards[] = {&kPcbDescription, &kRibbonDescription, &kWireDescription,
+                                       &kPlaneDescription};
 }  // namespace
 
 std::span<const Description* const> wizards() { return kWizards; }

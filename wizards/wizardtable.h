@@ -68,12 +68,23 @@ struct Solution {
     records::MatrixSets sets;                     // L and C of every set, as the pair of matrix files takes them
     exchange::MatrixRun run;                      // the same sets as the export files take them
     std::vector<std::vector<std::string>> lists;  // the lines the result window's lists gain, list by list
+    std::string refusal;  // a refusal's own text, where the code's alone cannot name the entry
+};
+
+// A target impedance, ohm: Z0 of one land or Zdiff of a pair, and the entry to be found.
+struct Target {
+    bool differential = false;
+    double ohms = 0;
+    bool gap = false;  // the gap; else the width
 };
 
 // Checks the inputs in the wizard's own order and computes every set (nine for a sweep, set 4
 // the entered values); nothing but the code when the run did not come to ok. progress (may be
 // null) hears of each pass and may stop the run, which then comes to Code::cancelled.
 using Solver = Solution (*)(const Inputs& inputs, Progress* progress);
+// The inputs with the entry the target asks for found, solved as Solver does; the run's figures
+// begin with the value found.
+using Synthesizer = Solution (*)(const Inputs& inputs, const Target& target, Progress* progress);
 
 struct Description {
     linetypes::Wizard wizard;  // its line type: window, pair of matrix files
@@ -83,6 +94,8 @@ struct Description {
     std::string_view summary;  // the same at length, for its --help
     std::span<const Layout> layouts;
     Solver solve;
+    Synthesizer synthesize = nullptr;  // the wizards that find an entry for a target impedance
+    bool layoutCommands = false;       // each layout is a subcommand of its own, named by its key
 };
 
 // Every wizard, in the order of the line types.

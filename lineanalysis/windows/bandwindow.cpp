@@ -18,7 +18,7 @@
 #include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
-#include "forminput.h"
+#include "linemessages.h"
 #include "messagebox.h"
 #include "numtext.h"
 #include "plotactions.h"
@@ -44,11 +44,7 @@ QColor farOf(const QColor& nearColour) { return nearColour.lighter(170); }
 
 QString number(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 QString brief(double v) { return QString::number(v, 'g', 6); }
-
-forminput* inputWindow() {
-    const QString name = QStringLiteral("forminput");
-    return ui::windowExists(name) ? ui::windowAs<forminput>(name) : nullptr;
-}
+QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kMostPoints = band::kMaxPoints;  // as the command line takes
 
@@ -167,14 +163,10 @@ void bandwindow::chooseConductors(int n, int nout) {
     }
 }
 
-void bandwindow::closeEvent(QCloseEvent* event) {
-    abandonCalculation(this);
-    QWidget::closeEvent(event);
-}
-
-void bandwindow::openFor(const forminput& input) {
-    chooseConductors(input.task.N, input.task.NOUT);
-    range_ = band::defaultRange(input.task.F);
+void bandwindow::openFor(const SweepRun& run) {
+    task_ = band::atMiddleStep(run);
+    chooseConductors(task_.N, task_.NOUT);
+    range_ = band::defaultRange(task_.F);
     start_->setText(number(range_.start));
     stop_->setText(number(range_.stop));
     count_->setText(QString::number(range_.points));
@@ -192,34 +184,35 @@ void bandwindow::compute() {
     if (!band::valid(r))
         return ui::showMessage(this, QStringLiteral("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints),
                                QStringLiteral("error"), ui::Icon::Exclamation);
-    const forminput* input = inputWindow();
+    // Off the GUI thread, with its progress and "取消": a long band takes a few seconds.
     std::vector<band::Point> points;
-    band::Status status = band::Status::unreasonable;
-    LineTask task;
-    if (input) {
-        task = band::atMiddleStep(input->task);
-        // Off the GUI thread, with its progress and "取消": a long band takes a few seconds.
-        const RunEnd end = runCalculation(
-            this, [&points, &status, task, r](Progress& p) { status = band::response(task, r, points, &p); });
-        // Abandoned: the band shown before stays.
-        if (end != RunEnd::finished || status == band::Status::stopped) return;
-    }
+    band::Status status = band::Status::stopped;
+    const RunEnd end = runCalculation(
+        this, [&points, &status, task = task_, r](Progress& p) { status = band::response(task, r, points, &p); });
+    // Abandoned: the band shown before stays.
+    if (end != RunEnd::finished || status == band::Status::stopped) return;
     if (status != band::Status::ok)
-        return ui::showMessage(this, QStringLiteral("传输线参数不合理,无法计算!"), QStringLiteral("error"),
-                               ui::Icon::Exclamation);
+        return ui::showMessage(this, u(linemessages::text(linemessages::Code::unreasonableLine)),
+                               QStringLiteral("error"), ui::Icon::Exclamation);
     range_ = r;
     points_ = std::move(points);
-    csv_ = band::csvRun(task, points_);
+    csv_ = band::csvRun(task_, points_);
     readout_->clear();
     draw();
 }
 
-void bandwindow::followRun() {
+void bandwindow::closeEvent(QCloseEvent* event) {
+    abandonCalculation(this);
+    QWidget::closeEvent(event);
+}
+
+void bandwindow::followRun(const SweepRun& run) {
+    task_ = band::atMiddleStep(run);
     points_.clear();
     csv_ = {};
     readout_->clear();
     canvas_->clear();
-    if (const forminput* input = inputWindow()) chooseConductors(input->task.N, input->task.NOUT);
+    chooseConductors(task_.N, task_.NOUT);
     if (isVisible()) compute();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// "频率特性" (bandWindow): the current task's near-end and far-end voltages over a frequency
-// band the user sets, magnitude in dB and phase against frequency on a logarithmic axis, with
-// the values under the pointer. It shows conductor NOUT, or the conductors chosen under
-// "导线…" ("ToolConductors", actions "actionConductor(k)"), with a legend. The band is
-// computed off the GUI thread, with progress and "取消" for a long one.
+// "频率特性" (bandWindow): the task of the run the results window shows, its near-end and
+// far-end voltages over a frequency band the user sets, magnitude in dB and phase against
+// frequency on a logarithmic axis, with the values under the pointer. It shows conductor NOUT,
+// or the conductors chosen under "导线…" ("ToolConductors", actions "actionConductor(k)"), with
+// a legend. The band is computed off the GUI thread, with progress and "取消" for a long one.
 #include <QRect>
 #include <QWidget>
 #include <vector>
@@ -13,7 +13,6 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class forminput;
 namespace ui {
 class Canvas;
 }
@@ -24,11 +23,11 @@ class bandwindow : public QWidget {
     // A window of its own, kept by the results window `owner`.
     explicit bandwindow(QWidget* owner);
 
-    // The band for the task at its frequency F, computed and shown.
-    void openFor(const forminput& input);
+    // The band for the run's task at its step 5, around its frequency F, computed and shown.
+    void openFor(const SweepRun& run);
 
     // A new run's results: an open window computes its band again, a hidden one forgets it.
-    void followRun();
+    void followRun(const SweepRun& run);
 
     const std::vector<band::Point>& points() const { return points_; }
     // The conductors shown, 1..N, ascending.
@@ -39,11 +38,11 @@ class bandwindow : public QWidget {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Closed during a calculation, the calculation is abandoned.
+    // Closed during a computation: the computation is abandoned.
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Reads the band from the texts and computes it for the input window's task.
+    // Reads the band from the texts and computes it for the run's task.
     void compute();
     void draw();
     // One conductor to show, NOUT, among the task's N.
@@ -60,6 +59,7 @@ class bandwindow : public QWidget {
     QLabel* readout_;
     std::vector<QAction*> conductors_;  // actionConductor(1..9)
     ui::Canvas* canvas_;
+    LineTask task_;  // the run's task at its step 5
     band::Range range_;
     std::vector<band::Point> points_;
     exchange::BandRun csv_;  // the points as the export writes them

@@ -1,6 +1,11 @@
 #pragma once
-class forminput;
+// After the input window's final "确定": the results window shows the run.
+#include <string>
 
-// The input window's final "确定": checks the element entry, runs the nine-step
-// analysis of the task, writes the result file and shows the results window.
-void runLineAnalysis(forminput& input);
+#include "sweeprun.h"
+
+class QWidget;
+
+// Shows the run in the results window (created if need be, in front of input) from the
+// result file the run wrote; the file-error message on input when it cannot be read.
+void showRunResults(QWidget* input, const SweepRun& run, const std::string& resultPath);

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
+#include "busy.h"
 #include "circleshape.h"
 #include "computation.h"
 #include "controls.h"
@@ -16,9 +18,11 @@
 #include "linetypes.h"
 #include "messagebox.h"
 #include "newtask.h"
+#include "numtext.h"
 #include "periodictimer.h"
 #include "placement.h"
 #include "registry.h"
+#include "responsesweep.h"
 #include "wizardopening.h"
 
 namespace {
@@ -45,6 +49,16 @@ std::array<std::string, K> textsOf(const std::array<QLineEdit*, K>& boxes) {
 template <size_t K>
 void setTexts(const std::array<QLineEdit*, K>& boxes, const std::array<std::string, K>& texts) {
     for (size_t k = 0; k < K; ++k) boxes[k]->setText(QString::fromStdString(texts[k]));
+}
+
+// Right of the input window, top edges level, moved left as far as needed to stay on screen.
+void placeBesideWindow(QWidget* wizard, const QWidget* input) {
+    int x = input->frameGeometry().right() + 1;
+    if (const QScreen* screen = input->screen()) {
+        const QRect free = screen->availableGeometry();
+        x = qMax(free.left(), qMin(x, free.right() + 1 - wizard->frameGeometry().width()));
+    }
+    wizard->move(x, input->y());
 }
 
 template <size_t K>
@@ -87,6 +101,16 @@ forminput::forminput()
     timer1->setEnabled(true);
 }
 
+QWidget* openWizard(forminput* input, const linetypes::LineType& type) {
+    QWidget* wizard = ui::window(QString::fromUtf8(type.window.data(), qsizetype(type.window.size())));
+    if (!wizard) return nullptr;
+    if (auto* served = dynamic_cast<AnalysisWizard*>(wizard)) served->serve(input);
+    wizard->show();  // first: its frame's size is known once it is shown
+    placeBesideWindow(wizard, input);
+    wizard->raise();
+    return wizard;
+}
+
 void forminput::reportWizardSweep(const linetypes::SweptQuantity* quantity) {
     sweptWizardQuantity = quantity;
     boolen = quantity ? 1 : 0;
@@ -127,6 +151,8 @@ void forminput::buildGeneralSection() {
     QStringList lineTypes;
     for (const linetypes::LineType& t : linetypes::lineTypes()) lineTypes << u(t.combo);
     combo1_ = ui::comboBox(frame3_, "Combo1", lineTypes, {7200, 780, 2400, 360});
+    // Each entry carries its line type's key: what the entry means never depends on its text.
+    for (int k = 0; k < combo1_->count(); ++k) combo1_->setItemData(k, u(linetypes::lineTypes()[k].key));
     // A typed line type stays what was typed; it never becomes a fourth entry.
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setCurrentIndex(-1);
@@ -204,7 +230,7 @@ void forminput::buildMatrixSection() {
     commandenter2_ = ui::button(frame2_, "Commandenter2", QStringLiteral("确定"), {3000, 3960, 1500, 450});
     connect(commandlast2_, &QPushButton::clicked, this, &forminput::backElement);
     connect(commandnext2_, &QPushButton::clicked, this, &forminput::forwardElement);
-    connect(commandenter2_, &QPushButton::clicked, this, [this] { runLineAnalysis(*this); });
+    connect(commandenter2_, &QPushButton::clicked, this, &forminput::runAnalysis);
     commandlast2_->hide();
     commandenter2_->hide();
     frame2_->setEnabled(false);
@@ -257,11 +283,15 @@ void forminput::confirmGeneral() {
     const taskentry::GeneralTexts texts{general[0], general[1], general[2],
                                         general[3], general[4], general[5]};
     if (combo1_->currentText().isEmpty() || !taskentry::storeGeneral(task, texts)) {
-        showInputError(u(linemessages::kEnterParameters));
+        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
     } else {
         nn = task.NP1;
         elementsFrom_.reset();
-        if (const linetypes::LineType* t = linetypes::byCombo(combo1_->currentText().toStdString())) {
+        // The entry typed or picked; a text that is no entry opens no wizard.
+        const int entry = combo1_->findText(combo1_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (const linetypes::LineType* t =
+                entry < 0 ? nullptr : linetypes::byKey(combo1_->itemData(entry).toString().toStdString())) {
+            lineType_ = t;
             str_L = u(t->fileL);
             str_c = u(t->fileC);
             openWizard(this, *t);
@@ -288,7 +318,7 @@ void forminput::confirmGeneral() {
 void forminput::forwardConductor() {
     if (task.conductor >= task.N) return;
     if (!taskentry::storeConductor(task, task.conductor, conductorEntry())) {
-        showInputError(u(linemessages::kEnterParameters));
+        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
         return;
     }
     const auto c = static_cast<int16_t>(task.conductor + 1);
@@ -306,7 +336,7 @@ void forminput::backConductor() {
 void forminput::endConductors() {
     const auto texts = conductorEntry();
     if (!taskentry::conductorComplete(texts)) {
-        showInputError(u(linemessages::kEnterData));
+        showInputError(u(linemessages::text(linemessages::Code::enterData)));
         return;
     }
     // The element being entered, (1, 1) unless the conductor entry is closed a second time.
@@ -336,7 +366,7 @@ bool forminput::sameWrite(const taskentry::MatrixRead& read) {
 }
 
 void forminput::enterElementsAgain() {
-    ui::showMessage(this, u(linemessages::kRewritten), QStringLiteral("error"),
+    ui::showMessage(this, u(linemessages::text(linemessages::Code::rewritten)), QStringLiteral("error"),
                     ui::Icon::Exclamation);
     // Nothing of the earlier write stays: every element is read again as it is entered.
     task.L = {};
@@ -357,7 +387,7 @@ void forminput::forwardElement() {
     if (e == last) return;
     const auto texts = elementEntry();
     if (!taskentry::elementComplete(texts)) {
-        showInputError(u(linemessages::kEnterParameters));
+        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
         return;
     }
     const std::array<Element, 2> both{e, nextElement(e, task.N)};
@@ -378,6 +408,36 @@ void forminput::backElement() {
     taskentry::storeElement(task, e, elementEntry(), true);
     const Element previous = previousElement(e, task.N);
     showElement(previous, taskentry::elementTexts(task, previous));
+}
+
+void forminput::runAnalysis() {
+    const auto texts = elementEntry();
+    if (!taskentry::elementComplete(texts)) {
+        showInputError(u(linemessages::text(linemessages::Code::enterData)));
+        return;
+    }
+    if (boolen == 1) dynamicSet = sweep::kWizardSets;
+    taskentry::storeElement(task, {task.elementI, task.elementJ}, texts, false);
+
+    // Without a wizard chosen there are no matrix files to read.
+    if (str_L.isEmpty() || str_c.isEmpty() || !elementsFrom_) return ui::showFileError(this);
+    const SweepFiles files{ui::dataFilePath(QStringLiteral("c:\\dynamic.det")), ui::dataFilePath(str_L),
+                           ui::dataFilePath(str_c), *elementsFrom_};
+    // The run records what it sweeps: nothing a wizard does later relabels its results.
+    const Sweep sweep{dynamicSet, lineType_, dynamicSet < 0 ? sweptWizardQuantity : nullptr, name11.toStdString()};
+    SweepOutcome run;
+    {
+        ui::BusyCursor busy;  // for the run only: a message after it shows the normal pointer
+        run = responsesweep(task, sweep, files);
+    }
+    if (run.status == SweepStatus::Rewritten) return enterElementsAgain();
+    if (run.status == SweepStatus::FileError || run.status == SweepStatus::BadRecord)
+        return ui::showFileError(this);
+    elementTexts_[4]->setText(QString::fromStdString(numtext::formatDouble(run.currentL)));
+    elementTexts_[5]->setText(QString::fromStdString(numtext::formatDouble(run.currentC)));
+    if (run.status == SweepStatus::Unreasonable)
+        return showInputError(u(linemessages::text(linemessages::Code::unreasonableLine)));
+    showRunResults(this, run.run, files.result);
 }
 
 void forminput::blink() {

@@ -46,12 +46,8 @@ class forminput : public ui::Window {
 
     LineTask task;
 
-    // The write of the matrix-file pair the entered elements come from, once the
-    // element entry has started.
-    const std::optional<records::Generation>& elementsFrom() const { return elementsFrom_; }
-    // The pair was written anew under the entered elements: says so and starts the
-    // element entry again at (1, 1) from the new write.
-    void enterElementsAgain();
+    // The line type whose wizard Command1 opened, whose pair str_L and str_c name.
+    const linetypes::LineType* lineType() const { return lineType_; }
 
   private:
     void buildGeneralSection();
@@ -67,7 +63,11 @@ class forminput : public ui::Window {
     void endConductors();     // Commandenter1
     void forwardElement();    // Commandnext2
     void backElement();       // Commandlast2
+    void runAnalysis();       // Commandenter2
     void blink();             // Timer1
+    // The pair was written anew under the entered elements: says so and starts the
+    // element entry again at (1, 1) from the new write.
+    void enterElementsAgain();
 
     taskentry::ConductorTexts conductorEntry() const;
     // Makes c (element e) the current conductor (element) and shows it with these texts.
@@ -102,6 +102,7 @@ class forminput : public ui::Window {
     ui::CircleShape* shape3_;
     std::array<QFrame*, 3> markerLines_{};  // joining Shape1..3 to their frames
     std::optional<records::Generation> elementsFrom_;
+    const linetypes::LineType* lineType_ = nullptr;
     ui::CircleShape* blinking_ = nullptr;   // the active section's marker
     int16_t blinkPhase_ = 0;                // 0 red, 1 green, 2 blue
 };

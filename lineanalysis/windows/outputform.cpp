@@ -11,14 +11,11 @@
 #include "bandwindow.h"
 #include "canvas.h"
 #include "controls.h"
-#include "forminput.h"
 #include "messagebox.h"
 #include "newtask.h"
-#include "linetypes.h"
 #include "numtext.h"
 #include "plotactions.h"
 #include "registry.h"
-#include "responsesweep.h"
 #include "resultactions.h"
 #include "resultfile.h"
 #include "savefile.h"
@@ -52,29 +49,15 @@ constexpr Panel kFarPhase{kRightX0, kLowerBottom, "远端电压幅角", 530, 190
 
 const QString kAppTitle = QStringLiteral("电磁兼容计算程序");
 
-forminput* inputWindow() {
-    const QString name = QStringLiteral("forminput");
-    return ui::windowExists(name) ? ui::windowAs<forminput>(name) : nullptr;
-}
-
 QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 
 QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The wizard whose matrix files the input window reads.
-const linetypes::LineType* chosenLineType(const forminput& input) {
-    return linetypes::byFileL(input.str_L.toStdString());
-}
-
 // The swept quantity, as the dynamic plot names it.
-QString sweptQuantity(const forminput& input) {
-    const int16_t dynamicSet = input.dynamicSet;
-    if (dynamicSet < 0) {
-        const linetypes::LineType* t = chosenLineType(input);
-        return t ? u(t->plotQuantity) : QString();
-    }
-    if (dynamicSet == sweep::kLength) return QStringLiteral("动态分析量:导 线 长 度 L");
-    if (dynamicSet == sweep::kFrequency) return QStringLiteral("动态分析量:传 输 线 频 率  F");
+QString sweptQuantity(const Sweep& sweep) {
+    if (sweep.dynamicSet < 0) return sweep.lineType ? u(sweep.lineType->plotQuantity) : QString();
+    if (sweep.dynamicSet == sweep::kLength) return QStringLiteral("动态分析量:导 线 长 度 L");
+    if (sweep.dynamicSet == sweep::kFrequency) return QStringLiteral("动态分析量:传 输 线 频 率  F");
     return {};
 }
 
@@ -160,18 +143,16 @@ void outputform::readAt(QPoint at) {
         const std::array<float, 10>& values;
         const char* unit;
     };
-    const Series series[4] = {{kNearMag, steps_.nearMag, " V"},
-                              {kNearPhase, steps_.nearPhase, "°"},
-                              {kFarMag, steps_.farMag, " V"},
-                              {kFarPhase, steps_.farPhase, "°"}};
+    const SweepResult& r = run_.result;
+    const Series series[4] = {{kNearMag, r.nearMag, " V"},
+                              {kNearPhase, r.nearPhase, "°"},
+                              {kFarMag, r.farMag, " V"},
+                              {kFarPhase, r.farPhase, "°"}};
     const double x = at.x() / kUnitX, y = at.y() / kUnitY;
     for (const Series& s : series) {
         const int k = static_cast<int>(std::lround((x - s.panel.x0) / kStepWidth));
         if (k < 1 || k > results::kSteps || y < s.panel.bottom - kPanelHeight || y > s.panel.bottom) continue;
-        const forminput* input = inputWindow();
-        const exchange::LineRun run =
-            lineRun(input ? input->task : LineTask{}, input ? input->dynamicSet : sweep::kLength,
-                    input ? input->name11.toStdString() : std::string(), steps_);
+        const exchange::LineRun run = lineRun(run_);
         const exchange::LineStep& step = run.steps[static_cast<size_t>(k - 1)];
         readout_->setText(
             QStringLiteral("第 %1 步  %2 = %3%4\n%5 = %6%7")
@@ -190,17 +171,18 @@ void outputform::readAt(QPoint at) {
     }
 }
 
-bool outputform::loadResults(const std::string& resultPath) {
+bool outputform::showRun(const SweepRun& run, const std::string& resultPath) {
     SweepResult read;
     if (!results::readSweepResult(resultPath, read)) return false;
-    steps_ = read;
+    run_ = run;
+    run_.result = read;
     page_ = 0;
     text5_->setText(QStringLiteral("0"));
     plotted_ = false;
     readout_->hide();
     canvas_->clear();
     drawFrame();
-    if (auto* window = findChild<bandwindow*>(QStringLiteral("bandWindow"))) window->followRun();
+    if (auto* window = findChild<bandwindow*>(QStringLiteral("bandWindow"))) window->followRun(run_);
     return true;
 }
 
@@ -226,8 +208,7 @@ void outputform::drawFrame() {
             canvas_->line(266, top + 10 * i, 466, top + 10 * i, kBlue, 1, Style::Dotted);
             canvas_->line(486, top + 10 * i, 690, top + 10 * i, kBlue, 1, Style::Dotted);
         }
-    const forminput* input = inputWindow();
-    const QString suffix = input ? input->name11 : QString();
+    const QString suffix = QString::fromStdString(run_.sweep.titleSuffix);
     for (const Panel& p : {kNearMag, kNearPhase, kFarMag, kFarPhase})
         canvas_->printAt(p.titleX, p.titleY, QString::fromUtf8(p.title) + suffix);
     for (int a = -4; a <= 4; ++a) {
@@ -239,14 +220,14 @@ void outputform::drawFrame() {
 }
 
 QString outputform::stepLabel() const {
-    const forminput* input = inputWindow();
-    const int16_t dynamicSet = input ? input->dynamicSet : sweep::kLength;
-    if (dynamicSet == sweep::kFrequency) return single(std::ldexp(1.0f, page_)) + QStringLiteral("倍");
-    if (dynamicSet < 0) {
-        const double factor = linetypes::sweepFactor(input->name11.toStdString(), page_ + 4);  // input exists
-        return QString::fromStdString(numtext::formatDouble(factor)) + QStringLiteral("倍");
-    }
-    return QString::number(page_ + 20) + QStringLiteral("/20");
+    const Sweep& s = run_.sweep;
+    const int k = page_ + sweep::kMiddleStep;
+    if (s.dynamicSet == sweep::kFrequency) return single(static_cast<float>(stepValue(s, 1, k))) + QStringLiteral("倍");
+    if (s.dynamicSet < 0 && s.quantity)
+        return QString::fromStdString(numtext::formatDouble(stepValue(s, 1, k))) + QStringLiteral("倍");
+    // The length, as a fraction of the entered one; so also a wizard quantity nobody named.
+    const StepRatio r = stepRatio(s, k);
+    return QStringLiteral("%1/%2").arg(r.num).arg(r.den);
 }
 
 void outputform::movePage(int delta) {
@@ -254,11 +235,12 @@ void outputform::movePage(int delta) {
     const int16_t old = page_;
     page_ = static_cast<int16_t>(page_ + delta);
     text5_->setText(stepLabel());
-    const int k = page_ + 5;
-    values_[0]->setText(single(steps_.nearMag[k]));
-    values_[1]->setText(single(steps_.nearPhase[k]));
-    values_[2]->setText(single(steps_.farMag[k]));
-    values_[3]->setText(single(steps_.farPhase[k]));
+    const int k = page_ + sweep::kMiddleStep;
+    const SweepResult& r = run_.result;
+    values_[0]->setText(single(r.nearMag[k]));
+    values_[1]->setText(single(r.nearPhase[k]));
+    values_[2]->setText(single(r.farMag[k]));
+    values_[3]->setText(single(r.farPhase[k]));
     moveMarker(old);
 }
 
@@ -274,18 +256,16 @@ void outputform::moveMarker(int16_t oldPage) {
 
 void outputform::plotSeries() {
     plotted_ = true;
-    const forminput* input = inputWindow();
-    const QString quantity = input ? sweptQuantity(*input) : QString();
+    const QString quantity = sweptQuantity(run_.sweep);
     if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::None);
 
     struct Series {
         const std::array<float, 10>& values;
         const Panel& panel;
     };
-    const Series series[4] = {{steps_.nearMag, kNearMag},
-                              {steps_.farMag, kFarMag},
-                              {steps_.farPhase, kFarPhase},
-                              {steps_.nearPhase, kNearPhase}};
+    const SweepResult& r = run_.result;
+    const Series series[4] = {
+        {r.nearMag, kNearMag}, {r.farMag, kFarMag}, {r.farPhase, kFarPhase}, {r.nearPhase, kNearPhase}};
     for (const Series& s : series) {
         float min = s.values[1];
         double max = s.values[1];
@@ -324,20 +304,15 @@ void outputform::exportData() {
         ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")},
                         QStringLiteral("line_results.csv"));
     if (choice.path.isEmpty()) return;
-    const forminput* input = inputWindow();
     std::ostringstream text;
-    exchange::writeLineCsv(
-        text, lineRun(input ? input->task : LineTask{}, input ? input->dynamicSet : sweep::kLength,
-                      input ? input->name11.toStdString() : std::string(), steps_));
+    exchange::writeLineCsv(text, lineRun(run_));
     const std::string s = text.str();
     if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))
         ui::showFileError(this);
 }
 
 void outputform::openBand() {
-    const forminput* input = inputWindow();
-    if (!input) return;
     auto* window = findChild<bandwindow*>(QStringLiteral("bandWindow"));
     if (!window) window = new bandwindow(this);
-    window->openFor(*input);
+    window->openFor(run_);
 }

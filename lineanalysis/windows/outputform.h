@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "linetask.h"
+#include "sweeprun.h"
 #include "window.h"
 
 class QLabel;
@@ -19,11 +19,13 @@ class outputform : public ui::Window {
   public:
     outputform();
 
-    // Takes the nine steps of the last run from the result file, returns to the middle
-    // step and redraws the empty plot frame; false when the file cannot be read.
-    bool loadResults(const std::string& resultPath);
+    // Shows the run: takes its nine steps from the result file it wrote, returns to the
+    // middle step and redraws the empty plot frame; false (and nothing changed) when the
+    // file cannot be read. Labels, titles and exports follow this run until the next.
+    bool showRun(const SweepRun& run, const std::string& resultPath);
 
-    const SweepResult& steps() const { return steps_; }
+    const SweepResult& steps() const { return run_.result; }
+    const SweepRun& run() const { return run_; }
     const ui::Canvas* canvas() const { return canvas_; }
     // The four plots' part of the drawing, in the drawing surface's pixels.
     QRect plotArea() const;
@@ -47,7 +49,7 @@ class outputform : public ui::Window {
     // The readout for the plotted step under the pointer (surface pixels); hidden off the plots.
     void readAt(QPoint at);
 
-    SweepResult steps_;
+    SweepRun run_;  // its results as the result file holds them
     int16_t page_ = 0;  // shown step minus 5
     ui::Canvas* canvas_ = nullptr;
     QLineEdit* text5_ = nullptr;

@@ -17,5 +17,6 @@ class AnalysisWizard {
 };
 
 // Opens the wizard of the line type for the task of input: non-modal, beside input,
-// told which task it serves. A wizard not in this build opens nothing (no window).
+// told which task it serves. A wizard not in this build opens nothing (no window). It is
+// the input window's own step, defined with it.
 QWidget* openWizard(forminput* input, const linetypes::LineType& type);

@@ -11,8 +11,9 @@
 #include "topics.h"
 
 namespace {
-// Each entry's caption is its topic key.
-constexpr QStringView keys[] = {topic::solid, topic::holeArray, topic::doubleLayer, topic::enclosure};
+// The entries, top to bottom; each one's caption is its topic's.
+constexpr topic::Topic kTopics[] = {topic::Topic::solid, topic::Topic::holeArray, topic::Topic::doubleLayer,
+                                    topic::Topic::enclosure};
 }  // namespace
 
 frmmain::frmmain() : ui::Window(QStringLiteral("电磁屏蔽效能计算"), 6600, 5400) {
@@ -21,7 +22,7 @@ frmmain::frmmain() : ui::Window(QStringLiteral("电磁屏蔽效能计算"), 6600
     ui::label(this, "Label1", QStringLiteral("电磁兼容屏蔽效能计算(1.0版)"), {600, 360, 5400, 600})
         ->setFont(ui::font(QStringLiteral("宋体"), 18, true));
     for (int i = 0; i < 4; ++i) {
-        opt_[i] = ui::option(this, QStringLiteral("Opt%1").arg(i + 1), keys[i].toString(),
+        opt_[i] = ui::option(this, QStringLiteral("Opt%1").arg(i + 1), topic::entry(kTopics[i]).caption.toString(),
                              {1560, 1320 + 600 * i, 4200, 375});
         opt_[i]->setFont(ui::font(QStringLiteral("宋体"), 10.5, true));
     }
@@ -51,12 +52,12 @@ void frmmain::confirm() {
     for (int i = 0; i < 3; ++i) {
         if (!opt_[i]->isChecked()) continue;
         hide();
-        sub1->setWindowTitle(keys[i].toString());
+        topic::setTopic(sub1, kTopics[i]);
         sub1->show();
     }
     if (opt_[3]->isChecked()) {
         hide();
-        sub6->setWindowTitle(keys[3].toString());
+        topic::setTopic(sub6, kTopics[3]);
         sub6->show();
     }
     if (!std::ranges::any_of(opt_, [](const QRadioButton* o) { return o->isChecked(); }))

@@ -27,14 +27,14 @@ Frmsub1::Frmsub1() : ui::Window(QString(), 6000, 4200), choice_(this, kSources, 
 void Frmsub1::confirm() {
     if (!choice_.chosen(windowTitle())) return;
     hide();
-    const QString key = windowTitle();
-    if (key == topic::solid) {
+    const std::optional<topic::Topic> t = topic::topicOf(this);
+    if (t == topic::Topic::solid) {
         auto* solid = ui::windowAs<Frmsub2>(QStringLiteral("Frmsub2"));
         solid->clearInputs();
         solid->show();
-    } else if (key == topic::holeArray) {
+    } else if (t == topic::Topic::holeArray) {
         ui::window(QStringLiteral("Frmsub8"))->show();
-    } else if (key == topic::doubleLayer) {
+    } else if (t == topic::Topic::doubleLayer) {
         auto* layers = ui::windowAs<Frmsub5>(QStringLiteral("Frmsub5"));
         layers->clearInputs();
         layers->show();

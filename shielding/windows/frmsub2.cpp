@@ -42,5 +42,5 @@ void Frmsub2::compute() {
     const std::optional<shielding::Source> source = sources->source();
     if (!source) return;  // only reached through a source choice
     shieldwin::calculate(this, shielding::Calculator::solid, sources, *source, {text1_, text2_, text3_}, {combo1_},
-                         topic::solid);
+                         topic::Topic::solid);
 }

@@ -34,14 +34,9 @@ void Frmsub3::showValue(const QString& text) {
 }
 
 void Frmsub3::back() {
-    // Back to the calculator that produced the result; a hole array returns to its shape choice.
-    const QString key = windowTitle();
-    const QString calculator = key == topic::solid         ? QStringLiteral("Frmsub2")
-                               : key == topic::holeArray   ? QStringLiteral("Frmsub8")
-                               : key == topic::doubleLayer ? QStringLiteral("Frmsub5")
-                               : key == topic::enclosure   ? QStringLiteral("Frmsub7")
-                                                           : QString();
-    if (calculator.isEmpty()) return;  // no result shown yet: nowhere to go back to
+    // Back to the calculator that produced the result.
+    const std::optional<topic::Topic> t = topic::topicOf(this);
+    if (!t) return;  // no result shown yet: nowhere to go back to
     hide();
-    ui::window(calculator)->show();
+    ui::window(topic::entry(*t).calculator.toString())->show();
 }

@@ -61,5 +61,5 @@ void Frmsub5::compute() {
     const std::optional<shielding::Source> source = sources->source();
     if (!source) return;  // only reached through a source choice
     shieldwin::calculate(this, shielding::Calculator::doubleLayer, sources, *source,
-                         {text1_, text2_, text3_, text5_, text6_}, {combo1_, combo2_}, topic::doubleLayer);
+                         {text1_, text2_, text3_, text5_, text6_}, {combo1_, combo2_}, topic::Topic::doubleLayer);
 }

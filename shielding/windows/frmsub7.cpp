@@ -58,5 +58,5 @@ void Frmsub7::compute() {
     const std::optional<shielding::Source> source = sources->source();
     if (!source) return;  // only reached through a source choice
     shieldwin::calculate(this, shielding::Calculator::enclosure, sources, *source,
-                         {text1_, text2_, text3_, text4_, text5_}, {combo1_}, topic::enclosure);
+                         {text1_, text2_, text3_, text4_, text5_}, {combo1_}, topic::Topic::enclosure);
 }

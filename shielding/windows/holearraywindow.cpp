@@ -58,5 +58,5 @@ void HoleArrayWindow::compute() {
     const auto which = shape_ == shielding::HoleShape::rectangular ? shielding::Calculator::rectangularHoles
                                                                    : shielding::Calculator::circularHoles;
     shieldwin::calculate(this, which, sources, *source, {inputs_.begin(), inputs_.end()}, {material_},
-                         topic::holeArray);
+                         topic::Topic::holeArray);
 }

@@ -2,14 +2,15 @@
 
 #include <QLineEdit>
 
+#include "materials.h"
+
 namespace shieldwin {
 
 QComboBox* materialList(QWidget* parent, const QString& name, ui::Place at) {
-    QComboBox* list =
-        ui::comboBox(parent, name,
-                     {QStringLiteral("---铜---"), QStringLiteral("---银---"), QStringLiteral("---金---"),
-                      QStringLiteral("---铁---"), QStringLiteral("--黄铜--"), QStringLiteral("---铝---")},
-                     at);
+    QStringList entries;
+    for (const shielding::MetalName& m : shielding::metalNames())
+        entries << QString::fromUtf8(m.entry.data(), qsizetype(m.entry.size()));
+    QComboBox* list = ui::comboBox(parent, name, entries, at);
     // Only a picked entry names a metal, so typed text could only mislead.
     list->lineEdit()->setReadOnly(true);
     list->setInsertPolicy(QComboBox::NoInsert);

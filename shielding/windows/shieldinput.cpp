@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "materiallist.h"
 #include "messagebox.h"
+#include "shieldmessages.h"
 #include "showresult.h"
 
 namespace shieldwin {
@@ -14,7 +15,7 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* source,
                shielding::Source sourceChoice, const std::vector<const QLineEdit*>& boxes,
-               const std::vector<const QComboBox*>& lists, QStringView topic) {
+               const std::vector<const QComboBox*>& lists, topic::Topic topic) {
     shielding::ShieldEntry entry{sourceChoice, {}, {}};
     for (const QLineEdit* b : boxes) entry.texts.push_back(ui::utf8(b));
     for (const QComboBox* l : lists) entry.metals.push_back(pickedMetal(l));
@@ -23,7 +24,7 @@ void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* 
         return shielding::shieldcompute(which, entry);
     }();
     if (answer.refusal) {
-        const shielding::Refusal& r = *answer.refusal;
+        const shielding::Message r = shielding::message(which, *answer.refusal);
         ui::showMessage(calculator, text(r.text), text(r.title),
                         r.icon == shielding::MessageIcon::question ? ui::Icon::Question : ui::Icon::Exclamation);
         return;

@@ -4,10 +4,10 @@
 // message box, a value the result window.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStringView>
 #include <vector>
 
 #include "shieldcalc.h"
+#include "topics.h"
 
 namespace shieldwin {
 
@@ -15,6 +15,6 @@ namespace shieldwin {
 // window the source was picked on, sourceChoice what was picked there.
 void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* source,
                shielding::Source sourceChoice, const std::vector<const QLineEdit*>& boxes,
-               const std::vector<const QComboBox*>& lists, QStringView topic);
+               const std::vector<const QComboBox*>& lists, topic::Topic topic);
 
 }  // namespace shieldwin

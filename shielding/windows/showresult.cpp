@@ -7,9 +7,9 @@
 
 namespace shieldwin {
 
-void showresult(QWidget* calculator, QStringView topic, const QWidget* source, const std::string& text) {
+void showresult(QWidget* calculator, topic::Topic topic, const QWidget* source, const std::string& text) {
     auto* result = ui::windowAs<Frmsub3>(QStringLiteral("Frmsub3"));
-    if (source->windowTitle() == topic) result->setWindowTitle(topic.toString());
+    if (topic::topicOf(source) == topic) topic::setTopic(result, topic);
     result->showValue(QString::fromStdString(text));
     calculator->hide();
     result->show();

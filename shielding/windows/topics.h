@@ -1,14 +1,29 @@
 #pragma once
-// The captions of the shielding menu's entries. Each is copied into the source
-// window's caption and later into the result window's, and compared exactly to find
-// the way forward and back.
+// The four shielding calculations. Each is named by a typed topic; the menu entry's caption
+// is its display text, which the source window and the result window carry as their
+// caption. A window's topic is kept beside its caption and read without looking at it.
 #include <QStringView>
+#include <optional>
+#include <string_view>
+
+class QWidget;
 
 namespace topic {
 
-constexpr QStringView solid = u"实心屏蔽体的屏效计算";
-constexpr QStringView holeArray = u"非实心型屏蔽体的屏效计算";
-constexpr QStringView doubleLayer = u"双层屏蔽体的屏效计算";
-constexpr QStringView enclosure = u"长方体导体壳体屏效计算";
+enum class Topic { solid, holeArray, doubleLayer, enclosure };
+
+struct TopicEntry {
+    Topic topic;
+    std::string_view key;    // ASCII and stable
+    QStringView caption;     // the menu entry, and the caption it lends the windows
+    QStringView calculator;  // where the result window's "返 回" goes back to
+};
+
+const TopicEntry& entry(Topic topic);
+
+// The window takes the topic, and its caption as its own.
+void setTopic(QWidget* window, Topic topic);
+// The topic a window was given; none before it was given one.
+std::optional<Topic> topicOf(const QWidget* window);
 
 }  // namespace topic

@@ -63,7 +63,7 @@ class CliBandTest : public uitest::WindowTest {
             EXPECT_TRUE(f.close());
         }
         auto* out = ui::windowAs<outputform>("outputform");
-        EXPECT_TRUE(out->loadResults(result));
+        EXPECT_TRUE(out->showRun(testlines::runOf(task), result));
         out->show();
         out->findChild<QAction*>("actionBand")->trigger();
         auto* w = out->findChild<bandwindow*>("bandWindow");

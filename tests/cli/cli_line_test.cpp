@@ -161,6 +161,18 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
                 << step << ' ' << q;
     }
     EXPECT_EQ(step, 9);
+
+    // Nine sets of a quantity no wizard sweeps have no step values to name: refused, where
+    // the board's 0.6 to 1.4 used to be assumed.
+    run.swept = "其他参量";
+    {
+        std::ofstream other(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
+        exchange::writeMatrixCsv(other, run);
+    }
+    const clirun::Run unnamed = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+    EXPECT_EQ(unnamed.status, 2);
+    EXPECT_TRUE(unnamed.out.empty());
+    EXPECT_NE(unnamed.err.find("其他参量"), std::string::npos) << unnamed.err;
 }
 
 TEST_F(CliLineTest, RefusedTasksGiveTheWindowsMessage) {
@@ -265,6 +277,40 @@ TEST(CliTaskFile, WhatIsNoRegularFileOrTooLargeIsRefusedUnread) {
         EXPECT_EQ(cli.out, "");
         EXPECT_NE(cli.err.find(path == task ? "/dev/zero" : path.toStdString()), std::string::npos)
             << cli.err;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The line commands compute in memory: they need no temporary folder (TMPDIR names one that
+// does not exist) and leave the home folder as empty as they found it. They used to stage
+// the task's matrix pair and result file in a scratch folder, and refused without one.
+TEST(CliLine, TheLineCommandsWriteNoFiles) {
+    const testlines::Line line = testlines::coupled(2, 0.8f, 50e6f);
+    QTemporaryDir dir, tmp, home;
+    const QString task = taskfiles::writeTask(dir, taskfiles::taskFile(line));
+    const QStringList commands[] = {
+        {"line", task},
+        {"line", task, "--sweep", "frequency"},
+        {"band", task, "--start", "1e6", "--stop", "1e8", "--points", "11"},
+        {"touchstone", task, "--start", "1e6", "--stop", "1e8", "--points", "11"},
+    };
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp.filePath(QStringLiteral("absent")));
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.front().toStdString() + " " + args.mid(2).join(' ').toStdString());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(EMCALC_CLI), args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_FALSE(p.readAllStandardOutput().isEmpty());
+        for (const QTemporaryDir* d : {&tmp, &home})
+            EXPECT_TRUE(QDir(d->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                << d->path().toStdString();
     }
 }
 

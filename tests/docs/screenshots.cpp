@@ -201,6 +201,13 @@ TEST_F(Shots, RoundWiresAbovePlane) {
     shot("Form2_chang");
 }
 
+TEST_F(Shots, LandsOverAGroundPlane) {
+    openLine(QStringLiteral("微带线/带状线CL矩阵"));
+    shot("Form1_plane");
+    click("Form1_plane", "Command1");
+    shot("Form2_plane");
+}
+
 // Runs last (gtest keeps the order of definition): every window has its picture.
 TEST_F(Shots, EveryWindowHasItsPicture) {
     const QStringList all = {"frmstart",    "frmmain",        "Frmsub1",         "Frmsub2",
@@ -208,7 +215,7 @@ TEST_F(Shots, EveryWindowHasItsPicture) {
                              "Frmsub8",     "Frmsub9",        "Frmsub10",        "forminput",
                              "outputform",  "Form1",          "Form2",           "Form1_chang",
                              "Form2_chang", "forminput_bian", "formoutput_bian", "characteristicDialog",
-                             "bandWindow"};
+                             "bandWindow",  "Form1_plane",    "Form2_plane"};
     if (!::testing::FLAGS_gtest_filter.empty() && ::testing::FLAGS_gtest_filter != "*") GTEST_SKIP();
     for (const QString& name : all) {
         EXPECT_TRUE(taken().contains(name)) << name.toStdString();

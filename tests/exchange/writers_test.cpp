@@ -216,12 +216,13 @@ TEST(SpiceModal, EachModeIsOneLineJoinedByASourcePerConductor) {
 }
 
 TEST(LineCsv, OneRowPerStepWithTheSweptValue) {
-    exchange::LineRun run{"导线长度 L", "m", {}};
+    exchange::LineRun run{"导线长度 L", "m", "length", {}};
     for (int k = 1; k <= 9; ++k)
         run.steps.push_back({exchange::shortest(0.05 * (15 + k)), 0.5f / k, -12.5f * k, 0.25f, 90.0f - k});
     ScratchFolder dir;
     const std::string path = dir.write("l.csv", [&](std::ostream& o) { exchange::writeLineCsv(o, run); });
     const std::string text = readback::readText(path);
+    EXPECT_NE(text.find("# swept: 导线长度 L (m)\n# swept key: length\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nstep,swept,near_mag_V,near_phase_deg,far_mag_V,far_phase_deg\n"
                         "1,0.8,0.5,-12.5,0.25,89\n2,0.8500000000000001,0.25,-25,0.25,88\n"),
               std::string::npos)
@@ -282,6 +283,14 @@ TEST(MatrixExports, RibbonInputsAndSweptValuesAreWrittenInSinglePrecision) {
 }
 
 // The values of the line CSV's "swept" column, step 1 first.
+// A run of the wizard's nine sets of the quantity, results all zero.
+SweepRun wizardRun(const LineTask& task, const linetypes::SweptQuantity& quantity) {
+    SweepRun run;
+    run.task = task;
+    run.sweep = {sweep::kWizardSets, nullptr, &quantity, std::string(quantity.titleSuffix)};
+    return run;
+}
+
 std::vector<std::string> lineSweptColumn(const exchange::LineRun& line) {
     ScratchFolder dir;
     std::istringstream in(
@@ -315,8 +324,6 @@ TEST(MatrixExports, AWizardSweepsSetValuesAgreeWithTheLineResultsSweptColumn) {
     LineTask task;
     task.LEN = 1;
     task.F = 1e6f;
-    const SweepResult result;
-
     WireTable wires{};
     for (int i = 1; i <= 3; ++i) wires[i] = {0.5, 0.01 * i, 0};
     WirePasses passes;
@@ -324,7 +331,7 @@ TEST(MatrixExports, AWizardSweepsSetValuesAgreeWithTheLineResultsSweptColumn) {
     passes.C.resize(9);
     const exchange::MatrixRun wire =
         wireMatrixRun(WireKind::aroundWire, wires, WireMedium{}, wiresweep::radius, passes);
-    const std::vector<std::string> wireColumn = lineSweptColumn(lineRun(task, sweep::kWizardSets, "(导线半径)", result));
+    const std::vector<std::string> wireColumn = lineSweptColumn(lineRun(wizardRun(task, linetypes::swept::wireRadius)));
     EXPECT_EQ(matrixSetValues(wire, "导线半径/输入半径 = "), wireColumn);
     EXPECT_EQ(wireColumn[1], "0.85");  // not 0.8 + 1/20 = 0.8500000000000001
 
@@ -333,7 +340,7 @@ TEST(MatrixExports, AWizardSweepsSetValuesAgreeWithTheLineResultsSweptColumn) {
     const PcbChecked checked = checkPcbTexts(texts);
     const exchange::MatrixRun pcb =
         pcbMatrixRun(texts, checked.inputs, PcbSweep::spacing, std::vector<PcbSet>(9));
-    const std::vector<std::string> pcbColumn = lineSweptColumn(lineRun(task, sweep::kWizardSets, "(导体间距)", result));
+    const std::vector<std::string> pcbColumn = lineSweptColumn(lineRun(wizardRun(task, linetypes::swept::pcbSpacing)));
     const std::vector<std::string> spacings = matrixSetValues(pcb, "导体间距 = ");
     ASSERT_EQ(pcbColumn.size(), 9u);
     for (int k = 0; k < 9; ++k) {

@@ -57,7 +57,7 @@ TEST_F(BandSweepTest, EqualsTheNineStepsOfAFrequencySweepOnLosslessConductors) {
         line.task.elementI = line.task.elementJ = n;
         line.task.L = line.L;
         line.task.C = line.C;
-        ASSERT_EQ(responsesweep(line.task, sweep::kFrequency, files).status, SweepStatus::Done);
+        ASSERT_EQ(responsesweep(line.task, plainSweep(sweep::kFrequency), files).status, SweepStatus::Done);
         float omega = line.task.OMEGA / 16;
         for (int k = 1; k <= 9; ++k, omega *= 2) {
             band::Point p;
@@ -249,6 +249,29 @@ TEST(BandResponse, LineWithoutSolutionAndZeroVoltagesAreReported) {
     EXPECT_EQ(band::decibels(1e-30), band::kFloorDb);
     EXPECT_NEAR(band::decibels(cd(0, 0.1)), -20, 1e-12);
     EXPECT_NEAR(band::degrees(cd(0, -2)), -90, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// A band watched by a progress: it reaches its end with the last frequency, the same points
+// as unwatched; asked to stop, it stops and leaves the points it was given as they were.
+TEST(BandResponse, AWatchedBandReachesItsEndAndStopsWhenAsked) {
+    const LineTask task = withMatrices(testlines::single(250e-9f, 100e-12f, 1.0f, 50e6f));
+    const band::Range r{1e6, 1e8, 21, true};
+    std::vector<band::Point> unwatched, watched;
+    ASSERT_EQ(band::response(task, r, unwatched), band::Status::ok);
+    Progress progress;
+    ASSERT_EQ(band::response(task, r, watched, &progress), band::Status::ok);
+    EXPECT_EQ(progress.state().fraction, 1.0);
+    ASSERT_EQ(watched.size(), unwatched.size());
+    for (size_t k = 0; k < watched.size(); ++k) EXPECT_EQ(watched[k].farEnd, unwatched[k].farEnd) << k;
+
+    Progress stopping;
+    stopping.cancel();
+    EXPECT_EQ(band::response(task, r, watched, &stopping), band::Status::stopped);
+    EXPECT_EQ(watched.size(), unwatched.size());
 }
 
 }  // namespace

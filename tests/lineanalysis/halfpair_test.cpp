@@ -114,7 +114,7 @@ TEST_F(HalfPair, AWriteAfterAKillBetweenTheRenamesNeverMakesAPairOfTwoWrites) {
     testlines::Line line = kLine;
     line.task.elementI = line.task.elementJ = 1;
     const SweepFiles files{(dir / "dynamic.det").string(), paths.L, paths.C, g};
-    EXPECT_EQ(responsesweep(line.task, sweep::kWizardSets, files).status, SweepStatus::BadRecord);
+    EXPECT_EQ(responsesweep(line.task, plainSweep(sweep::kWizardSets), files).status, SweepStatus::BadRecord);
     EXPECT_FALSE(fs::exists(files.result));
 }
 

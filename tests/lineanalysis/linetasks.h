@@ -4,6 +4,7 @@
 #include <string>
 
 #include "linetask.h"
+#include "sweeprun.h"
 #include "recordfile.h"
 #include "recordwriter.h"
 
@@ -76,6 +77,17 @@ inline bool writeMatrixSets(const Line& line, int sets, double (*factor)(int), c
             }
     const bool lOk = lf.close();
     return cf.close() && lOk;
+}
+
+// A length sweep of the task as it stands, every step on its own matrices: what a results
+// window is given to show a result file written by hand.
+inline SweepRun runOf(const LineTask& task) {
+    SweepRun run;
+    run.sweep = {sweep::kLength, nullptr, nullptr, "( L )"};
+    run.task = task;
+    mirrortriangles(run.task);
+    for (StepMatrices& m : run.matrices) m = {run.task.L, run.task.C};
+    return run;
 }
 
 }  // namespace testlines

@@ -14,19 +14,13 @@ TEST(LineTypes, EachEntryFindsItsTypeAndEverySuffixOneQuantity) {
     std::set<std::string_view> suffixes;
     for (const LineType& t : lineTypes()) {
         EXPECT_EQ(byKey(t.key), &t);
-        EXPECT_EQ(byCombo(t.combo), &t);
-        EXPECT_EQ(byFileL(t.fileL), &t);
         EXPECT_EQ(&lineType(t.wizard), &t);
         for (const SweptQuantity& q : t.sweeps) {
             EXPECT_TRUE(suffixes.insert(q.titleSuffix).second) << q.titleSuffix;
-            EXPECT_EQ(sweptQuantity(q.titleSuffix), &q);
             EXPECT_EQ(sweptByKey(q.key), &q);
             EXPECT_TRUE(q.key.starts_with(t.key)) << q.key;
         }
     }
-    EXPECT_EQ(byCombo("PCB线CL矩阵 "), nullptr);  // a typed text must match whole
-    EXPECT_EQ(byFileL("c:\\pcb_c.det"), nullptr);
-    EXPECT_EQ(sweptQuantity("( L )"), nullptr);
     EXPECT_EQ(byKey("PCB"), nullptr);  // keys are exact ASCII
     EXPECT_EQ(sweptByKey("(导体间距)"), nullptr);
 }
@@ -39,11 +33,11 @@ TEST(LineTypes, StepsAndFactorsOfTheSweeps) {
             EXPECT_EQ(sweepStep(x, k, swept::pcbPermittivity), 0.6 * x + k * x / 10) << x << " " << k;
             EXPECT_EQ(sweepStep(x, k, swept::wireRadius), 0.8 * x + k * x / 20) << x << " " << k;
         }
-    EXPECT_EQ(sweepFactor("(导线半径)", 0), 0.8);
-    EXPECT_EQ(sweepFactor("(导线半径)", 8), 1.2);
-    EXPECT_EQ(sweepFactor("(板厚度)", 0), 0.6);
-    EXPECT_EQ(sweepFactor("(板厚度)", 4), 1.0);
-    EXPECT_EQ(sweepFactor("", 8), 1.4);
+    EXPECT_EQ(sweepFactor(swept::wireRadius, 0), 0.8);
+    EXPECT_EQ(sweepFactor(swept::wireRadius, 8), 1.2);
+    EXPECT_EQ(sweepFactor(swept::pcbThickness, 0), 0.6);
+    EXPECT_EQ(sweepFactor(swept::pcbThickness, 4), 1.0);
+    EXPECT_EQ(sweepFactor(swept::ribbonInsulation, 8), 1.4);
 }
 
 TEST(LineTypes, TheAnalysisNamesTheFrequencyOnlyWhenItIsSwept) {

@@ -82,7 +82,7 @@ TEST_F(SweepTest, LengthSweepTakesSixteenToTwentyFourTwentieths) {
     testlines::Line line = testlines::coupled(4, 1.3f, 30e6f);
     line.task.NOUT = 2;
     writeSets(line, 1, unit);
-    const SweepOutcome run = responsesweep(line.task, sweep::kLength, files);
+    const SweepOutcome run = responsesweep(line.task, plainSweep(sweep::kLength), files);
     ASSERT_EQ(run.status, SweepStatus::Done);
     for (int k = 1; k <= 9; ++k) {
         const double length = static_cast<float>(double(line.task.LEN) * (15 + k) / 20);
@@ -96,7 +96,7 @@ TEST_F(SweepTest, LengthSweepTakesSixteenToTwentyFourTwentieths) {
 TEST_F(SweepTest, FrequencySweepDoublesOmegaAndKeepsTheResistancesOfF) {
     testlines::Line line = testlines::coupled(3, 0.9f, 20e6f);
     writeSets(line, 1, unit);
-    ASSERT_EQ(responsesweep(line.task, sweep::kFrequency, files).status, SweepStatus::Done);
+    ASSERT_EQ(responsesweep(line.task, plainSweep(sweep::kFrequency), files).status, SweepStatus::Done);
     for (int k = 1; k <= 9; ++k) {
         const double omega = std::ldexp(double(line.task.OMEGA), k - 5);
         const auto want = reference::solve(line.task, line.L, line.C, line.task.LEN, omega, 1);
@@ -111,7 +111,7 @@ TEST_F(SweepTest, WizardSweepReadsSetKMinusOneAtStepK) {
     line.task.NOUT = 5;
     writeSets(line, 9, [](int s) { return 0.6 + s / 10.0; });
     const testlines::Line entered = line;
-    ASSERT_EQ(responsesweep(line.task, sweep::kWizardSets, files).status, SweepStatus::Done);
+    ASSERT_EQ(responsesweep(line.task, plainSweep(sweep::kWizardSets), files).status, SweepStatus::Done);
     for (int k = 1; k <= 9; ++k) {
         testlines::Line step = entered;
         for (int i = 1; i <= 9; ++i)
@@ -130,7 +130,7 @@ TEST_F(SweepTest, ResultFileHoldsTheNineStepsInFourBlocks) {
     testlines::Line line = testlines::coupled(2, 1.0f, 30e6f);
     writeSets(line, 1, unit);
     fillResultFile();
-    ASSERT_EQ(responsesweep(line.task, sweep::kFrequency, files).status, SweepStatus::Done);
+    ASSERT_EQ(responsesweep(line.task, plainSweep(sweep::kFrequency), files).status, SweepStatus::Done);
     const SweepResult& r = line.task.result;
     records::RecordFile rf(files.result);
     for (int k = 1; k <= 9; ++k) {
@@ -150,7 +150,7 @@ TEST_F(SweepTest, CurrentElementIsReadFromSetZeroAndTheTrianglesMirrored) {
     testlines::Line line = testlines::coupled(3, 1.0f, 30e6f);
     writeSets(line, 1, unit);
     line.task.L[3][3] = line.task.C[3][3] = 0;  // not yet stored when the run starts
-    const SweepOutcome run = responsesweep(line.task, sweep::kLength, files);
+    const SweepOutcome run = responsesweep(line.task, plainSweep(sweep::kLength), files);
     ASSERT_EQ(run.status, SweepStatus::Done);
     EXPECT_EQ(run.currentL, double(line.L[3][3]));
     EXPECT_EQ(run.currentC, double(line.C[3][3]));
@@ -180,7 +180,7 @@ TEST_F(SweepTest, RunsThatCannotBeSolvedLeaveResultFileAndTaskResults) {
         line.task.NOUT = c.nout;
         line.task.result.farMag[5] = 7;
         fillResultFile();
-        EXPECT_EQ(responsesweep(line.task, c.dynamicSet, files).status, SweepStatus::Unreasonable);
+        EXPECT_EQ(responsesweep(line.task, plainSweep(c.dynamicSet), files).status, SweepStatus::Unreasonable);
         EXPECT_EQ(line.task.result.farMag[5], 7);
         records::RecordFile rf(files.result);
         for (int r = 1; r <= 37; ++r) EXPECT_EQ(rf.read(r), kSentinel) << r;
@@ -192,7 +192,7 @@ TEST_F(SweepTest, FileThatCannotBeOpenedStopsTheRun) {
     writeSets(line, 1, unit);
     SweepFiles missing = files;
     missing.result = (dir / "no such folder" / "dynamic.det").string();
-    EXPECT_EQ(responsesweep(line.task, sweep::kLength, missing).status, SweepStatus::FileError);
+    EXPECT_EQ(responsesweep(line.task, plainSweep(sweep::kLength), missing).status, SweepStatus::FileError);
     EXPECT_EQ(line.task.result.nearMag[5], 0);
 }
 
@@ -200,7 +200,7 @@ TEST_F(SweepTest, NineConductorsTakeAFewMilliseconds) {
     testlines::Line line = testlines::coupled(9, 1.0f, 30e6f);
     writeSets(line, 9, [](int s) { return 0.6 + s / 10.0; });
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(responsesweep(line.task, sweep::kWizardSets, files).status, SweepStatus::Done);
+    ASSERT_EQ(responsesweep(line.task, plainSweep(sweep::kWizardSets), files).status, SweepStatus::Done);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("milliseconds", std::to_string(ms));
@@ -230,7 +230,7 @@ TEST_F(SweepTest, AResultFileThatCannotBeWrittenWholeStaysAsItWas) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit small{100, 100};  // less than the 37 records
         setrlimit(RLIMIT_FSIZE, &small);
-        _exit(responsesweep(line.task, sweep::kLength, files).status == SweepStatus::FileError ? 0 : 1);
+        _exit(responsesweep(line.task, plainSweep(sweep::kLength), files).status == SweepStatus::FileError ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -256,7 +256,7 @@ TEST_F(SweepTest, APairRewrittenOrSpoiltUnderTheElementsIsRefused) {
     ASSERT_TRUE(records::readGeneration(pair, entered.generation));
     ASSERT_TRUE(records::writeMatrixPair(pair, sets));  // the same numbers, but another write
     const LineTask untouched = line.task;
-    EXPECT_EQ(responsesweep(line.task, sweep::kLength, entered).status, SweepStatus::Rewritten);
+    EXPECT_EQ(responsesweep(line.task, plainSweep(sweep::kLength), entered).status, SweepStatus::Rewritten);
     EXPECT_EQ(line.task.L, untouched.L);
     EXPECT_EQ(line.task.ZS, untouched.ZS);
     ASSERT_TRUE(records::readGeneration(pair, entered.generation));
@@ -265,7 +265,7 @@ TEST_F(SweepTest, APairRewrittenOrSpoiltUnderTheElementsIsRefused) {
             testrecords::RecordWriter l(files.L);
             l.write(records::detrecord(2, 2, 2), bad);
         }
-        EXPECT_EQ(responsesweep(line.task, sweep::kLength, entered).status, SweepStatus::BadRecord) << bad;
+        EXPECT_EQ(responsesweep(line.task, plainSweep(sweep::kLength), entered).status, SweepStatus::BadRecord) << bad;
         EXPECT_EQ(bytesOf(files.result).size(), 37u * 8);
         EXPECT_EQ(records::RecordFile(files.result).read(1), kSentinel);
     }
@@ -292,7 +292,7 @@ TEST_F(SweepTest, MatrixFilesThatMayOnlyBeReadAreRead) {
             const passwd* nobody = getpwnam("nobody");
             if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
         }
-        _exit(responsesweep(line.task, sweep::kLength, elsewhere).status == SweepStatus::Done ? 0 : 1);
+        _exit(responsesweep(line.task, plainSweep(sweep::kLength), elsewhere).status == SweepStatus::Done ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);

@@ -218,7 +218,7 @@ TEST_F(Legibility, DisabledTextsOfTheOtherDialogsStandOutToo) {
         ASSERT_TRUE(f.close());
     }
     auto* out = ui::windowAs<outputform>("outputform");
-    ASSERT_TRUE(out->loadResults(results));
+    ASSERT_TRUE(out->showRun(testlines::runOf(line.task), results));
     out->show();
     out->findChild<QAction*>("actionBand")->trigger();
     auto* band = out->findChild<QWidget*>("bandWindow");

@@ -85,4 +85,36 @@ TEST(PcbConvergence, DefaultBoardAgainstTheExtrapolatedLimit) {
     }
 }
 
+// The error grows with width over gap: the charge crowds toward the facing edges, which
+// constant charge per segment resolves ever worse. Two lands in free space against conformal
+// mapping, at the default 10 segments and at 40, and the fewest segments that give 1 %.
+TEST(PcbConvergence, ErrorOverWidthAndGap) {
+    struct Case {
+        double w, s;                 // mm
+        double at10, at40;  // the guide's bounds on the C0 error
+        int forOnePercent;  // the guide's figure: the first Ns (in steps of 5) within 1 % in C0 and L
+    };
+    const Case cases[] = {
+        {0.5, 0.5, 0.021, 0.0055, 25}, {1.0, 0.1, 0.076, 0.021, 85},
+        {2.0, 0.2, 0.076, 0.021, 85},  {3.0, 0.15, 0.12, 0.035, 145},
+    };
+    std::printf("| w (mm) | s (mm) | w/s | C0 (L), Ns 10 | C0 (L), Ns 40 | Ns for 1 %% |\n|---|---|---|---|---|---|\n");
+    for (const Case& c : cases) {
+        const double w = c.w / 0.0254, s = c.s / 0.0254;
+        const double exact = coplanarC(w, s);
+        const auto error = [&](int ns) { return -signedRel(pair(ns, w, s, 47, 1).C0(1, 1), exact); };
+        const double e10 = error(10), e40 = error(40);
+        // L = C0⁻¹/c² is high by e/(1 − e) where C0 is low by e.
+        const auto inL = [](double e) { return e / (1 - e); };
+        int needed = 10;
+        while (inL(error(needed)) > 0.01) needed += 5;
+        std::printf("| %.2f | %.2f | %.0f | −%.1f %% (+%.1f %%) | −%.1f %% (+%.1f %%) | %d |\n", c.w, c.s, c.w / c.s,
+                    100 * e10, 100 * inL(e10), 100 * e40, 100 * inL(e40), needed);
+        EXPECT_GT(e10, 0) << c.w << " " << c.s;
+        EXPECT_LT(e10, c.at10) << c.w << " " << c.s;
+        EXPECT_LT(e40, c.at40) << c.w << " " << c.s;
+        EXPECT_EQ(needed, c.forOnePercent) << c.w << " " << c.s;
+    }
+}
+
 }  // namespace

@@ -33,6 +33,8 @@ const Valid kValid[] = {
     {"wires around a wire", Wizard::wire, 0, {"2", "2.3", "1", "0.5"}, {{"0.5", "0.01", "0"}, {"0.4", "0", "0.012"}}},
     {"wires in a shield", Wizard::wire, 1, {"2", "2.3", "1", "5"}, {{"0.5", "2", "0"}, {"0.4", "2.5", "120"}}},
     {"wires above a plane", Wizard::wire, 2, {"2", "1", "1"}, {{"0.5", "0.01", "0"}, {"0.5", "0.012", "0.004"}}},
+    {"microstrip under a cover", Wizard::plane, 0, {"2", "0.3", "0.2", "0.035", "0.2", "4.3", "0.02", "3.5"}, {}},
+    {"stripline off centre", Wizard::plane, 1, {"2", "0.15", "0.2", "0.035", "0.5", "4.3", "0.05"}, {}},
 };
 
 double number(const std::string& text) {
@@ -134,7 +136,7 @@ TEST(WizardTable, ABoardThicknessSweepIsExportedAsTheThicknessNotTheSpacing) {
 // Every code the solvers return but ok and cancelled has its box; those two say nothing.
 TEST(WizardMessages, EveryRefusalHasItsBoxAndOkAndCancelledHaveNone) {
     using wizard::Code;
-    for (Code c = Code::ok; c <= Code::wireOutsideShield; c = Code(int(c) + 1)) {
+    for (Code c = Code::ok; c <= Code::planeTarget; c = Code(int(c) + 1)) {
         const wizardmessages::Message m = wizardmessages::message(c);
         EXPECT_EQ(m.text.empty(), c == Code::ok || c == Code::cancelled) << int(c);
         if (!m.text.empty()) {
@@ -167,6 +169,8 @@ TEST(WizardTable, RefusedEntriesComeBackAsTheirCodesWithNothingComputed) {
         {"wires, the last one's radius missing", 2, 0, true, "", wizard::Code::wireMissingClosing},
         {"wires, beyond the shield", 3, 1, true, "5", wizard::Code::wireOutsideShield},
         {"wires, on the plane", 4, 1, true, "0.0001", wizard::Code::wireOverlap},
+        {"microstrip, width 0", 5, 1, false, "0", wizard::Code::planeEntry},
+        {"stripline, lands through a plane", 6, 6, false, "0.3", wizard::Code::planeOutsidePlanes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -42,7 +42,8 @@ WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Input
         return {};
     }
     if (solution.code != wizard::Code::ok) {
-        if (solution.code != wizard::Code::cancelled) showWizardMessage(wizard, wizardmessages::message(solution.code));
+        if (solution.code != wizard::Code::cancelled)
+            showWizardMessage(wizard, wizardmessages::message(solution.code, solution.refusal));
         return {};
     }
     // Nothing is written unless every set of the run was computed.

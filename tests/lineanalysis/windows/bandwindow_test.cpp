@@ -28,6 +28,7 @@
 #include "exporttest.h"
 #include "forminput.h"
 #include "linetasks.h"
+#include "numtext.h"
 #include "outputform.h"
 #include "recordfile.h"
 #include "recordwriter.h"
@@ -56,7 +57,7 @@ class BandWindowTest : public uitest::WindowTest {
             ASSERT_TRUE(f.close());
         }
         auto* out = ui::windowAs<outputform>(kOut);
-        ASSERT_TRUE(out->loadResults(path));
+        ASSERT_TRUE(out->showRun(testlines::runOf(task()), path));
         out->show();
     }
 
@@ -200,7 +201,7 @@ TEST_F(BandWindowTest, ANewRunRecomputesTheOpenBandAndClearsAClosedOne) {
     const std::complex<double> before = w->points()[5].farEnd;
     ui::windowAs<forminput>("forminput")->task.ZS[1][1] = {50, 0};
     auto* out = ui::windowAs<outputform>(kOut);
-    ASSERT_TRUE(out->loadResults(ui::dataFilePath("c:\\dynamic.det")));
+    ASSERT_TRUE(out->showRun(testlines::runOf(task()), ui::dataFilePath("c:\\dynamic.det")));
     ASSERT_EQ(w->points().size(), 11u);  // the band as the user set it
     EXPECT_NE(w->points()[5].farEnd, before);
     for (const band::Point& p : w->points()) {
@@ -211,13 +212,31 @@ TEST_F(BandWindowTest, ANewRunRecomputesTheOpenBandAndClearsAClosedOne) {
     }
 
     w->close();
-    ASSERT_TRUE(out->loadResults(ui::dataFilePath("c:\\dynamic.det")));
+    ASSERT_TRUE(out->showRun(testlines::runOf(task()), ui::dataFilePath("c:\\dynamic.det")));
     EXPECT_TRUE(w->points().empty());
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     action(w, "actionCopy")->trigger();  // nothing stale to copy
     EXPECT_EQ(exporttest::clipboardText(), QStringLiteral("kept"));
     EXPECT_EQ(openBand(), w);
     EXPECT_EQ(w->points().size(), 401u);
+}
+
+// The band belongs to the run the results window shows: the input window's task changed
+// afterwards (its F and a termination) changes neither the default band nor its values.
+TEST_F(BandWindowTest, TheBandIsTheShownRunsNotTheInputWindowsTask) {
+    const LineTask run = task();
+    LineTask& live = ui::windowAs<forminput>("forminput")->task;
+    live.F = 2 * run.F;
+    live.ZL[1][1] = {50, 0};
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(text(w, "TextStart"), QString::fromStdString(numtext::formatDouble(band::defaultRange(run.F).start)));
+    ASSERT_EQ(w->points().size(), 401u);
+    for (size_t k = 0; k < w->points().size(); k += 100) {
+        band::Point want;
+        ASSERT_TRUE(band::voltagesAt(run, w->points()[k].f, want));
+        EXPECT_EQ(w->points()[k].farEnd, want.farEnd) << k;
+    }
 }
 
 TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
@@ -257,11 +276,36 @@ TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
     EXPECT_NE(action(w, "actionPrint"), nullptr);
 }
 
+// The band is computed off the GUI thread by the windows' shared worker. Closed as soon as
+// the event loop answers during a long band, the window ends up hidden with either the band
+// it had (the computation abandoned) or the whole new one, never a part, whichever way the
+// threads ran.
+TEST_F(BandWindowTest, ClosingTheWindowDuringAComputationAbandonsIt) {
+    bandwindow* w = openBand();
+    ASSERT_TRUE(w);
+    setBand(w, "1e6", "1e8", "11");
+    const std::vector<band::Point> before = w->points();
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    setBand(w, "1e5", "1e9", "10001");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(uitest::messages().empty());
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("progressDialog")), nullptr);
+    if (w->points().size() == before.size()) {
+        for (size_t k = 0; k < before.size(); ++k) EXPECT_EQ(w->points()[k].farEnd, before[k].farEnd) << k;
+    } else {
+        ASSERT_EQ(w->points().size(), 10001u);
+        band::Point last;
+        ASSERT_TRUE(band::voltagesAt(task(), 1e9, last));
+        EXPECT_EQ(w->points().back().farEnd, last.farEnd);
+    }
+}
+
 TEST_F(BandWindowTest, ALineWithoutSolutionIsReported) {
     LineTask& t = ui::windowAs<forminput>("forminput")->task;
     t.L[1][1] = t.C[1][1] = 0;
     t.ZS[1][1] = {1e30f, 0};
     t.ZL[1][1] = {-1e30f, 0};
+    ASSERT_TRUE(ui::windowAs<outputform>(kOut)->showRun(testlines::runOf(t), ui::dataFilePath("c:\\dynamic.det")));
     bandwindow* w = openBand();
     ASSERT_TRUE(w);
     ASSERT_FALSE(uitest::messages().empty());
@@ -329,25 +373,44 @@ Watch computeWatched(bandwindow* w, const std::function<void(QProgressDialog*)>&
     return watch;
 }
 
-// 100001 points of three coupled conductors: the window keeps answering while it computes
-// and while it draws; "取消" (or Escape) in the progress dialog keeps the band shown before.
-TEST_F(BandWindowTest, AHundredThousandPointsKeepTheWindowAnsweringAndCancelKeepsTheBandBefore) {
-    testlines::Line line = testlines::coupled(3, 1.2f, 30e6f);
+// The results window showing a run of the line: its band window, opened.
+bandwindow* openBandOf(testlines::Line line) {
     line.task.L = line.L;
     line.task.C = line.C;
     ui::windowAs<forminput>("forminput")->task = line.task;
-    bandwindow* w = openBand();
+    auto* out = ui::windowAs<outputform>(kOut);
+    EXPECT_TRUE(out->showRun(testlines::runOf(line.task), ui::dataFilePath("c:\\dynamic.det")));
+    out->findChild<QAction*>("actionBand")->trigger();
+    return out->findChild<bandwindow*>(QStringLiteral("bandWindow"));
+}
+
+void typeBand(bandwindow* w, const char* start, const char* stop, const char* points) {
+    w->findChild<QLineEdit*>("TextStart")->setText(start);
+    w->findChild<QLineEdit*>("TextStop")->setText(stop);
+    w->findChild<QLineEdit*>("TextPoints")->setText(points);
+}
+
+// 100001 points of three coupled conductors: the window keeps answering while it computes
+// and while it draws.
+TEST_F(BandWindowTest, AHundredThousandPointsKeepTheWindowAnswering) {
+    bandwindow* w = openBandOf(testlines::coupled(3, 1.2f, 30e6f));
     ASSERT_TRUE(w);
-    w->findChild<QLineEdit*>("TextStart")->setText("1e5");
-    w->findChild<QLineEdit*>("TextStop")->setText("3e9");
-    w->findChild<QLineEdit*>("TextPoints")->setText("100001");
+    typeBand(w, "1e5", "3e9", "100001");
     const Watch whole = computeWatched(w, [](QProgressDialog*) {});
     ASSERT_EQ(w->points().size(), 100001u);
     EXPECT_EQ(w->points().back().f, 3e9);
     EXPECT_LT(whole.longestGapMs, kAnswerMs);
     EXPECT_TRUE(uitest::messages().empty());
-    const QImage drawn = w->canvas()->image();
+}
 
+// "取消" or Escape in the progress dialog abandons the band, and the band shown before stays.
+// Nine conductors at 100001 points: far longer than the half second before the dialog shows.
+TEST_F(BandWindowTest, CancelOrEscapeInTheProgressKeepsTheBandBefore) {
+    bandwindow* w = openBandOf(testlines::coupled(9, 1.2f, 30e6f));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->points().size(), 401u);
+    const std::vector<band::Point> before = w->points();
+    const QImage drawn = w->canvas()->image();
     struct Case {
         const char* name;
         void (*stop)(QProgressDialog*);
@@ -356,14 +419,9 @@ TEST_F(BandWindowTest, AHundredThousandPointsKeepTheWindowAnsweringAndCancelKeep
         {"取消", [](QProgressDialog* d) { d->findChild<QPushButton*>("progressCancel")->click(); }},
         {"Escape", [](QProgressDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
     };
-    // Nine conductors: far longer than the half second before the dialog shows.
-    testlines::Line nine = testlines::coupled(9, 1.2f, 30e6f);
-    nine.task.L = nine.L;
-    nine.task.C = nine.C;
-    ui::windowAs<forminput>("forminput")->task = nine.task;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w->findChild<QLineEdit*>("TextStop")->setText("2e9");
+        typeBand(w, "1e5", "3e9", "100001");
         bool stopped = false;
         const Watch cancelled = computeWatched(w, [&](QProgressDialog* dialog) {
             if (!stopped && dialog && dialog->isVisible()) {
@@ -374,10 +432,11 @@ TEST_F(BandWindowTest, AHundredThousandPointsKeepTheWindowAnsweringAndCancelKeep
         ASSERT_TRUE(stopped);
         EXPECT_TRUE(cancelled.dialogShown);
         EXPECT_LT(cancelled.longestGapMs, kAnswerMs);
-        EXPECT_EQ(w->points().size(), 100001u);
-        EXPECT_EQ(w->points().back().f, 3e9);
+        ASSERT_EQ(w->points().size(), before.size());
+        for (size_t k = 0; k < before.size(); ++k) ASSERT_EQ(w->points()[k].farEnd, before[k].farEnd) << k;
         EXPECT_EQ(w->canvas()->image(), drawn);
         EXPECT_TRUE(uitest::messages().empty());
+        EXPECT_TRUE(w->isVisible());
     }
 }
 

@@ -198,10 +198,12 @@ TEST_F(FormInputTest, CreationShowsTheGeneralSectionWithItsPresets) {
     EXPECT_EQ(ui::control(w, "Label10(3)")->font().pointSizeF(), 10.5);
 
     auto* combo = ui::control<QComboBox>(w, "Combo1");
-    ASSERT_EQ(combo->count(), 3);
+    // The three specified items, then the ground-plane wizard.
+    ASSERT_EQ(combo->count(), 4);
     EXPECT_EQ(combo->itemText(0), "PCB线CL矩阵");
     EXPECT_EQ(combo->itemText(1), "扁平线CL矩阵");
     EXPECT_EQ(combo->itemText(2), "常规传输线CL矩阵");
+    EXPECT_EQ(combo->itemText(3), "微带线/带状线CL矩阵");
     EXPECT_TRUE(combo->isEditable());
 
     EXPECT_TRUE(enabled(W, "TextNP1"));
@@ -260,12 +262,14 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         const char* fileL;
         const char* fileC;
         const char* wizard;
+        const char* key;  // the entry's item data, the line type it stands for
     };
     const Case cases[] = {
-        {"PCB线CL矩阵", "c:\\pcb_L.det", "c:\\pcb_c.det", "Form1"},
-        {"扁平线CL矩阵", "c:\\bian_L.det", "c:\\bian_c.det", "forminput_bian"},
-        {"常规传输线CL矩阵", "c:\\chang_L.det", "c:\\chang_c.det", "Form1_chang"},
-        {"其他", "", "", nullptr},
+        {"PCB线CL矩阵", "c:\\pcb_L.det", "c:\\pcb_c.det", "Form1", "pcb"},
+        {"扁平线CL矩阵", "c:\\bian_L.det", "c:\\bian_c.det", "forminput_bian", "ribbon"},
+        {"常规传输线CL矩阵", "c:\\chang_L.det", "c:\\chang_c.det", "Form1_chang", "wire"},
+        {"微带线/带状线CL矩阵", "c:\\plane_L.det", "c:\\plane_c.det", "Form1_plane", "plane"},
+        {"其他", "", "", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         uitest::reset();
@@ -278,7 +282,7 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         auto* combo = ui::control<QComboBox>(uitest::win(W), "Combo1");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(combo->lineEdit(), &enter);
-        EXPECT_EQ(combo->count(), 3) << where;
+        EXPECT_EQ(combo->count(), 4) << where;
         EXPECT_EQ(text(W, "Combo1"), QString::fromUtf8(c.lineType)) << where;
         click(W, "Command1");
         EXPECT_TRUE(uitest::messages().empty()) << where;
@@ -290,7 +294,14 @@ TEST_F(FormInputTest, ConfirmedGeneralDataOpenTheConductorSectionAndNameTheMatri
         EXPECT_EQ(f->task.OMEGA, static_cast<float>(static_cast<double>(f->task.PI) * 2 * 1e6)) << where;
         EXPECT_EQ(f->str_L, QString::fromUtf8(c.fileL)) << where;
         EXPECT_EQ(f->str_c, QString::fromUtf8(c.fileC)) << where;
-        // Every line type but the three opens no wizard; each of the three opens beside this
+        if (c.key) {
+            EXPECT_EQ(combo->itemData(combo->findText(QString::fromUtf8(c.lineType))).toString(), c.key) << where;
+            ASSERT_NE(f->lineType(), nullptr) << where;
+            EXPECT_EQ(f->lineType()->key, c.key) << where;
+        } else {
+            EXPECT_EQ(f->lineType(), nullptr) << where;
+        }
+        // Every line type but the four opens no wizard; each of the four opens beside this
         // window, level with it, to its right as far as the screen allows.
         if (c.wizard) {
             ASSERT_TRUE(uitest::visible(c.wizard)) << where;

@@ -306,6 +306,39 @@ TEST_F(RunTest, TheBandAfterAWizardSetRunIsTheCentreSetAtF) {
     EXPECT_GT(std::abs(r.farMag[9] - r.farMag[5]), 100 * kVoltageTolerance);
 }
 
+// A results window shows the run it was given. Regression: after a wire-radius sweep, picking
+// the wizard's permittivity option and then 取消 relabelled the shown step 1 from "0.8倍" to
+// "0.6倍": the label was read from the input window's live name11, and a name that was no
+// wizard quantity's fell back to the board's 0.6 to 1.4.
+TEST_F(RunTest, AResultsWindowKeepsItsLabelsUntilTheNextRun) {
+    testlines::Line line = testlines::coupled(2, 1.2f, 30e6f);
+    writeMatrixFiles(line, 9, [](int s) { return 0.8 + s / 20.0; });
+    typeTask(line);
+    input().reportWizardSweep(&linetypes::swept::wireRadius);  // as the wizard reports its radius sweep
+    click(kIn, "Commandenter2");
+    ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+    for (int i = 0; i < 4; ++i) click(kOut, "Command1");
+    ASSERT_EQ(text(kOut, "Text5"), "0.8倍");
+    const QImage drawn = output().canvas()->image();
+
+    // What the wizard reports next changes nothing shown.
+    input().reportWizardSweep(&linetypes::swept::wirePermittivity);
+    input().reportWizardSweep(nullptr);  // 取消
+    click(kOut, "Command4");
+    click(kOut, "Command1");
+    EXPECT_EQ(text(kOut, "Text5"), "0.8倍");
+    EXPECT_EQ(output().canvas()->image(), drawn);  // the titles too
+    EXPECT_EQ(output().run().sweep.quantity->key, "wire.radius");
+
+    // The next run still sweeps the sets (dynamicSet stays -10 once a wizard swept), but no
+    // quantity is named for them any more: its steps are labelled as the length's are.
+    click(kIn, "Commandenter2");
+    ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+    for (int i = 0; i < 4; ++i) click(kOut, "Command1");
+    EXPECT_EQ(text(kOut, "Text5"), "16/20");
+    EXPECT_EQ(output().run().sweep.quantity, nullptr);
+}
+
 // The results window on its own, from a result file of known values.
 class OutputTest : public RunTest {
   protected:
@@ -320,12 +353,11 @@ class OutputTest : public RunTest {
         }
         writeResultFile(known);
     }
-    void open(int16_t dynamicSet, const QString& name11,
-              const QString& lfile = QStringLiteral("c:\\pcb_L.det")) {
-        input().dynamicSet = dynamicSet;
-        input().name11 = name11;
-        input().str_L = lfile;
-        ASSERT_TRUE(output().loadResults(file("c:\\dynamic.det")));
+    // A run of the sweep (a wizard quantity and line type by their keys) shown.
+    void open(int16_t dynamicSet, const char* quantity = "", const char* lineType = "pcb") {
+        SweepRun run;
+        run.sweep = {dynamicSet, linetypes::byKey(lineType), linetypes::sweptByKey(quantity), "( L )"};
+        ASSERT_TRUE(output().showRun(run, file("c:\\dynamic.det")));
         output().show();
     }
     static QColor pixel(double x, double y) {
@@ -352,7 +384,7 @@ class OutputTest : public RunTest {
 };
 
 TEST_F(OutputTest, ControlsAndCaptions) {
-    open(0, QStringLiteral("( L )"));
+    open(0);
     EXPECT_EQ(output().windowTitle(), "多导体传输线频率响应程序");
     const char* captions[][2] = {{"Label5", "节点数据:"},    {"Command1", "<<"},
                                  {"Command4", ">>"},         {"Label1", "近端电压幅值"},
@@ -365,17 +397,18 @@ TEST_F(OutputTest, ControlsAndCaptions) {
 TEST_F(OutputTest, PagesRunFromStepOneToNineWithTheSweepsLabels) {
     struct Case {
         int16_t dynamicSet;
-        const char* name11;
+        const char* quantity;
         const char *first, *middle, *last;
     };
-    const Case cases[] = {{0, "( L )", "16/20", "20/20", "24/20"},
-                          {1, "( f )", "0.0625倍", "1倍", "16倍"},
-                          {-10, "(板厚度)", "0.6倍", "1倍", "1.4倍"},
-                          {-10, "(邻线距离)", "0.6倍", "1倍", "1.4倍"},
-                          {-10, "(导线半径)", "0.8倍", "1倍", "1.2倍"}};
+    const Case cases[] = {{0, "", "16/20", "20/20", "24/20"},
+                          {1, "", "0.0625倍", "1倍", "16倍"},
+                          {-10, "pcb.thickness", "0.6倍", "1倍", "1.4倍"},
+                          {-10, "ribbon.spacing", "0.6倍", "1倍", "1.4倍"},
+                          {-10, "wire.radius", "0.8倍", "1倍", "1.2倍"},
+                          {-10, "", "16/20", "20/20", "24/20"}};  // a wizard quantity nobody named
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name11);
-        open(c.dynamicSet, QString::fromUtf8(c.name11));
+        SCOPED_TRACE(c.quantity);
+        open(c.dynamicSet, c.quantity);
         EXPECT_EQ(text(kOut, "Text5"), "0");
         for (int i = 0; i < 5; ++i) click(kOut, "Command1");  // the fifth does nothing
         EXPECT_EQ(text(kOut, "Text5"), QString::fromUtf8(c.first));
@@ -393,7 +426,7 @@ TEST_F(OutputTest, PagesRunFromStepOneToNineWithTheSweepsLabels) {
 }
 
 TEST_F(OutputTest, FrameIsWhiteInsideABlackBorderWithBlueAxes) {
-    open(0, QStringLiteral("( L )"));
+    open(0);
     EXPECT_EQ(pixel(258, 100), QColor(Qt::black));
     EXPECT_EQ(pixel(699, 100), QColor(Qt::black));
     EXPECT_NE(pixel(700, 100), QColor(Qt::black));
@@ -408,17 +441,17 @@ TEST_F(OutputTest, FrameIsWhiteInsideABlackBorderWithBlueAxes) {
 TEST_F(OutputTest, DynamicPlotNamesTheQuantityAndDrawsTheFourSeries) {
     struct Case {
         int16_t dynamicSet;
-        const char* lfile;
+        const char* lineType;
         const char* message;
     };
-    const Case cases[] = {{0, "c:\\pcb_L.det", "动态分析量:导 线 长 度 L"},
-                          {1, "c:\\pcb_L.det", "动态分析量:传 输 线 频 率  F"},
-                          {-10, "c:\\bian_L.det", "动态分析量:扁线参量"},
-                          {-10, "c:\\chang_L.det", "动态分析量:常规线参量"},
-                          {-10, "c:\\pcb_L.det", "动态分析量:PCB线参量"}};
+    const Case cases[] = {{0, "pcb", "动态分析量:导 线 长 度 L"},
+                          {1, "pcb", "动态分析量:传 输 线 频 率  F"},
+                          {-10, "ribbon", "动态分析量:扁线参量"},
+                          {-10, "wire", "动态分析量:常规线参量"},
+                          {-10, "pcb", "动态分析量:PCB线参量"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        open(c.dynamicSet, QStringLiteral("( L )"), QString::fromUtf8(c.lfile));
+        open(c.dynamicSet, "", c.lineType);
         const size_t before = uitest::messages().size();
         click(kOut, "Command2");
         ASSERT_EQ(uitest::messages().size(), before + 1);
@@ -447,13 +480,13 @@ TEST_F(OutputTest, ValuesTooCloseForTheScaleAreDrawnFlat) {
     SweepResult close = known;
     for (int k = 1; k <= 9; ++k) close.farMag[k] = 1e-44f * static_cast<float>(k);
     writeResultFile(close);
-    open(0, QStringLiteral("( L )"));
+    open(0);
     click(kOut, "Command2");
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(near(241 + 25 * k + 12.5, 180, QColor(Qt::black))) << k;
 }
 
 TEST_F(OutputTest, PageMoveMarksTheStepInRed) {
-    open(0, QStringLiteral("( L )"));
+    open(0);
     auto redInColumn = [](double x) {
         for (double y = 10; y <= 80; y += 0.25)
             if (pixel(x, y) == QColor(255, 0, 0)) return true;
@@ -468,7 +501,7 @@ TEST_F(OutputTest, PageMoveMarksTheStepInRed) {
 }
 
 TEST_F(OutputTest, FrameCloseHidesAndNewTaskStartsAfresh) {
-    open(0, QStringLiteral("( L )"));
+    open(0);
     input().task.LEN = 3;
     output().close();
     EXPECT_FALSE(uitest::visible(kOut));

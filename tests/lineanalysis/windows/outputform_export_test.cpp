@@ -51,8 +51,9 @@ class OutputExport : public uitest::WindowTest {
         auto* in = ui::windowAs<forminput>("forminput");
         in->task.LEN = 1.3f;
         in->task.F = 3e7f;
-        in->dynamicSet = 0;
-        ASSERT_TRUE(output().loadResults(path));
+        SweepRun run;  // a length sweep of the task
+        run.task = in->task;
+        ASSERT_TRUE(output().showRun(run, path));
         output().show();
     }
 
@@ -130,7 +131,7 @@ TEST_F(OutputExport, DataCsvHoldsEveryStepAsTheResultFileHoldsIt) {
             EXPECT_EQ(back, expected[v]) << k << " " << v;
         }
     }
-    EXPECT_NE(readback::readText((path + ".csv").toStdString()).find("# swept: 导线长度 L (m)\n"),
+    EXPECT_NE(readback::readText((path + ".csv").toStdString()).find("# swept: 导线长度 L (m)\n# swept key: length\n"),
               std::string::npos);
 }
 

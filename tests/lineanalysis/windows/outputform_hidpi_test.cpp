@@ -28,7 +28,7 @@ TEST_F(OutputHiDpi, GrabHasTwiceThePixelsAndSharpDrawing) {
     }
     ui::windowAs<forminput>("forminput");
     auto* out = ui::windowAs<outputform>("outputform");
-    ASSERT_TRUE(out->loadResults(path));
+    ASSERT_TRUE(out->showRun(SweepRun{}, path));
     out->show();
     uitest::click("outputform", "Command2");
     const QPixmap grab = out->grab();

@@ -219,6 +219,28 @@ TEST_F(WindowTest, EveryCalculatorShowsItsResultInTheResultWindow) {
     }
 }
 
+// The way forward and back follows the topic, never a caption: with the source window and
+// the result window retitled (as a translation would retitle them), each calculation still
+// reaches its calculator and comes back to it.
+TEST_F(WindowTest, TheWayThroughTheBranchDoesNotReadCaptions) {
+    for (const ResultCase& c : results) {
+        SCOPED_TRACE(c.pass.calculator);
+        uitest::reset();
+        enterMenu();
+        chooseTopic(c.pass.entry);
+        uitest::win(c.pass.sourceWindow)->setWindowTitle(QStringLiteral("Shielding"));
+        chooseSource(c.pass.sourceWindow, c.pass.source);
+        if (c.pass.shape) chooseShape(c.pass.shape);
+        ASSERT_EQ(onlyVisible(), c.pass.calculator);
+        fill(c.pass);
+        uitest::click(c.pass.calculator, "Comm2");
+        ASSERT_EQ(onlyVisible(), "Frmsub3");
+        uitest::win("Frmsub3")->setWindowTitle(QStringLiteral("Result"));
+        uitest::click("Frmsub3", "Comm1");
+        EXPECT_EQ(onlyVisible(), c.pass.shape ? QStringLiteral("Frmsub8") : QString::fromUtf8(c.pass.calculator));
+    }
+}
+
 TEST_F(WindowTest, ResultReturnLeadsBackToTheCalculatorWithItsInputs) {
     for (const ResultCase& c : results) {
         SCOPED_TRACE(c.pass.calculator);

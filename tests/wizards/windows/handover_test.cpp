@@ -52,6 +52,8 @@ QString cancelButton(linetypes::Wizard w) {
             return "commandreturn";
         case linetypes::Wizard::wire:
             return "Command5";
+        case linetypes::Wizard::plane:
+            return "Command2";
     }
     return {};
 }
@@ -98,7 +100,10 @@ class Handover : public uitest::WindowTest {
 
 TEST_F(Handover, EachLineTypeOpensItsWizardAndRecordsItsPair) {
     const auto types = linetypes::lineTypes();
-    ASSERT_EQ(types.size(), 3u);
+    // The three specified items keep their texts and places; the ground-plane wizard follows.
+    ASSERT_EQ(types.size(), 4u);
+    const char* const items[] = {"PCB线CL矩阵", "扁平线CL矩阵", "常规传输线CL矩阵", "微带线/带状线CL矩阵"};
+    for (size_t k = 0; k < types.size(); ++k) EXPECT_EQ(types[k].combo, items[k]);
     for (size_t k = 0; k < types.size(); ++k) {
         const linetypes::LineType& t = types[k];
         uitest::reset();

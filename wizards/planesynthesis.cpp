@@ -1,0 +1,84 @@
+#include "planesynthesis.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "planelines.h"
+
+namespace plane {
+
+Synthesis synthesize(const Geometry& g, Target target, double ohms, SolveFor what) {
+    using O = Synthesis::Outcome;
+    Synthesis out;
+    out.geometry = g;
+    if (target == Target::z0 && g.lands != 1) return out.outcome = O::needsOneLand, out;
+    if (target == Target::zdiff && g.lands != 2) return out.outcome = O::needsPair, out;
+    if (what == SolveFor::gap && g.lands == 1) return out.outcome = O::gapOfOneLand, out;
+    out.narrowest = kNarrowest * g.height;
+    out.widest = kWidest * g.height;
+    // The impedance at exp(u) mm of the solved quantity, less the target; false when a solve fails.
+    const auto impedance = [&](double u, double& z) {
+        Geometry s = g;
+        (what == SolveFor::width ? s.width : s.gap) = std::exp(u);
+        Matrices m;
+        if (solve(s, m) != Status::ok) return false;
+        z = target == Target::z0 ? z0(m) : zdiff(m);
+        out.geometry = s;
+        out.achieved = z;
+        return std::isfinite(z);
+    };
+    double a = std::log(out.narrowest), b = std::log(out.widest), za = 0, zb = 0;
+    if (!impedance(a, za) || !impedance(b, zb)) return out.outcome = O::failed, out;
+    out.low = std::min(za, zb);
+    out.high = std::max(za, zb);
+    if (!(ohms >= out.low && ohms <= out.high)) return out.outcome = O::unreachable, out;
+    double fa = za - ohms, fb = zb - ohms;
+    if (std::abs(fb) <= kSynthesisTolerance) return out;
+    if (std::abs(fa) <= kSynthesisTolerance) return impedance(a, za), out;
+    // Regula falsi, halving the weight of an end that stays (the Illinois variant).
+    for (int k = 0; k < 100; ++k) {
+        const double c = b - fb * (b - a) / (fb - fa);
+        double zc = 0;
+        if (!impedance(c, zc)) return out.outcome = O::failed, out;
+        const double fc = zc - ohms;
+        if (std::abs(fc) <= kSynthesisTolerance) return out;
+        if ((fc < 0) != (fb < 0)) {
+            a = b;
+            fa = fb;
+        } else {
+            fa /= 2;
+        }
+        b = c;
+        fb = fc;
+    }
+    out.outcome = O::failed;
+    return out;
+}
+
+std::string refusal(const Synthesis& s, SolveFor what) {
+    using O = Synthesis::Outcome;
+    const auto shown = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4g", v);
+        return std::string(text);
+    };
+    switch (s.outcome) {
+        case O::needsOneLand:
+            return "目标特性阻抗 Z0 只用于单根导体(导体数目 1)";
+        case O::needsPair:
+            return "目标差分阻抗 Zdiff 只用于一对导体(导体数目 2)";
+        case O::gapOfOneLand:
+            return "单根导体没有线间距可求";
+        case O::unreachable:
+            return std::string("目标阻抗无法达到: ") + (what == SolveFor::width ? "线宽" : "线间距") + "在 " +
+                   shown(s.narrowest) + " mm 至 " + shown(s.widest) + " mm 之间时, 阻抗只在 " + shown(s.low) +
+                   " Ω 至 " + shown(s.high) + " Ω 之间";
+        case O::ok:
+        case O::failed:
+            break;
+    }
+    return {};
+}
+
+}  // namespace plane
