@@ -40,6 +40,9 @@ constexpr Section kSections[] = {
     {"formoutput_bian", "Ribbon cables (扁平线CL矩阵)"},
     {"Form1_chang", "Round wires (常规传输线CL矩阵)"},
     {"Form2_chang", "Round wires (常规传输线CL矩阵)"},
+    {"Form1_plane", "Lands over a ground plane: microstrip and stripline (微带线/带状线CL矩阵)"},
+    {"Form2_plane", "Lands over a ground plane: microstrip and stripline (微带线/带状线CL矩阵)"},
+    {"targetDialog", "Lands over a ground plane: microstrip and stripline (微带线/带状线CL矩阵)"},
     {"characteristicDialog", "特性参数… (characteristic figures of a wizard's line)"},
     {"bandWindow", "频率特性… (the line over a frequency band)"},
 };

@@ -31,6 +31,7 @@ const Action kActions[] = {
     {"forminput", {"Command1", "Commandnext1", "Commandenter1", "Commandnext2", "Commandenter2"}},
     {"Form1", {"Command1"}},
     {"forminput_bian", {"commandenter"}},
+    {"Form1_plane", {"Command1"}},
     {"bandWindow", {"CommandBand"}},
     {"Form1_chang",
      {"Command2(0)", "CommandNEXT(0)", "Commandenter(0)", "Command2(1)", "CommandNEXT(1)", "Commandenter(1)",

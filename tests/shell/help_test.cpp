@@ -81,12 +81,30 @@ TEST_F(Help, EveryWindowsSectionIsAHeadingOfTheGuideAndItsPicturesLoad) {
     for (QTextBlock b = guide->begin(); b.isValid(); b = b.next())
         if (b.blockFormat().headingLevel() > 0) headings << b.text();
     EXPECT_EQ(headings.value(0), "emcalc user guide");
-    for (const char* w :
-         {"frmstart",       "frmmain",         "Frmsub1",     "Frmsub6",     "Frmsub8",
-          "Frmsub3",        "Frmsub2",         "Frmsub9",     "Frmsub10",    "Frmsub5",
-          "Frmsub7",        "forminput",       "outputform",  "Form1",       "Form2",
-          "forminput_bian", "formoutput_bian", "Form1_chang", "Form2_chang", "characteristicDialog",
-          "bandWindow"}) {
+    for (const char* w : {"frmstart",
+                          "frmmain",
+                          "Frmsub1",
+                          "Frmsub6",
+                          "Frmsub8",
+                          "Frmsub3",
+                          "Frmsub2",
+                          "Frmsub9",
+                          "Frmsub10",
+                          "Frmsub5",
+                          "Frmsub7",
+                          "forminput",
+                          "outputform",
+                          "Form1",
+                          "Form2",
+                          "forminput_bian",
+                          "formoutput_bian",
+                          "Form1_chang",
+                          "Form2_chang",
+                          "Form1_plane",
+                          "Form2_plane",
+                          "targetDialog",
+                          "characteristicDialog",
+                          "bandWindow"}) {
         SCOPED_TRACE(w);
         EXPECT_TRUE(headings.contains(shell::helpSection(QString::fromLatin1(w))));
     }

@@ -12,10 +12,11 @@
 
 namespace {
 
-const char* const kWindows[] = {"frmstart",       "frmmain",         "Frmsub1",     "Frmsub6",    "Frmsub8",
-                                "Frmsub3",        "Frmsub2",         "Frmsub9",     "Frmsub10",   "Frmsub5",
-                                "Frmsub7",        "forminput",       "outputform",  "Form1",      "Form2",
-                                "forminput_bian", "formoutput_bian", "Form1_chang", "Form2_chang"};
+const char* const kWindows[] = {
+    "frmstart",    "frmmain",     "Frmsub1",    "Frmsub6",        "Frmsub8",         "Frmsub3",
+    "Frmsub2",     "Frmsub9",     "Frmsub10",   "Frmsub5",        "Frmsub7",         "forminput",
+    "outputform",  "Form1",       "Form2",      "forminput_bian", "formoutput_bian", "Form1_chang",
+    "Form2_chang", "Form1_plane", "Form2_plane"};
 
 // What the user sees: the message boxes so far, and each shown window with its texts and lists.
 QStringList seen() {
@@ -128,6 +129,14 @@ std::vector<Path> paths() {
            },
            "forminput", "Commandnext1", "TextVLI"},
           {none, "forminput", "Commandenter1", "TextRDC"}}},
+        {"ground-plane wizard: the width left empty, then given",
+         {{[] {
+               fill("forminput", {{"TextNP1", "3"}, {"TextLEN", "0.3"}});
+               uitest::pick("forminput", "Combo1", 3);
+           },
+           "forminput", "Command1", "Combo1"},
+          {[] { uitest::type("Form1_plane", "Text1(1)", ""); }, "Form1_plane", "Command1", "Text1(1)"},
+          {[] { uitest::type("Form1_plane", "Text1(1)", "0.25"); }, "Form1_plane", "Command1", "Text1(1)"}}},
         {"ribbon wizard",
          {{[] {
                ui::windowAs<forminput>("forminput")->nn = 3;

@@ -38,10 +38,11 @@ constexpr bool kScaled = true;
 constexpr double kScale = 1;
 #endif
 
-const char* const kWindows[] = {"frmstart",       "frmmain",         "Frmsub1",     "Frmsub6",    "Frmsub8",
-                                "Frmsub3",        "Frmsub2",         "Frmsub9",     "Frmsub10",   "Frmsub5",
-                                "Frmsub7",        "forminput",       "outputform",  "Form1",      "Form2",
-                                "forminput_bian", "formoutput_bian", "Form1_chang", "Form2_chang"};
+const char* const kWindows[] = {
+    "frmstart",    "frmmain",     "Frmsub1",    "Frmsub6",        "Frmsub8",         "Frmsub3",
+    "Frmsub2",     "Frmsub9",     "Frmsub10",   "Frmsub5",        "Frmsub7",         "forminput",
+    "outputform",  "Form1",       "Form2",      "forminput_bian", "formoutput_bian", "Form1_chang",
+    "Form2_chang", "Form1_plane", "Form2_plane"};
 
 // A dark desktop's colours, as a platform theme gives them.
 QPalette darkPlatform() {
