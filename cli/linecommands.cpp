@@ -14,12 +14,25 @@
 #include "linetypes.h"
 #include "numtext.h"
 #include "sweptvalues.h"
+#include "taskdocument.h"
 #include "taskjson.h"
 #include "touchstoneband.h"
 
 namespace cli {
 
 namespace {
+
+// The sweep the task names; a file that is no task names none, and its load says why.
+QString documentSweep(const std::string& path) {
+    taskdocument::Document d;
+    if (taskdocument::read(path, d)) return QStringLiteral("length");
+    switch (d.sweep) {
+    case taskdocument::Sweep::length: break;
+    case taskdocument::Sweep::frequency: return QStringLiteral("frequency");
+    case taskdocument::Sweep::wizard: return QStringLiteral("wizard");
+    }
+    return QStringLiteral("length");
+}
 
 Outcome runLine(const std::string& path, int16_t dynamicSet) {
     LoadedTask t;
@@ -49,21 +62,23 @@ int lineCommand(const QStringList& arguments) {
                  QStringLiteral("TASK.json"));
     const QCommandLineOption sweepOption(
         QStringLiteral("sweep"),
-        QStringLiteral("The swept quantity: length (the default; 0.8 to 1.2 LEN), frequency (F/16 to 16 F) "
-                       "or wizard (the nine sets of the wizard's CSV that \"matrices\" names)."),
-        QStringLiteral("QUANTITY"), QStringLiteral("length"));
+        QStringLiteral("The swept quantity: length (0.8 to 1.2 LEN), frequency (F/16 to 16 F) or wizard (the "
+                       "nine sets of L and C, or of the wizard's CSV that \"matrices\" names); by default the "
+                       "task's \"sweep\", else length."),
+        QStringLiteral("QUANTITY"));
     c.parser.addOption(sweepOption);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
-    const QString s = c.parser.value(sweepOption);
+    if (c.parser.positionalArguments().size() != 1)
+        return deliver(c, refused("emcalc-cli line: give one TASK.json. Try 'emcalc-cli line --help'."));
+    const std::string path = c.parser.positionalArguments().front().toStdString();
+    const QString s = c.parser.isSet(sweepOption) ? c.parser.value(sweepOption) : documentSweep(path);
     const int16_t dynamicSet = s == u"length"      ? sweep::kLength
                                : s == u"frequency" ? sweep::kFrequency
                                : s == u"wizard"    ? sweep::kWizardSets
                                                    : int16_t(-1);
     if (dynamicSet == -1) return deliver(c, refused("emcalc-cli line: --sweep takes length, frequency or wizard"));
-    if (c.parser.positionalArguments().size() != 1)
-        return deliver(c, refused("emcalc-cli line: give one TASK.json. Try 'emcalc-cli line --help'."));
-    return deliver(c, runLine(c.parser.positionalArguments().front().toStdString(), dynamicSet));
+    return deliver(c, runLine(path, dynamicSet));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "programname.h"
 #include "shieldcommand.h"
 #include "stagedfile.h"
+#include "taskcommand.h"
 #include "wizardcommands.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr Command kCommands[] = {
     {"line", "the nine-step frequency response of a multiconductor line, as CSV", cli::lineCommand},
     {"touchstone", "the line's S-parameters over a band, as a Touchstone file", cli::touchstoneCommand},
     {"band", "the terminated line's near and far end over a band, as CSV", cli::bandCommand},
+    {"task", "a line task file from a wizard's matrix CSV", cli::taskCommand},
 };
 
 void usage(std::FILE* to) {

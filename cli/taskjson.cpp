@@ -1,104 +1,95 @@
 #include "taskjson.h"
 
-#include <cmath>
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include "cliio.h"
 #include "elementorder.h"
 #include "linemessages.h"
+#include "linetypes.h"
 #include "matrixcsvread.h"
 #include "numtext.h"
 #include "responsesweep.h"
-#include "shortest.h"
+#include "taskdocument.h"
 #include "taskentry.h"
+#include "taskinputs.h"
+#include "wizardmessages.h"
 
 namespace cli {
 
 namespace {
 
-// Element i of an array, undefined beyond its end (which reads as a missing entry).
-QJsonValue at(const QJsonValue& array, qsizetype i) {
-    const QJsonArray a = array.toArray();
-    return i >= 0 && i < a.size() ? a.at(i) : QJsonValue(QJsonValue::Undefined);
+using taskdocument::Problem;
+
+// What a field that is out of range or of the wrong kind must be.
+std::string expected(const std::string& field) {
+    if (field == "version") return "a whole number from 1";
+    if (field == "line") return taskdocument::lineKeys();
+    if (field == "sweep")
+        return "length, frequency or wizard, and wizard exactly when the matrices hold nine sets";
+    if (field == "L" || field == "C")
+        return "L and C must be (NP1 - 1) x (NP1 - 1) arrays of numbers (or nine of them, with \"swept\"), "
+               "or \"matrices\" must name a wizard's CSV";
+    if (field == "swept" || field == "wizard.sweep") return "the key of one of the line's wizard quantities";
+    if (field == "matrices.set") return "a set from 1 to 9";
+    if (field == "matrices.csv") return "the name of a wizard's matrix CSV";
+    if (field == "wizard.layout") return "one of the wizard's layouts";
+    if (field.rfind("wizard.inputs.", 0) == 0 || field.rfind("wizard.items", 0) == 0)
+        return "left out: the wizard has no such entry";
+    return "an object of the wizard's inputs";
 }
 
-// A number as the text that reads back as it; a string as it stands; anything else empty,
-// which the checks refuse as a missing entry.
-std::string text(const QJsonValue& v) {
-    if (v.isDouble()) return exchange::shortest(v.toDouble());
-    if (v.isString()) return v.toString().toStdString();
-    return {};
-}
-
-std::array<std::string, 2> complexText(const QJsonValue& v) {
-    if (v.toArray().size() != 2) return {text(v), text(v).empty() ? "" : "0"};
-    return {text(at(v, 0)), text(at(v, 1))};
-}
-
-bool realMatrix(const QJsonValue& v, int n, RealMatrix<double>& m) {
-    if (v.toArray().size() != n) return false;
-    m = RealMatrix<double>(n, n);
-    for (int i = 0; i < n; ++i) {
-        const QJsonValue row = at(v, i);
-        if (row.toArray().size() != n) return false;
-        for (int j = 0; j < n; ++j) {
-            // L and C are kept in single precision: a value beyond it would become infinite.
-            if (!at(row, j).isDouble() || !std::isfinite(float(at(row, j).toDouble()))) return false;
-            m(i + 1, j + 1) = at(row, j).toDouble();
-        }
+// The command's words for a refusal: the window's own message where the window refuses.
+std::string describe(const std::string& path, const taskdocument::Refusal& r) {
+    if (r.windowCode) return std::string(linemessages::text(*r.windowCode));
+    const std::string file = "emcalc-cli: " + path;
+    switch (r.problem) {
+    case Problem::none: break;
+    case Problem::unreadable: return "emcalc-cli: cannot read " + path;
+    case Problem::notRegularFile: return file + " is not a regular file";
+    case Problem::tooLarge: return file + " is larger than 16 MiB";
+    case Problem::notJson:
+        return file + " is not a JSON object: line " + std::to_string(r.line) + ", column " +
+               std::to_string(r.column) + ": " + r.detail;
+    case Problem::notObject: return file + " is not a JSON object";
+    case Problem::otherFormat: return file + " is a \"" + r.detail + "\" file, not an emcalc task";
+    case Problem::newerVersion:
+        return file + " is a task of version " + std::to_string(r.version) + "; this emcalc reads version " +
+               std::to_string(taskdocument::kVersion) + " and earlier";
+    case Problem::fieldMissing: return file + ": " + r.field + " is missing";
+    case Problem::fieldWrong:
+        if (r.field == "L" || r.field == "C") return file + ": " + expected(r.field);
+        return file + ": " + r.field + " must be " + expected(r.field);
+    case Problem::refusedValue: break;
     }
-    return true;
+    return file + ": " + r.field;
 }
 
 }  // namespace
 
 bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, TaskFile& file,
                   std::string& message) {
-    if (!readableInput(path, message)) return false;
-    QFile in(QString::fromStdString(path));
-    if (!in.open(QIODevice::ReadOnly)) {
-        message = "emcalc-cli: cannot read " + path;
+    taskdocument::Document d;
+    if (const taskdocument::Refusal r = taskdocument::read(path, d)) {
+        message = describe(path, r);
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(in.read(kMaxInputBytes), &error);
-    if (!doc.isObject()) {
-        message = "emcalc-cli: " + path + " is not a JSON object" +
-                  (error.error == QJsonParseError::NoError ? "" : ": " + error.errorString().toStdString());
-        return false;
+    const taskentry::GeneralTexts& g = d.general;
+    file.np1 = g.NP1, file.len = g.LEN, file.nout = g.NOUT, file.r0 = g.R0, file.r0freq = g.R0FREQ, file.f = g.F;
+    for (taskentry::ConductorTexts c : d.conductors) {
+        if (!withTerminations) c[2] = c[3] = c[4] = c[5] = "0";
+        file.conductors.push_back(c);
     }
-    const QJsonObject o = doc.object();
-    file.np1 = text(o["NP1"]);
-    file.len = text(o["LEN"]);
-    file.nout = text(o["NOUT"]);
-    file.r0 = text(o["R0"]);
-    file.r0freq = text(o["R0FREQ"]);
-    file.f = text(o["F"]);
-    const std::optional<int16_t> np1 = numtext::parseWholeInt16(file.np1);
-    if (!np1 || *np1 < 2 || *np1 > taskentry::kMaxConductors) return true;  // the general check refuses it
-    const int n = *np1 - 1;
-    for (int c = 0; c < n; ++c) {
-        std::array<std::string, 2> s{"0", "0"}, l{"0", "0"};
-        if (withTerminations) s = complexText(at(o["VS"], c)), l = complexText(at(o["VL"], c));
-        file.conductors.push_back({text(at(o["RDC"], c)), text(at(o["RFREQ"], c)), s[0], s[1], l[0], l[1]});
+    for (std::array<std::string, 4> z : d.elements) {
+        if (!withTerminations) z = {"0", "0", "0", "0"};
+        file.elements.push_back(z);
     }
-    for (Element e{1, 1};; e = nextElement(e, static_cast<int16_t>(n))) {
-        std::array<std::string, 2> s{"0", "0"}, l{"0", "0"};
-        if (withTerminations)
-            s = complexText(at(at(o["ZS"], e.i - 1), e.j - 1)), l = complexText(at(at(o["ZL"], e.i - 1), e.j - 1));
-        file.elements.push_back({s[0], s[1], l[0], l[1]});
-        if (e == Element{static_cast<int16_t>(n), static_cast<int16_t>(n)}) break;
-    }
-
-    if (o.contains("matrices")) {
-        const QJsonObject m = o["matrices"].toObject();
-        QString csv = m["csv"].toString();
+    if (d.conductors.empty()) return true;  // NP1 is no count: the general check refuses it
+    const int n = int(d.conductors.size());
+    const taskdocument::Matrices& m = d.matrices;
+    switch (m.source) {
+    case taskdocument::Matrices::Source::csv: {
+        QString csv = QString::fromStdString(m.csv);
         if (QFileInfo(csv).isRelative()) csv = QFileInfo(QString::fromStdString(path)).dir().filePath(csv);
         MatrixCsvSets sets;
         if (!readMatrixCsvSets(csv.toStdString(), sets, message)) return false;
@@ -106,14 +97,13 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
             message = "emcalc-cli: the matrices of " + csv.toStdString() + " are not of order NP1 - 1";
             return false;
         }
-        const int set = m.contains("set") ? m["set"].toInt(0) : 1;
-        if (set < 1 || set > int(sets.sets.L.size())) {
-            message = "emcalc-cli: " + csv.toStdString() + " has no set " + std::to_string(set);
+        if (m.csvSet > int(sets.sets.L.size())) {
+            message = "emcalc-cli: " + csv.toStdString() + " has no set " + std::to_string(m.csvSet);
             return false;
         }
         file.matrices = {n, {}, {}};
         if (allSets) {
-            if (sets.sets.L.size() != 9) {
+            if (sets.sets.L.size() != taskdocument::kSweepSets) {
                 message = "emcalc-cli: " + csv.toStdString() + " holds no sweep of nine sets";
                 return false;
             }
@@ -121,23 +111,59 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
             file.swept = sets.swept;
             file.quantity = sets.quantity;
         } else {
-            file.matrices.L.push_back(sets.sets.L[set - 1]);
-            file.matrices.C.push_back(sets.sets.C[set - 1]);
+            file.matrices.L.push_back(sets.sets.L[m.csvSet - 1]);
+            file.matrices.C.push_back(sets.sets.C[m.csvSet - 1]);
         }
         return true;
     }
-    if (allSets) {
-        message = "emcalc-cli: a sweep of the wizard's quantity needs \"matrices\": {\"csv\": FILE}";
-        return false;
+    case taskdocument::Matrices::Source::given: {
+        const bool nine = m.sets.L.size() == taskdocument::kSweepSets;
+        if (allSets && !nine) {
+            message = "emcalc-cli: a sweep of the wizard's quantity needs nine sets of L and C, or "
+                      "\"matrices\": {\"csv\": FILE}";
+            return false;
+        }
+        file.matrices = m.sets;
+        if (!allSets) file.matrices.L.resize(1), file.matrices.C.resize(1);
+        if (const linetypes::SweptQuantity* q = linetypes::sweptByKey(m.swept); q && allSets) {
+            file.swept = std::string(q->exportName);
+            file.quantity = q;
+        }
+        return true;
     }
-    RealMatrix<double> L, C;
-    if (!realMatrix(o["L"], n, L) || !realMatrix(o["C"], n, C)) {
-        message = "emcalc-cli: " + path + ": L and C must be " + std::to_string(n) + " x " + std::to_string(n) +
-                  " arrays of numbers, or \"matrices\" must name a wizard's CSV";
-        return false;
+    case taskdocument::Matrices::Source::wizard: {
+        // The wizard computes the matrices from its inputs, as its window does when the task is opened.
+        const wizard::Description& w = wizard::description(linetypes::byKey(d.line)->wizard);
+        wizard::Inputs inputs;
+        if (const taskdocument::Refusal r = wizard::inputsOfTask(w, m.wizard, inputs)) {
+            message = describe(path, r);
+            return false;
+        }
+        const wizard::Solution solution = w.solve(inputs, nullptr);
+        if (solution.code != wizard::Code::ok) {
+            message = wizardmessages::message(solution.code).text;
+            return false;
+        }
+        if (solution.sets.n != n) {
+            message = "emcalc-cli: " + path + ": the wizard's matrices are not of order NP1 - 1";
+            return false;
+        }
+        file.matrices = solution.sets;
+        if (!allSets) file.matrices.L.resize(1), file.matrices.C.resize(1);
+        else if (file.matrices.L.size() != taskdocument::kSweepSets) {
+            message = "emcalc-cli: " + path + ": the wizard sweeps none of its quantities";
+            return false;
+        }
+        if (allSets && inputs.sweep) {
+            file.swept = std::string(inputs.sweep->exportName);
+            file.quantity = linetypes::sweptByKey(inputs.sweep->key);
+        }
+        return true;
     }
-    file.matrices = {n, {L}, {C}};
-    return true;
+    case taskdocument::Matrices::Source::none: break;
+    }
+    message = "emcalc-cli: " + path + ": L and C are missing";
+    return false;
 }
 
 bool enterTask(const TaskFile& file, LineTask& task, std::vector<StepMatrices>& sets, std::string& message) {

@@ -10,9 +10,10 @@ struct CommandLineAnswer {
     int status = 0;  // exit status when not starting: 0 for help and version, 2 for a bad option
     QString out;     // for standard output
     QString err;     // for standard error
+    QString task;    // a task file to open at start; empty for none
 };
 
-// Reads --help and --version; anything else is refused. Needs no application object,
+// Reads --help, --version and one task file to open; anything else is refused. Needs no application object,
 // so it answers without a display.
 CommandLineAnswer answerCommandLine(const QStringList& arguments);
 

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(shell::programIcon());
     ui::setupApplication(app);
     registerAllWindows();
-    ui::window(QStringLiteral("frmstart"))->show();
+    showFirstWindow(answer.task);
     int rc = QApplication::exec();
     ui::discardAllWindows();
     return rc;

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-noto-cjk
           libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev libeigen3-dev libgl-dev
-          ngspice python3-scikit-rf desktop-file-utils appstream lintian dpkg-dev file)
+          ngspice python3-scikit-rf desktop-file-utils appstream lintian dpkg-dev file
+          shared-mime-info)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

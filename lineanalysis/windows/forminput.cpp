@@ -23,6 +23,7 @@
 #include "placement.h"
 #include "registry.h"
 #include "responsesweep.h"
+#include "taskmenu.h"
 #include "wizardopening.h"
 
 namespace {
@@ -99,6 +100,7 @@ forminput::forminput()
         kBlinkMs, [this] { blink(); }, this);
     timer1->setObjectName(QStringLiteral("Timer1"));
     timer1->setEnabled(true);
+    addTaskActions(this);
 }
 
 QWidget* openWizard(forminput* input, const linetypes::LineType& type) {

@@ -48,6 +48,9 @@ class forminput : public ui::Window {
 
     // The line type whose wizard Command1 opened, whose pair str_L and str_c name.
     const linetypes::LineType* lineType() const { return lineType_; }
+    // The write of the matrix-file pair the entered elements come from, once the element
+    // entry has started: what a saved task's matrices must still be.
+    const std::optional<records::Generation>& elementsFrom() const { return elementsFrom_; }
 
   private:
     void buildGeneralSection();

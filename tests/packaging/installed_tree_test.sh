@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop and a software
 # centre read from it: installed_tree_test.sh BUILD_DIR VERSION CHECK
-# CHECK is one of: desktop, appstream, man, icons, cli, programs.
+# CHECK is one of: desktop, mime, appstream, man, icons, cli, programs.
 set -u
 build=$1 version=$2 check=$3
 fail() { echo "FAIL: $*"; exit 1; }
@@ -19,6 +19,17 @@ desktop)
   grep -qx 'Name\[zh_CN\]=电磁兼容计算程序' "$file" || fail "Chinese Name"
   grep -qx 'Categories=Science;Engineering;' "$file" || fail "Categories"
   grep -q '^Keywords=' "$file" && grep -q '^Keywords\[zh_CN\]=' "$file" || fail "Keywords"
+  grep -qx 'Exec=emcalc %f' "$file" || fail "Exec takes a file"
+  grep -qx 'MimeType=application/x-emcalc-task;' "$file" || fail "MimeType"
+  ;;
+mime)
+  # The installed type compiles into a MIME database that names task files by glob and by content.
+  mime=$share/mime
+  [ -f "$mime/packages/$id.xml" ] || fail "$id.xml in mime/packages"
+  update-mime-database "$mime" || fail "update-mime-database"
+  grep -q '^60:application/x-emcalc-task:\*\.emcalc\.json$' "$mime/globs2" || fail "glob: $(cat "$mime/globs2")"
+  grep -qa 'emcalc-task' "$mime/magic" || fail "magic"
+  grep -q '^application/x-emcalc-task application/json$' "$mime/subclasses" || fail "not a kind of JSON"
   ;;
 appstream)
   file=$share/metainfo/$id.metainfo.xml

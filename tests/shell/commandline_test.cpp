@@ -38,7 +38,7 @@ TEST_F(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
          "",
          "emcalc: Unknown option 'frobnicate'. Try 'emcalc --help'.\n"},
         {{"emcalc", "-x"}, false, 2, "", "emcalc: Unknown option 'x'. Try 'emcalc --help'.\n"},
-        {{"emcalc", "pcb_L.det"},
+        {{"emcalc", "task.emcalc.json", "pcb_L.det"},
          false,
          2,
          "",
@@ -58,6 +58,14 @@ TEST_F(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
             << a.out.toStdString();
         EXPECT_EQ(a.err, QString::fromUtf8(c.err));
     }
+}
+
+TEST_F(CommandLine, OneFileIsATaskToOpen) {
+    const shell::CommandLineAnswer a = shell::answerCommandLine({"emcalc", "任务 1.emcalc.json"});
+    EXPECT_TRUE(a.start);
+    EXPECT_EQ(a.task, "任务 1.emcalc.json");
+    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(shell::answerCommandLine({"emcalc"}).task, "");
 }
 
 TEST_F(CommandLine, HelpNamesBothOptionsAndTheDataFolder) {

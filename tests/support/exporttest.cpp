@@ -70,7 +70,31 @@ void answerWhenOpen(const QString& path, const QString& suffix, int triesLeft) {
     name->setText(path);
     buttons->button(QDialogButtonBox::Save)->click();
 }
+
+void answerOpenWhenOpen(const QString& path, bool cancel, int triesLeft) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+        if (triesLeft > 0)
+            QTimer::singleShot(10, [=] { answerOpenWhenOpen(path, cancel, triesLeft - 1); });
+        else
+            ADD_FAILURE() << "no open dialog opened";
+        return;
+    }
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!name || !buttons) {
+        ADD_FAILURE() << "the open dialog has no file-name box or buttons";
+        dialog->reject();
+        return;
+    }
+    name->setText(path);
+    buttons->button(cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Open)->click();
+}
 }  // namespace
+
+void answerOpenDialog(const QString& path, bool cancel) {
+    QTimer::singleShot(0, [=] { answerOpenWhenOpen(path, cancel, 200); });
+}
 
 void answerSaveDialog(const QString& path, const QString& suffix) {
     QTimer::singleShot(0, [=] { answerWhenOpen(path, suffix, 200); });

@@ -24,6 +24,10 @@ void answerSaveDialog(const QString& path, const QString& suffix);
 // The name the last save dialog answered proposed, before it was typed over.
 QString proposedName();
 
+// The next open dialog that opens is answered: the path typed into its file-name box and
+// its open button pressed; with cancel, its cancel button instead.
+void answerOpenDialog(const QString& path, bool cancel = false);
+
 // A folder of the test's own for the exported files, removed with the test's data.
 QString exportFolder();
 

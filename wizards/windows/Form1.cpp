@@ -73,12 +73,17 @@ void Form1::compute() {
     wizard::Inputs inputs;
     for (int box : kBoxes) inputs.texts.push_back(ui::utf8(entry(box)));
     inputs.sweep = sweep_;
-    WizardRun run = runWizard(this, wizard::description(linetypes::Wizard::pcb), std::move(inputs));
-    if (run.end == RunEnd::closed) return cancel();
-    if (!run.solution) return;
+    computeTask(inputs);
+}
+
+bool Form1::computeTask(const wizard::Inputs& inputs) {
+    WizardRun run = runWizard(this, wizard::description(linetypes::Wizard::pcb), inputs);
+    if (run.end == RunEnd::closed) return cancel(), false;
+    if (!run.solution) return false;
     auto* results = ui::windowAs<Form2>(QStringLiteral("Form2"));
     results->present(*run.solution);
     results->show();
+    return true;
 }
 
 void Form1::frameClosed() {

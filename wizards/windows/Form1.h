@@ -21,6 +21,7 @@ class Form1 : public ui::Window, public AnalysisWizard {
 
     // Shows the task's conductor count; the sweep is reported to that task.
     void serve(forminput* input) override;
+    bool computeTask(const wizard::Inputs& inputs) override;
 
     // Prints a line of text on the window at its current print position.
     void print(const QString& text);

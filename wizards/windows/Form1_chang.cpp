@@ -239,12 +239,17 @@ void Form1_chang::compute(int k) {
     if (storeWireTexts(cur_, typed[0], typed[1], typed[2], wires_)) wireTexts_[size_t(cur_)] = typed;
     wizard::Inputs inputs{k, mediumTexts_, {}, sweep_};
     for (int i = 1; i <= cur_; ++i) inputs.items.push_back(i == cur_ ? typed : wireTexts_[size_t(i)]);
-    WizardRun run = runWizard(this, described(), std::move(inputs));
-    if (run.end == RunEnd::closed) return cancel();
-    if (!run.solution) return;
+    computeTask(inputs);
+}
+
+bool Form1_chang::computeTask(const wizard::Inputs& inputs) {
+    WizardRun run = runWizard(this, described(), inputs);
+    if (run.end == RunEnd::closed) return cancel(), false;
+    if (!run.solution) return false;
     auto* result = ui::windowAs<Form2_chang>(QStringLiteral("Form2_chang"));
     result->present(*run.solution);
     result->show();
+    return true;
 }
 
 void Form1_chang::chooseSweep(const wizard::Parameter& p, QRadioButton* other) {

@@ -28,6 +28,7 @@ class Form1_chang : public ui::Window, public AnalysisWizard {
 
     // Shows the task's signal-conductor count; the sweep is reported to that task.
     void serve(forminput* input) override;
+    bool computeTask(const wizard::Inputs& inputs) override;
 
   protected:
     void frameClosed() override;

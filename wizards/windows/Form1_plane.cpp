@@ -95,13 +95,19 @@ void Form1_plane::compute() {
     inputs.layout = kind_ == plane::Kind::stripline ? 1 : 0;
     for (size_t r = 0; r < plane::parameters(kind_).size(); ++r) inputs.texts.push_back(ui::utf8(entry(int(r))));
     inputs.sweep = sweep_;
-    const plane::Geometry geometry = plane::check(kind_, inputs.texts).geometry;
-    WizardRun run = runWizard(this, wizard::description(linetypes::Wizard::plane), std::move(inputs));
-    if (run.end == RunEnd::closed) return cancel();
-    if (!run.solution) return;
+    computeTask(inputs);
+}
+
+bool Form1_plane::computeTask(const wizard::Inputs& inputs) {
+    const plane::Kind kind = inputs.layout == 1 ? plane::Kind::stripline : plane::Kind::microstrip;
+    const plane::Geometry geometry = plane::check(kind, inputs.texts).geometry;
+    WizardRun run = runWizard(this, wizard::description(linetypes::Wizard::plane), inputs);
+    if (run.end == RunEnd::closed) return cancel(), false;
+    if (!run.solution) return false;
     auto* results = ui::windowAs<Form2_plane>(QStringLiteral("Form2_plane"));
     results->present(*run.solution, geometry);
     results->show();
+    return true;
 }
 
 void Form1_plane::frameClosed() {

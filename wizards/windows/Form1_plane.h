@@ -22,6 +22,7 @@ class Form1_plane : public ui::Window, public AnalysisWizard {
     Form1_plane();
 
     void serve(forminput* input) override;
+    bool computeTask(const wizard::Inputs& inputs) override;
     plane::Kind kind() const { return kind_; }
     // The entry of the given row (0 lands, 1 width, 2 gap, ...).
     QLineEdit* entry(int row) const;

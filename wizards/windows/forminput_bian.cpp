@@ -85,12 +85,17 @@ void forminput_bian::ribboncl() {
     wizard::Inputs inputs;
     for (QLineEdit* box : texts_) inputs.texts.push_back(ui::utf8(box));
     inputs.sweep = sweep_;
-    WizardRun run = runWizard(this, described(), std::move(inputs));
-    if (run.end == RunEnd::closed) return cancel();
-    if (!run.solution) return;
+    computeTask(inputs);
+}
+
+bool forminput_bian::computeTask(const wizard::Inputs& inputs) {
+    WizardRun run = runWizard(this, described(), inputs);
+    if (run.end == RunEnd::closed) return cancel(), false;
+    if (!run.solution) return false;
     auto* results = ui::windowAs<formoutput_bian>(kResults);
     results->present(*run.solution);
     results->show();
+    return true;
 }
 
 void unloadRibbonWizard() {

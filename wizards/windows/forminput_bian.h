@@ -17,6 +17,7 @@ class forminput_bian : public ui::Window, public AnalysisWizard {
 
     // Shows the task's conductor count; the sweep is reported to that task.
     void serve(forminput* input) override;
+    bool computeTask(const wizard::Inputs& inputs) override;
 
   protected:
     void frameClosed() override;

@@ -10,6 +10,7 @@
 #include "forminput.h"
 #include "messagebox.h"
 #include "registry.h"
+#include "taskmenu.h"
 
 namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -30,6 +31,7 @@ bool writeWizardPair(QWidget* wizard, linetypes::Wizard type, const records::Mat
 
 WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Inputs inputs) {
     wizard::Solution solution;
+    const wizard::Inputs computedFrom = inputs;  // the run may be abandoned with its worker still reading its own
     {
         ui::BusyCursor busy;
         const RunEnd end = runCalculation(wizard, [&solution, &d, inputs = std::move(inputs)](Progress& p) {
@@ -48,6 +50,10 @@ WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Input
     }
     // Nothing is written unless every set of the run was computed.
     if (!writeWizardPair(wizard, d.wizard, solution.sets)) return {};
+    const linetypes::LineType& t = linetypes::lineType(d.wizard);
+    records::Generation written;
+    if (records::readGeneration({ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))}, written))
+        rememberWizardRun(d.wizard, computedFrom, written);
     return {RunEnd::finished, std::move(solution)};
 }
 
