@@ -41,9 +41,11 @@ Outcome runLine(const std::string& path, int16_t dynamicSet) {
     Sweep s = plainSweep(dynamicSet);
     if (dynamicSet == sweep::kWizardSets) {
         s.quantity = t.file.quantity;
+        // The key names the quantity; only a CSV written before the key names it by its name.
+        const std::string& key = t.file.sweptKey;
         if (!s.quantity)
-            return refused("emcalc-cli line: the matrix CSV does not name a quantity its nine sets sweep (\"" +
-                           t.file.swept + "\")");
+            return refused("emcalc-cli line: the matrix CSV does not name a quantity its nine sets sweep (" +
+                           (key.empty() ? "\"" + t.file.swept + "\"" : "key \"" + key + "\"") + ")");
         s.titleSuffix = s.quantity->titleSuffix;
     }
     const SweepRun run = runsweep(t.task, s, t.sets);

@@ -39,14 +39,14 @@ bool readMatrixCsvSets(const std::string& path, MatrixCsvSets& out, std::string&
     }
     std::map<std::tuple<int, std::string, int, int>, double> values;
     int sets = 0, n = 0;
-    std::string line, key;
+    std::string line;
     bool header = false;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         if (line[0] == '#') {
             if (const std::string s = after(line, "# swept: "); !s.empty()) out.swept = s;
-            if (const std::string k = after(line, "# swept key: "); !k.empty()) key = k;
+            if (const std::string k = after(line, "# swept key: "); !k.empty()) out.sweptKey = k;
             continue;
         }
         if (!header) {
@@ -85,7 +85,7 @@ bool readMatrixCsvSets(const std::string& path, MatrixCsvSets& out, std::string&
         out.sets.L.push_back(L);
         out.sets.C.push_back(C);
     }
-    out.quantity = key.empty() ? linetypes::exportedSweep(out.swept) : linetypes::sweptByKey(key);
+    out.quantity = out.sweptKey.empty() ? linetypes::exportedSweep(out.swept) : linetypes::sweptByKey(out.sweptKey);
     if (!header || sets == 0) {
         message = "emcalc-cli: " + path + " is not a matrix CSV of whole L and C matrices";
         return false;

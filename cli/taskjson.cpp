@@ -109,6 +109,7 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
             }
             file.matrices = sets.sets;
             file.swept = sets.swept;
+            file.sweptKey = sets.sweptKey;
             file.quantity = sets.quantity;
         } else {
             file.matrices.L.push_back(sets.sets.L[m.csvSet - 1]);
