@@ -1,5 +1,6 @@
 #include "characteristic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numtext.h"
@@ -56,8 +57,6 @@ void modes(const MatrixXd& Zc, const MatrixXd& vmodes, Pair& p) {
         p.modeVoltages.emplace_back(scaled.data(), scaled.data() + scaled.size());
     }
 }
-
-std::string number(double v) { return numtext::formatDouble(v); }
 
 // What every figure of a set comes from: the symmetric parts of L and C, C^(±1/2), and
 // the eigenvalues λ (ascending: the fastest mode first) and orthonormal eigenvectors P of
@@ -118,6 +117,11 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
         const double v = 1 / std::sqrt(lambda(k));
         f.modes.push_back({v, (kLightSpeed / v) * (kLightSpeed / v), 1 / v});
     }
+    const bool inVacuum = std::all_of(f.modes.begin(), f.modes.end(), [](const Mode& m) {
+        return std::abs(m.effectivePermittivity - 1) <= kLightPermittivity;
+    });
+    if (inVacuum)
+        for (Mode& m : f.modes) m = {kLightSpeed, 1, 1 / kLightSpeed};
     for (Eigen::Index i = 0; i < n; ++i) f.ownImpedance.push_back(f.Zc(i, i));
 
     if (n == 2) {
@@ -150,7 +154,8 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
     return Status::ok;
 }
 
-std::vector<std::string> summaryLines(const Figures& f, const Say& say) {
+std::vector<std::string> summaryLines(const Figures& f, int digits, const Say& say) {
+    auto number = [digits](double v) { return numtext::formatDigits(v, digits); };
     std::vector<std::string> lines;
     lines.push_back(say(EMCALC_TR("characteristic", "信号导体数 n = ")) + std::to_string(f.n));
     for (size_t k = 0; k < f.modes.size(); ++k) {
@@ -192,11 +197,11 @@ std::string unreasonableLine(const Say& say) {
     return say(EMCALC_TR("characteristic", "L 或 C 不是对称正定矩阵, 无特性参数"));
 }
 
-std::vector<std::string> runFigures(const exchange::MatrixRun& run, const Say& say) {
+std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits, const Say& say) {
     std::vector<std::string> lines;
     for (size_t s = 0; s < run.sets.size(); ++s) {
         if (run.sets.size() > 1) {
-            const std::string swept = exchange::setDescription(run, s);
+            const std::string swept = exchange::setDescription(run, s, digits == kFullDigits ? 0 : digits);
             std::string set = say(EMCALC_TR("characteristic", "第%1组"));
             set.replace(set.find("%1"), 2, std::to_string(s + 1));
             lines.push_back(set + (swept.empty() ? "" : ": " + swept));
@@ -204,7 +209,7 @@ std::vector<std::string> runFigures(const exchange::MatrixRun& run, const Say& s
         Figures f;
         MatrixXd L, C;
         if (setMatrices(run, s, L, C) && figures(L, C, f) == Status::ok) {
-            const std::vector<std::string> more = summaryLines(f, say);
+            const std::vector<std::string> more = summaryLines(f, digits, say);
             lines.insert(lines.end(), more.begin(), more.end());
         } else {
             lines.push_back(unreasonableLine(say));

@@ -19,6 +19,9 @@ namespace characteristic {
 
 // Speed of light in vacuum, m/s.
 constexpr double kLightSpeed = 299792458.0;
+// Modes whose εr,eff is this close to 1 are at the speed of light: the wizards' matrices carry
+// single precision, and their c (2.997925e8 m/s) seven digits.
+constexpr double kLightPermittivity = 8 * 1.1920929e-7;
 
 // One propagation mode: an eigenvalue λ of L·C, v = 1/√λ.
 struct Mode {
@@ -43,7 +46,7 @@ struct Pair {
 
 struct Figures {
     int n = 0;
-    std::vector<Mode> modes;           // fastest first
+    std::vector<Mode> modes;           // fastest first; all exactly at c when all are near it
     Eigen::MatrixXd Zc;                // ohm, symmetric positive definite, Zc·C·Zc = L
     std::vector<double> ownImpedance;  // Zc(i,i): conductor i with the others at zero current
     bool hasPair = false;              // n = 2
@@ -58,20 +61,26 @@ enum class Status {
 // Zc = C^(-1/2)·(C^(1/2)·L·C^(1/2))^(1/2)·C^(-1/2); the symmetric parts of L and C are used.
 Status figures(const Eigen::MatrixXd& L, const Eigen::MatrixXd& C, Figures& out);
 
+// Digits of the figures' text: full for files, copies and the command line; fewer for reading.
+constexpr int kFullDigits = 15;
+constexpr int kShownDigits = 6;
+
 // The words of the lines below, each a marked Chinese text, in the language wanted: the
 // default keeps them Chinese, as the command line's summary and the export comments have them.
 using Say = std::function<std::string(const char* chinese)>;
 inline const Say kChinese = [](const char* chinese) { return std::string(chinese); };
 
-// The figures as text lines with their units: what the wizards' dialog shows, the
-// command line's summary prints and the matrix export writes as comments.
-std::vector<std::string> summaryLines(const Figures& f, const Say& say = kChinese);
+// The figures as text lines with their units, numbers with up to `digits` significant digits:
+// what the wizards' dialog shows, the command line's summary prints and the matrix export
+// writes as comments.
+std::vector<std::string> summaryLines(const Figures& f, int digits = kFullDigits, const Say& say = kChinese);
 // When the matrices have no figures.
 std::string unreasonableLine(const Say& say = kChinese);
 
 // The figures of every set of a wizard's run, each set headed by its number and swept
 // value when there are several.
-std::vector<std::string> runFigures(const exchange::MatrixRun& run, const Say& say = kChinese);
+std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits = kFullDigits,
+                                    const Say& say = kChinese);
 
 // The modes of the lossless line as its exact SPICE model takes them: the real
 // transformation T of the modal voltages to the conductors' (V = T·Vm, and Im = Tᵀ·I for

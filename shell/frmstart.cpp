@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "about.h"
 #include "controls.h"
 #include "languagechoice.h"
 #include "messagebox.h"
@@ -21,6 +22,7 @@ frmstart::frmstart() : ui::Window(tr("电磁兼容计算程序"), 5760, 3690) {
         w->setFont(bold);
     connect(ok, &QPushButton::clicked, this, &frmstart::confirm);
     connect(quit, &QPushButton::clicked, this, [] { ui::exitProgram(); });
+    shell::addAboutAction(this);
     addLanguageChoice();
 }
 

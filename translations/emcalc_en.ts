@@ -709,16 +709,40 @@
         <translation>— far end</translation>
     </message>
     <message>
-        <source>f = %1 赫兹   近端 %2 dB %3°   远端 %4 dB %5°</source>
-        <translation>f = %1 Hz   near end %2 dB %3°   far end %4 dB %5°</translation>
-    </message>
-    <message>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
         <source>CSV 数据表 (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>导线…</source>
+        <translation>Wires…</translation>
+    </message>
+    <message>
+        <source>导线 %1</source>
+        <translation>Conductor %1</translation>
+    </message>
+    <message>
+        <source>电压幅值 (dB, 20·lg|V|/1V)</source>
+        <translation>Voltage magnitude (dB, 20·lg|V|/1V)</translation>
+    </message>
+    <message>
+        <source>导线 %1:</source>
+        <translation>Conductor %1:</translation>
+    </message>
+    <message>
+        <source>f = %1 赫兹</source>
+        <translation>f = %1 Hz</translation>
+    </message>
+    <message>
+        <source>   %1近端 %2 dB %3°   远端 %4 dB %5°</source>
+        <translation>   %1near end %2 dB %3°   far end %4 dB %5°</translation>
+    </message>
+    <message>
+        <source>导线%1 </source>
+        <translation>conductor %1 </translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1219,12 @@
         <source>CSV 数据表 (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>第 %1 步  %2 = %3%4
+%5 = %6%7</source>
+        <translation>Step %1  %2 = %3%4
+%5 = %6%7</translation>
+    </message>
 </context>
 <context>
     <name>plane</name>
@@ -1217,6 +1247,25 @@
     <message>
         <source>目标阻抗无法达到: 线间距在 %1 mm 至 %2 mm 之间时, 阻抗只在 %3 Ω 至 %4 Ω 之间</source>
         <translation>The target impedance cannot be reached: with the gap from %1 mm to %2 mm the impedance is only from %3 Ω to %4 Ω</translation>
+    </message>
+</context>
+<context>
+    <name>shell</name>
+    <message>
+        <source>关于…</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>关于 emcalc</source>
+        <translation>About emcalc</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;电磁兼容计算程序&lt;/b&gt; (emcalc)&lt;/p&gt;&lt;p&gt;版本 %1&lt;/p&gt;&lt;p&gt;许可证：MIT 许可证&lt;/p&gt;&lt;p&gt;构建：%2，Qt %3（运行于 Qt %4），%5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;EMC Calculator&lt;/b&gt; (emcalc)&lt;/p&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Licence: MIT licence&lt;/p&gt;&lt;p&gt;Built with %2, Qt %3 (running on Qt %4), %5&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <clocale>
 
+#include "palette.h"
+
 namespace ui {
 namespace {
 QString installedCjkFamily() {
@@ -20,6 +22,7 @@ void setupApplication(QApplication&, language::Language language) {
     // read and written with decimal points in every locale, a German one included.
     std::setlocale(LC_NUMERIC, "C");
     language::install(language);
+    QApplication::setPalette(legiblePalette(QApplication::palette()));
 
     const QString cjk = installedCjkFamily();
     if (cjk.isEmpty()) return;

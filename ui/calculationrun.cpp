@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <atomic>
 #include <exception>
@@ -105,6 +106,14 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     dialog.setCancelButton(cancel);
     dialog.hide();
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { progress.cancel(); });
+    // Escape cancels as "取消" does. Qt's dialog takes the key through shortcuts of its own, one
+    // more with each cancel button set, so that it is ambiguous and cancelled nothing; and while
+    // the dialog is not the active window the key rejects it, which only hid it.
+    for (QShortcut* escape : dialog.findChildren<QShortcut*>()) {
+        QObject::connect(escape, &QShortcut::activated, [&] { progress.cancel(); });
+        QObject::connect(escape, &QShortcut::activatedAmbiguously, [&] { progress.cancel(); });
+    }
+    QObject::connect(&dialog, &QDialog::rejected, [&] { progress.cancel(); });
     InputHold hold(window, &dialog);
 
     QElapsedTimer clock;

@@ -13,15 +13,15 @@
 
 namespace ui {
 
-void addPlotActions(QWidget* window, const Canvas* canvas, std::function<QRect()> area) {
-    QObject::connect(windowAction(window, QStringLiteral("actionSavePlot"),
-                                  QCoreApplication::translate("ui", "保存图像…")),
-                     &QAction::triggered, window, [window, canvas, area] {
-                         const SaveChoice choice =
-                             askSaveFile(window, QCoreApplication::translate("ui", "保存图像"),
-                                         {QCoreApplication::translate("ui", "PNG 图像 (*.png)"),
-                                          QCoreApplication::translate("ui", "SVG 矢量图 (*.svg)"),
-                                          QCoreApplication::translate("ui", "PDF 文档 (*.pdf)")});
+void addPlotActions(QWidget* window, const Canvas* canvas, std::function<QRect()> area,
+                    const QString& proposedName) {
+    QObject::connect(windowAction(window, QStringLiteral("actionSavePlot"), QCoreApplication::translate("ui", "保存图像…")),
+                     &QAction::triggered, window, [window, canvas, area, proposedName] {
+                         const SaveChoice choice = askSaveFile(
+                             window, QCoreApplication::translate("ui", "保存图像"),
+                             {QCoreApplication::translate("ui", "PNG 图像 (*.png)"), QCoreApplication::translate("ui", "SVG 矢量图 (*.svg)"),
+                              QCoreApplication::translate("ui", "PDF 文档 (*.pdf)")},
+                             proposedName);
                          if (choice.path.isEmpty()) return;
                          constexpr PlotFormat formats[] = {PlotFormat::png, PlotFormat::svg, PlotFormat::pdf};
                          if (!saveWhole(choice.path, renderPlot(*canvas, area(), formats[choice.filter])))

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QStyleOptionButton>
 
 #include "bandwindow.h"
@@ -103,7 +104,8 @@ QStringList cut(QWidget* window) {
             if (l->wordWrap() ? l->heightForWidth(room.width()) > room.height()
                               : textWidth(l, l->text()) > room.width())
                 report(c, l->text());
-        } else if (auto* b = qobject_cast<QPushButton*>(c); b && !b->text().isEmpty()) {
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty() &&
+                                                              (qobject_cast<QPushButton*>(c) || qobject_cast<QToolButton*>(c))) {
             // The text inside the button's frame.
             const int frame = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
             if (textWidth(b, b->text()) + frame > b->width()) report(c, b->text());

@@ -27,19 +27,20 @@ CharacteristicDialog::CharacteristicDialog(QWidget* window) : QDialog(window) {
     ui::makeListsCopyable(this, {list_});
 }
 
-void CharacteristicDialog::showLines(const std::vector<std::string>& lines) {
+void CharacteristicDialog::showRun(const exchange::MatrixRun& run) {
     list_->clear();
-    for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));
+    // In the language installed; the run's own figures, which a copy takes, are Chinese, as its
+    // exports write them.
+    const std::vector<std::string> shown =
+        characteristic::runFigures(run, characteristic::kShownDigits, [](const char* chinese) {
+            return QCoreApplication::translate("characteristic", chinese).toStdString();
+        });
+    for (size_t k = 0; k < shown.size(); ++k) {
+        auto* item = new QListWidgetItem(QString::fromStdString(shown[k]), list_);
+        if (k < run.figures.size())
+            item->setData(ui::kCopiedTextRole, QString::fromStdString(run.figures[k]));
+    }
 }
-
-namespace {
-// The figures in the language installed; the run's own are Chinese, as its exports write them.
-std::vector<std::string> shownFigures(const exchange::MatrixRun& run) {
-    return characteristic::runFigures(run, [](const char* chinese) {
-        return QCoreApplication::translate("characteristic", chinese).toStdString();
-    });
-}
-}  // namespace
 
 void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
     QAction* action = ui::windowAction(window, QStringLiteral("actionCharacteristic"),
@@ -53,13 +54,13 @@ void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
         // One dialog per window.
         CharacteristicDialog* dialog = dialogOf();
         if (!dialog) dialog = new CharacteristicDialog(window);
-        dialog->showLines(shownFigures(run));
+        dialog->showRun(run);
         dialog->show();
         dialog->raise();
     });
     // An open dialog shows the figures of the run just made, not of an earlier one.
     QObject::connect(exporter, &MatrixExporter::runChanged, window, [exporter, dialogOf] {
         if (CharacteristicDialog* dialog = dialogOf(); dialog && dialog->isVisible())
-            dialog->showLines(shownFigures(exporter->run()));
+            dialog->showRun(exporter->run());
     });
 }

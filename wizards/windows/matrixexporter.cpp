@@ -28,8 +28,10 @@ bool save(const QString& path, const std::ostringstream& text) {
 
 }  // namespace
 
-MatrixExporter::MatrixExporter(QWidget* window) : QObject(window), window_(window) {
-    action_ = ui::windowAction(window, QStringLiteral("actionExport"), tr("导出…"), QKeySequence::Save);
+MatrixExporter::MatrixExporter(QWidget* window, linetypes::Wizard wizard)
+    : QObject(window), window_(window), wizard_(wizard) {
+    action_ =
+        ui::windowAction(window, QStringLiteral("actionExport"), tr("导出…"), QKeySequence::Save);
     action_->setEnabled(false);
     connect(action_, &QAction::triggered, this, &MatrixExporter::exportRun);
 }
@@ -42,11 +44,13 @@ void MatrixExporter::setRun(exchange::MatrixRun run) {
 
 void MatrixExporter::exportRun() {
     if (run_.sets.empty()) return;
-    const ui::SaveChoice choice =
-        ui::askSaveFile(window_, tr("导出矩阵"),
-                        {tr("CSV 矩阵表 (*.csv)"), tr("ngspice 子电路, 无损线的模式模型 (*.cir)"),
-                         tr("W 元件 RLGC 文件 (*.rlgc)"), tr("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
-                         tr("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)});
+    const ui::SaveChoice choice = ui::askSaveFile(
+        window_, tr("导出矩阵"),
+        {tr("CSV 矩阵表 (*.csv)"), tr("ngspice 子电路, 无损线的模式模型 (*.cir)"),
+         tr("W 元件 RLGC 文件 (*.rlgc)"),
+         tr("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
+         tr("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)},
+        QString::fromLatin1(linetypes::lineType(wizard_).key) + QStringLiteral("_matrices.csv"));
     if (choice.path.isEmpty()) return;
     const auto unreasonable = [this] {
         ui::showMessage(window_, tr("参数不合理,无法计算!"), tr("error"), ui::Icon::Exclamation);

@@ -170,6 +170,7 @@ TEST_F(ResultExport, CsvEqualsTheMatrixFilesBitForBit) {
     const QString pcb = exportThroughDialog(kPcb, "pcb", "*.csv");  // the suffix comes from the filter
     EXPECT_TRUE(std::filesystem::exists((pcb + ".csv").toStdString()));
     expectCsvEqualsFiles(kPcb, pcb + ".csv", 2, 9);
+    EXPECT_EQ(exporttest::proposedName(), "pcb_matrices.csv");  // the dialog's proposal, typed over
     const std::string text = readback::readText((pcb + ".csv").toStdString());
     EXPECT_NE(text.find("# swept: 板相对介电常数\n"), std::string::npos);
 
@@ -178,11 +179,13 @@ TEST_F(ResultExport, CsvEqualsTheMatrixFilesBitForBit) {
     ribbonRun("2");
     const QString ribbon = exportThroughDialog(kRibbon, "ribbon.csv", "*.csv");
     expectCsvEqualsFiles(kRibbon, ribbon, 2, 1);
+    EXPECT_EQ(exporttest::proposedName(), "ribbon_matrices.csv");
     EXPECT_NE(readback::readText(ribbon.toStdString()).find("# input: S = 2 mm\n"), std::string::npos);
 
     wireRun();
     const QString wire = exportThroughDialog(kWire, "wire.csv", "*.csv");
     expectCsvEqualsFiles(kWire, wire, 2, 1);
+    EXPECT_EQ(exporttest::proposedName(), "wire_matrices.csv");
 }
 
 TEST_F(ResultExport, RlgcFilesOfASweepParseBackToTheMatrixFiles) {
