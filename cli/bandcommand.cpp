@@ -14,17 +14,21 @@ namespace cli {
 
 namespace {
 
-Outcome runBand(const std::string& path, const band::Range& range) {
+// conductor: 0 for NOUT.
+Outcome runBand(const std::string& path, const band::Range& range, int conductor) {
     LoadedTask t;
     std::string message;
     if (!loadTask(path, true, false, t, message)) return refused(message);
     const LineTask& task = t.task;
     if (!notNegative(task, "band", message)) return refused(message);
+    if (conductor > task.N)
+        return refused("emcalc-cli band: --conductor must be a signal conductor of the line, 1 to " +
+                       std::to_string(task.N));
     std::vector<band::Point> points;
     if (band::response(task, range, points) != band::Status::ok)
         return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
     std::ostringstream out;
-    exchange::writeBandCsv(out, band::csvRun(task, points));
+    exchange::writeBandCsv(out, band::csvRun(task, points, conductor > 0 ? conductor : task.NOUT));
     return {kDone, out.str(), {}};
 }
 
@@ -60,7 +64,8 @@ int bandCommand(const QStringList& arguments) {
                        "with its sources and terminations, over a band of frequencies, each\n"
                        "conductor's resistance taken at each frequency, as CSV: frequency (Hz),\n"
                        "near-end magnitude (dB, 20·log10 |V| / 1 V) and phase (degrees), far-end\n"
-                       "magnitude and phase. The same as the band window's export."),
+                       "magnitude and phase. The same as the band window's export; with\n"
+                       "--conductor, the voltages of that conductor of the same solution."),
         QStringLiteral("TASK.json"));
     const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("First frequency, Hz, above 0."),
                                    QStringLiteral("HZ"));
@@ -73,7 +78,13 @@ int bandCommand(const QStringList& arguments) {
         QStringLiteral("K"));
     const QCommandLineOption logarithmic(QStringLiteral("log"),
                                          QStringLiteral("Frequencies evenly spaced on a logarithmic scale."));
-    for (const QCommandLineOption* o : {&start, &stop, &points, &logarithmic}) c.parser.addOption(*o);
+    const QCommandLineOption conductor(
+        QStringLiteral("conductor"),
+        QStringLiteral("The signal conductor whose voltages are written, 1 to N; "
+                       "NOUT when left out."),
+        QStringLiteral("K"));
+    for (const QCommandLineOption* o : {&start, &stop, &points, &logarithmic, &conductor})
+        c.parser.addOption(*o);
     Outcome early;
     if (!c.parse(arguments, early)) return deliver(c, early);
     const auto refuse = [&](const char* why) {
@@ -86,7 +97,14 @@ int bandCommand(const QStringList& arguments) {
     if (!band::valid(range))
         return refuse("the band must run from --start above 0 Hz up to --stop, with 2 to 100001 --points");
     if (const std::string why = increasing(band::frequencies(range)); !why.empty()) return refuse(why.c_str());
-    return deliver(c, runBand(c.parser.positionalArguments().front().toStdString(), range));
+    int k = 0;
+    if (c.parser.isSet(conductor)) {
+        const auto value = numtext::parseDouble(c.text(conductor));
+        if (!value || *value != std::trunc(*value) || *value < 1 || *value > band::kMostConductors)
+            return refuse("--conductor must be a signal conductor of the line, 1 to N");
+        k = int(*value);
+    }
+    return deliver(c, runBand(c.parser.positionalArguments().front().toStdString(), range, k));
 }
 
 }  // namespace cli

@@ -41,9 +41,11 @@ Outcome runLine(const std::string& path, int16_t dynamicSet) {
     Sweep s = plainSweep(dynamicSet);
     if (dynamicSet == sweep::kWizardSets) {
         s.quantity = t.file.quantity;
+        // The key names the quantity; only a CSV written before the key names it by its name.
+        const std::string& key = t.file.sweptKey;
         if (!s.quantity)
-            return refused("emcalc-cli line: the matrix CSV does not name a quantity its nine sets sweep (\"" +
-                           t.file.swept + "\")");
+            return refused("emcalc-cli line: the matrix CSV does not name a quantity its nine sets sweep (" +
+                           (key.empty() ? "\"" + t.file.swept + "\"" : "key \"" + key + "\"") + ")");
         s.titleSuffix = s.quantity->titleSuffix;
     }
     const SweepRun run = runsweep(t.task, s, t.sets);
@@ -89,7 +91,7 @@ Outcome runTouchstone(const std::string& path, const TouchstoneBand& band, const
     if (!loadTask(path, false, false, t, message)) return refused(message);
     const LineTask& task = t.task;
     if (!notNegative(task, "touchstone", message)) return refused(message);
-    if (const int ports = promisedPorts(output); ports != 0 && ports != 2 * task.N)
+    if (const int ports = exchange::promisedPorts(output); ports != 0 && ports != 2 * task.N)
         return refused("emcalc-cli touchstone: the line has " + std::to_string(2 * task.N) + " ports; name the file " +
                        exchange::touchstoneExtension(2 * task.N) + ", not " + output);
     exchange::SParameterBand s;

@@ -105,7 +105,7 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
             return false;
         }
         file.matrices = sets.sets;
-        if (allSets) file.swept = sets.swept, file.quantity = sets.quantity;
+        if (allSets) file.swept = sets.swept, file.sweptKey = sets.sweptKey, file.quantity = sets.quantity;
         return true;
     }
     case taskdocument::Matrices::Source::given: {

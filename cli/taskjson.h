@@ -18,6 +18,7 @@ struct TaskFile {
     std::vector<std::array<std::string, 4>> elements;    // ZSR, ZSI, ZLR, ZLI, upper triangle row by row
     records::MatrixSets matrices;                        // set 0, or every set of a wizard's CSV
     std::string swept;                                   // the CSV's swept quantity, "" for matrices given
+    std::string sweptKey;                                // its key, "" in a CSV written before the key
     const linetypes::SweptQuantity* quantity = nullptr;  // the wizard quantity it names; none when not known
 };
 

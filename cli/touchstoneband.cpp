@@ -1,7 +1,5 @@
 #include "touchstoneband.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "bandcommand.h"
 #include "bandresponse.h"
@@ -40,17 +38,6 @@ std::string TouchstoneBandOptions::read(const Subcommand& c, TouchstoneBand& ban
     b.z0 = *ohm;
     band = b;
     return {};
-}
-
-int promisedPorts(const std::string& output) {
-    const auto dot = output.find_last_of('.');
-    if (dot == std::string::npos || output.size() < dot + 4) return 0;
-    const std::string ext = output.substr(dot + 1);
-    if (std::tolower(ext.front()) != 's' || std::tolower(ext.back()) != 'p') return 0;
-    const std::string digits = ext.substr(1, ext.size() - 2);
-    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
-        return 0;
-    return std::stoi(digits);
 }
 
 }  // namespace cli

@@ -23,7 +23,5 @@ struct TouchstoneBandOptions {
     std::string read(const Subcommand& c, TouchstoneBand& band) const;
 };
 
-// The port count an output name's ".s<k>p" extension promises, 0 for any other name.
-int promisedPorts(const std::string& output);
 
 }  // namespace cli

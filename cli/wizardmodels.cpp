@@ -32,7 +32,7 @@ Outcome touchstoneFiles(const Subcommand& c, const WizardModelOptions& o, const 
     const int ports = 2 * run.n;
     const bool toFile = c.parser.isSet(c.output);
     const std::string output = toFile ? c.text(c.output) : std::string();
-    if (const int promised = promisedPorts(output); promised != 0 && promised != ports)
+    if (const int promised = exchange::promisedPorts(output); promised != 0 && promised != ports)
         return refused(prefix(c) + "the line has " + std::to_string(ports) + " ports; name the file " +
                        exchange::touchstoneExtension(ports) + ", not " + output);
     if (run.sets.size() > 1 && !toFile)

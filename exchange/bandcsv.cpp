@@ -5,7 +5,8 @@
 namespace exchange {
 
 void writeBandCsv(std::ostream& out, const BandRun& run) {
-    out << "# emcalc multiconductor line over a band, conductor NOUT = " << run.conductor << '\n';
+    out << "# emcalc multiconductor line over a band, conductor " << (run.nout ? "NOUT = " : "")
+        << run.conductor << '\n';
     out << "# magnitudes in dB (20·log10 |V| / 1 V), phases in degrees\n";
     for (const std::string& line : run.comments) out << "# " << line << '\n';
     out << "frequency_Hz,near_mag_dB,near_phase_deg,far_mag_dB,far_phase_deg\n";

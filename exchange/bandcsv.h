@@ -15,7 +15,8 @@ struct BandRow {
 };
 
 struct BandRun {
-    int conductor = 0;                  // NOUT
+    int conductor = 0;                  // NOUT, or another conductor of the same solution
+    bool nout = true;                   // whether it is NOUT
     std::vector<std::string> comments;  // what else describes the band, one line each
     std::vector<BandRow> rows;          // frequencies increasing
 };

@@ -1,5 +1,7 @@
 #include "runcomments.h"
 
+#include "numtext.h"
+
 namespace exchange {
 
 namespace {
@@ -26,9 +28,12 @@ std::vector<std::string> runDescription(const MatrixRun& run) {
     return lines;
 }
 
-std::string setDescription(const MatrixRun& run, size_t s) {
+std::string setDescription(const MatrixRun& run, size_t s, int digits) {
     if (run.swept.empty()) return {};
-    return run.swept + " = " + withUnit(run.sets[s].sweptValue, run.sweptUnit);
+    std::string value = run.sets[s].sweptValue;
+    if (const std::optional<double> v = numtext::parseDouble(value); v && digits > 0)
+        value = numtext::formatDigits(*v, digits);
+    return run.swept + " = " + withUnit(value, run.sweptUnit);
 }
 
 }  // namespace exchange

@@ -12,6 +12,7 @@ namespace exchange {
 std::vector<std::string> runDescription(const MatrixRun& run);
 
 // "导体间距 = 0.18 mm": the swept quantity's value in set s (0-based); "" without a sweep.
-std::string setDescription(const MatrixRun& run, size_t s);
+// The value as the run holds it, or with up to `digits` significant digits when given.
+std::string setDescription(const MatrixRun& run, size_t s, int digits = 0);
 
 }  // namespace exchange

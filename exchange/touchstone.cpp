@@ -1,5 +1,8 @@
 #include "touchstone.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "shortest.h"
 
 namespace exchange {
@@ -37,5 +40,17 @@ void writeTouchstone(std::ostream& out, const SParameterBand& band) {
 }
 
 std::string touchstoneExtension(int ports) { return ".s" + std::to_string(ports) + "p"; }
+
+int promisedPorts(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || path.size() < dot + 4) return 0;
+    const std::string ext = path.substr(dot + 1);
+    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    if (lower(ext.front()) != 's' || lower(ext.back()) != 'p') return 0;
+    const std::string digits = ext.substr(1, ext.size() - 2);
+    auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), digit)) return 0;
+    return std::stoi(digits);
+}
 
 }  // namespace exchange

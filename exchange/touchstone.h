@@ -23,4 +23,7 @@ void writeTouchstone(std::ostream& out, const SParameterBand& band);
 // "line.s4p": the extension a Touchstone file of this many ports takes.
 std::string touchstoneExtension(int ports);
 
+// The port count a file name's ".s<k>p" extension promises, 0 for any other name.
+int promisedPorts(const std::string& path);
+
 }  // namespace exchange

@@ -1,6 +1,7 @@
 #include "bandresponse.h"
 
 #include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -87,8 +88,13 @@ bool voltagesAt(const LineTask& task, double f, Point& out) {
     const Eigen::FullPivLU<MatrixXcd> lu(A);
     if (!lu.isInvertible()) return false;
     const Eigen::VectorXcd v = (I + S) * lu.solve(b);
-    out = {f, v(task.NOUT - 1), v(n + task.NOUT - 1)};
-    return finite(out.nearEnd) && finite(out.farEnd);
+    out = {f, v(task.NOUT - 1), v(n + task.NOUT - 1), {}, {}};
+    for (int i = 0; i < n; ++i) {
+        out.nearEnds[size_t(i)] = v(i);
+        out.farEnds[size_t(i)] = v(n + i);
+        if (!finite(v(i)) || !finite(v(n + i))) return false;
+    }
+    return true;
 }
 
 Status response(const LineTask& task, const Range& r, std::vector<Point>& points, Progress* progress) {
@@ -96,6 +102,7 @@ Status response(const LineTask& task, const Range& r, std::vector<Point>& points
     const std::vector<double> fs = frequencies(r);
     if (progress) progress->begin(1, int64_t(fs.size()));
     std::vector<Point> result;
+    result.reserve(fs.size());
     for (double f : fs) {
         if (stopRequested(progress)) return Status::stopped;
         Point p;
@@ -115,14 +122,20 @@ double decibels(std::complex<double> v) {
 double degrees(std::complex<double> v) { return std::arg(v) * 180 / std::numbers::pi; }
 
 exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points) {
+    return csvRun(task, points, task.NOUT);
+}
+
+exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points, int k) {
     exchange::BandRun run;
-    run.conductor = task.NOUT;
+    run.conductor = k;
+    run.nout = k == task.NOUT;
     run.comments.push_back("N = " + std::to_string(task.N) + ", LEN = " + exchange::shortest(task.LEN) +
                            " m");
     run.comments.push_back("resistances evaluated at each frequency");
+    const size_t i = static_cast<size_t>(std::clamp(k, 1, kMostConductors) - 1);
     for (const Point& p : points)
-        run.rows.push_back(
-            {p.f, decibels(p.nearEnd), degrees(p.nearEnd), decibels(p.farEnd), degrees(p.farEnd)});
+        run.rows.push_back({p.f, decibels(p.nearEnds[i]), degrees(p.nearEnds[i]), decibels(p.farEnds[i]),
+                            degrees(p.farEnds[i])});
     return run;
 }
 

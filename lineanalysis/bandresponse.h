@@ -1,8 +1,9 @@
 #pragma once
 // The terminated line over a frequency band: the near-end and far-end voltage of
-// conductor NOUT at each frequency, in double precision, with every conductor's
-// resistance evaluated at that frequency (the nine-step analysis keeps those of the
-// entered F at every step of its frequency sweep).
+// conductor NOUT, and of every other conductor of the same solution, at each frequency,
+// in double precision, with every conductor's resistance evaluated at that frequency (the
+// nine-step analysis keeps those of the entered F at every step of its frequency sweep).
+#include <array>
 #include <complex>
 #include <vector>
 
@@ -35,10 +36,15 @@ bool valid(const Range& r);
 int pointCount(double count, int most = kMaxPoints);
 std::vector<double> frequencies(const Range& r);
 
+// Most signal conductors a line has.
+constexpr int kMostConductors = 9;
+
 struct Point {
     double f = 0;                  // Hz
     std::complex<double> nearEnd;  // V, conductor NOUT at z = 0
     std::complex<double> farEnd;   // V, at z = LEN
+    // Every conductor's, conductor i at i − 1 (N of them): the same solution, NOUT's as above.
+    std::array<std::complex<double>, kMostConductors> nearEnds{}, farEnds{};
 };
 
 enum class Status {
@@ -60,7 +66,8 @@ LineTask atMiddleStep(const SweepRun& run);
 
 // Every frequency of the range; on a status other than ok, points is left as it was.
 // progress (none when null) advances by one unit a frequency, and is heeded between them.
-Status response(const LineTask& task, const Range& r, std::vector<Point>& points, Progress* progress = nullptr);
+Status response(const LineTask& task, const Range& r, std::vector<Point>& points,
+                Progress* progress = nullptr);
 
 // 20·log10(|v| / 1 V), at least kFloorDb: a voltage of 0 lies on the floor.
 constexpr double kFloorDb = -400;
@@ -71,5 +78,7 @@ double degrees(std::complex<double> v);
 // The band as its CSV holds it: magnitudes in dB, phases in degrees, with the task's
 // length and conductor count.
 exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points);
+// The same for conductor k (1..N) of the same solution: what the task with NOUT = k gives.
+exchange::BandRun csvRun(const LineTask& task, const std::vector<Point>& points, int k);
 
 }  // namespace band

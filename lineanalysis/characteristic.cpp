@@ -1,5 +1,6 @@
 #include "characteristic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numtext.h"
@@ -55,8 +56,6 @@ void modes(const MatrixXd& Zc, const MatrixXd& vmodes, Pair& p) {
         p.modeVoltages.emplace_back(scaled.data(), scaled.data() + scaled.size());
     }
 }
-
-std::string number(double v) { return numtext::formatDouble(v); }
 
 // What every figure of a set comes from: the symmetric parts of L and C, C^(±1/2), and
 // the eigenvalues λ (ascending: the fastest mode first) and orthonormal eigenvectors P of
@@ -117,6 +116,11 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
         const double v = 1 / std::sqrt(lambda(k));
         f.modes.push_back({v, (kLightSpeed / v) * (kLightSpeed / v), 1 / v});
     }
+    const bool inVacuum = std::all_of(f.modes.begin(), f.modes.end(), [](const Mode& m) {
+        return std::abs(m.effectivePermittivity - 1) <= kLightPermittivity;
+    });
+    if (inVacuum)
+        for (Mode& m : f.modes) m = {kLightSpeed, 1, 1 / kLightSpeed};
     for (Eigen::Index i = 0; i < n; ++i) f.ownImpedance.push_back(f.Zc(i, i));
 
     if (n == 2) {
@@ -149,7 +153,8 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
     return Status::ok;
 }
 
-std::vector<std::string> summaryLines(const Figures& f) {
+std::vector<std::string> summaryLines(const Figures& f, int digits) {
+    auto number = [digits](double v) { return numtext::formatDigits(v, digits); };
     std::vector<std::string> lines;
     lines.push_back("信号导体数 n = " + std::to_string(f.n));
     for (size_t k = 0; k < f.modes.size(); ++k) {
@@ -187,17 +192,17 @@ std::vector<std::string> summaryLines(const Figures& f) {
 
 std::string unreasonableLine() { return "L 或 C 不是对称正定矩阵, 无特性参数"; }
 
-std::vector<std::string> runFigures(const exchange::MatrixRun& run) {
+std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits) {
     std::vector<std::string> lines;
     for (size_t s = 0; s < run.sets.size(); ++s) {
         if (run.sets.size() > 1) {
-            const std::string swept = exchange::setDescription(run, s);
+            const std::string swept = exchange::setDescription(run, s, digits == kFullDigits ? 0 : digits);
             lines.push_back("第" + std::to_string(s + 1) + "组" + (swept.empty() ? "" : ": " + swept));
         }
         Figures f;
         MatrixXd L, C;
         if (setMatrices(run, s, L, C) && figures(L, C, f) == Status::ok) {
-            const std::vector<std::string> more = summaryLines(f);
+            const std::vector<std::string> more = summaryLines(f, digits);
             lines.insert(lines.end(), more.begin(), more.end());
         } else {
             lines.push_back(unreasonableLine());

@@ -18,6 +18,9 @@ namespace characteristic {
 
 // Speed of light in vacuum, m/s.
 constexpr double kLightSpeed = 299792458.0;
+// Modes whose εr,eff is this close to 1 are at the speed of light: the wizards' matrices carry
+// single precision, and their c (2.997925e8 m/s) seven digits.
+constexpr double kLightPermittivity = 8 * 1.1920929e-7;
 
 // One propagation mode: an eigenvalue λ of L·C, v = 1/√λ.
 struct Mode {
@@ -42,7 +45,7 @@ struct Pair {
 
 struct Figures {
     int n = 0;
-    std::vector<Mode> modes;           // fastest first
+    std::vector<Mode> modes;           // fastest first; all exactly at c when all are near it
     Eigen::MatrixXd Zc;                // ohm, symmetric positive definite, Zc·C·Zc = L
     std::vector<double> ownImpedance;  // Zc(i,i): conductor i with the others at zero current
     bool hasPair = false;              // n = 2
@@ -57,15 +60,20 @@ enum class Status {
 // Zc = C^(-1/2)·(C^(1/2)·L·C^(1/2))^(1/2)·C^(-1/2); the symmetric parts of L and C are used.
 Status figures(const Eigen::MatrixXd& L, const Eigen::MatrixXd& C, Figures& out);
 
-// The figures as text lines with their units: what the wizards' dialog shows, the
-// command line's summary prints and the matrix export writes as comments.
-std::vector<std::string> summaryLines(const Figures& f);
+// Digits of the figures' text: full for files, copies and the command line; fewer for reading.
+constexpr int kFullDigits = 15;
+constexpr int kShownDigits = 6;
+
+// The figures as text lines with their units, numbers with up to `digits` significant digits:
+// what the wizards' dialog shows, the command line's summary prints and the matrix export
+// writes as comments.
+std::vector<std::string> summaryLines(const Figures& f, int digits = kFullDigits);
 // When the matrices have no figures.
 std::string unreasonableLine();
 
 // The figures of every set of a wizard's run, each set headed by its number and swept
 // value when there are several.
-std::vector<std::string> runFigures(const exchange::MatrixRun& run);
+std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits = kFullDigits);
 
 // The modes of the lossless line as its exact SPICE model takes them: the real
 // transformation T of the modal voltages to the conductors' (V = T·Vm, and Im = Tᵀ·I for

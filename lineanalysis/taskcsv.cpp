@@ -16,6 +16,7 @@ exchange::MatrixCsvProblem readMatrixCsvSets(const std::string& path, MatrixCsvS
         out.sets.C.push_back(C);
     }
     out.swept = run.swept;
+    out.sweptKey = run.sweptKey;
     out.quantity = run.sweptKey.empty() ? linetypes::exportedSweep(run.swept) : linetypes::sweptByKey(run.sweptKey);
     return problem;
 }

@@ -15,6 +15,7 @@ namespace taskdocument {
 struct MatrixCsvSets {
     records::MatrixSets sets;  // every set of the file, in order
     std::string swept;         // the "# swept:" comment, "none" without a sweep
+    std::string sweptKey;      // the "# swept key:" comment, "" in a file written before it
     // The wizard quantity swept: by the "# swept key:" comment, or in a file written before
     // the key was, by the name of "# swept:"; none without a sweep or for a name it does not know.
     const linetypes::SweptQuantity* quantity = nullptr;

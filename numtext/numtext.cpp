@@ -1,5 +1,6 @@
 #include "numtext.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -115,5 +116,7 @@ std::optional<int16_t> roundInt16(double value) {
 std::string formatSingle(float value, bool leadingBlank) { return format(value, 7, leadingBlank); }
 
 std::string formatDouble(double value, bool leadingBlank) { return format(value, 15, leadingBlank); }
+
+std::string formatDigits(double value, int digits) { return format(value, std::clamp(digits, 1, 17), false); }
 
 }  // namespace numtext

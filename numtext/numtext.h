@@ -38,5 +38,7 @@ std::optional<int16_t> roundInt16(double value);
 // zero or more gets a blank where a negative one has its minus sign.
 std::string formatSingle(float value, bool leadingBlank = false);
 std::string formatDouble(double value, bool leadingBlank = false);
+// The same format with up to `digits` significant digits (1 to 17): figures shown for reading.
+std::string formatDigits(double value, int digits);
 
 }  // namespace numtext

@@ -1,5 +1,6 @@
 #include "frmstart.h"
 
+#include "about.h"
 #include "controls.h"
 #include "messagebox.h"
 #include "registry.h"
@@ -16,6 +17,7 @@ frmstart::frmstart() : ui::Window(QStringLiteral("电磁兼容计算程序"), 57
         w->setFont(bold);
     connect(ok, &QPushButton::clicked, this, &frmstart::confirm);
     connect(quit, &QPushButton::clicked, this, [] { ui::exitProgram(); });
+    shell::addAboutAction(this);
 }
 
 void frmstart::confirm() {

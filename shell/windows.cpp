@@ -2,13 +2,17 @@
 
 #include "forminput.h"
 #include "frmstart.h"
+#include "help.h"
 #include "lineanalysis_windows.h"
 #include "registry.h"
 #include "shielding_windows.h"
 #include "taskmenu.h"
+#include "windowkeys.h"
 #include "wizard_windows.h"
 
 void registerAllWindows() {
+    shell::installHelpKey();
+    shell::installWindowKeys();
     ui::registerWindow(QStringLiteral("frmstart"), [] { return new frmstart; });
     registerShieldingWindows();
     registerLineAnalysisWindows();

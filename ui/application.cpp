@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "palette.h"
+
 namespace ui {
 namespace {
 QString installedCjkFamily() {
@@ -23,6 +25,7 @@ void setupApplication(QApplication& app) {
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    QApplication::setPalette(legiblePalette(QApplication::palette()));
 
     const QString cjk = installedCjkFamily();
     if (cjk.isEmpty()) return;

@@ -6,11 +6,15 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <atomic>
 #include <exception>
 #include <limits>
+#include <new>
 #include <thread>
+
+#include "messagebox.h"
 
 namespace {
 
@@ -84,6 +88,7 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     QEventLoop loop;
     std::atomic<bool> done{false};
     std::exception_ptr failure;
+    bool outOfMemory = false;
 
     QProgressDialog dialog(window);
     dialog.setObjectName(QStringLiteral("progressDialog"));
@@ -98,6 +103,14 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     dialog.setCancelButton(cancel);
     dialog.hide();
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { progress.cancel(); });
+    // Escape cancels as "取消" does. Qt's dialog takes the key through shortcuts of its own, one
+    // more with each cancel button set, so that it is ambiguous and cancelled nothing; and while
+    // the dialog is not the active window the key rejects it, which only hid it.
+    for (QShortcut* escape : dialog.findChildren<QShortcut*>()) {
+        QObject::connect(escape, &QShortcut::activated, [&] { progress.cancel(); });
+        QObject::connect(escape, &QShortcut::activatedAmbiguously, [&] { progress.cancel(); });
+    }
+    QObject::connect(&dialog, &QDialog::rejected, [&] { progress.cancel(); });
     InputHold hold(window, &dialog);
 
     QElapsedTimer clock;
@@ -117,6 +130,8 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     std::thread worker([&] {
         try {
             calculation(progress);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
         } catch (...) {
             failure = std::current_exception();
         }
@@ -132,7 +147,12 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     poll.stop();
     active = outer;
     if (failure) std::rethrow_exception(failure);
+    // Rethrown, it would leave the button's handler through the event loop and end the program.
+    if (outOfMemory && !run.closed)
+        ui::showMessage(window, QStringLiteral("内存不足,计算未完成"), QStringLiteral("error"),
+                        ui::Icon::Critical);
     if (run.closed) return RunEnd::closed;
+    if (outOfMemory) return RunEnd::failed;
     return progress.cancelled() ? RunEnd::cancelled : RunEnd::finished;
 }
 

@@ -15,10 +15,12 @@ enum class RunEnd {
     finished,   // the calculation ran to its end
     cancelled,  // "取消", or the program is ending: abandoned
     closed,     // the window was closed through its frame: abandoned
+    failed,     // memory ran out: abandoned, after the message
 };
 
 // Runs calculation on a thread of its own and returns when it has ended: after it finished,
-// or after it was asked to stop and stopped. Exceptions of the calculation are rethrown here.
+// or after it was asked to stop and stopped. Running out of memory ends the run with a message;
+// the calculation's other exceptions are rethrown here.
 RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& calculation);
 
 // Called when the window is closed through its frame: true when a calculation of this

@@ -50,6 +50,18 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
     });
 }
 
+void Canvas::lines(const std::vector<QLineF>& segments, const QColor& color, int width) {
+    const QPen pen(color, width, Qt::SolidLine);
+    QList<QLine> pixels;
+    pixels.reserve(static_cast<qsizetype>(segments.size()));
+    for (const QLineF& s : segments)
+        pixels.push_back(QLine(toPixels(s.x1(), s.y1()), toPixels(s.x2(), s.y2())));
+    draw([pen, pixels](QPainter& p) {
+        p.setPen(pen);
+        p.drawLines(pixels);
+    });
+}
+
 void Canvas::box(double x1, double y1, double x2, double y2, const QColor& border, const QColor& fill) {
     // A stroked rectangle is one pen width larger than its size: this one spans x1..x2, y1..y2.
     const QPoint a = toPixels(qMin(x1, x2), qMin(y1, y2));

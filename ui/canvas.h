@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 
 class QPainter;
@@ -28,6 +29,8 @@ class Canvas : public QWidget {
     // A rectangle with a border and, when fill is valid, its inside filled.
     void box(double x1, double y1, double x2, double y2, const QColor& border, const QColor& fill = QColor());
     void circle(double x, double y, double radius, const QColor& color, int width = 1);
+    // Many solid lines of one colour in one step (a curve of many points), each as line() draws it.
+    void lines(const std::vector<QLineF>& segments, const QColor& color, int width = 1);
     // Text whose top-left corner is at (x, y); the print position moves to the next line.
     void printAt(double x, double y, const QString& text, const QColor& color = Qt::black);
     // Text at the current print position, which then moves to the next line.

@@ -12,13 +12,15 @@
 
 namespace ui {
 
-void addPlotActions(QWidget* window, const Canvas* canvas, std::function<QRect()> area) {
+void addPlotActions(QWidget* window, const Canvas* canvas, std::function<QRect()> area,
+                    const QString& proposedName) {
     QObject::connect(windowAction(window, QStringLiteral("actionSavePlot"), QStringLiteral("保存图像…")),
-                     &QAction::triggered, window, [window, canvas, area] {
+                     &QAction::triggered, window, [window, canvas, area, proposedName] {
                          const SaveChoice choice = askSaveFile(
                              window, QStringLiteral("保存图像"),
                              {QStringLiteral("PNG 图像 (*.png)"), QStringLiteral("SVG 矢量图 (*.svg)"),
-                              QStringLiteral("PDF 文档 (*.pdf)")});
+                              QStringLiteral("PDF 文档 (*.pdf)")},
+                             proposedName);
                          if (choice.path.isEmpty()) return;
                          constexpr PlotFormat formats[] = {PlotFormat::png, PlotFormat::svg, PlotFormat::pdf};
                          if (!saveWhole(choice.path, renderPlot(*canvas, area(), formats[choice.filter])))

@@ -45,6 +45,12 @@ class LastList : public QObject {
     QListWidget* last_ = nullptr;
 };
 
+// A line shown briefly keeps its full text, to be copied, as its data.
+QString copiedText(const QListWidgetItem* item) {
+    const QVariant full = item->data(kCopiedTextRole);
+    return full.isValid() ? full.toString() : item->text();
+}
+
 void toClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
 
 // A text box takes Ctrl+C for itself; with nothing selected in it, the key copies the
@@ -90,7 +96,7 @@ void makeListsCopyable(QWidget* window, std::initializer_list<QListWidget*> list
         QStringList lines;
         // In the order shown, whatever the order of selecting.
         for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->isSelected()) lines << list->item(row)->text();
+            if (QListWidgetItem* item = list->item(row); item->isSelected()) lines << copiedText(item);
         if (!lines.isEmpty()) toClipboard(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     });
     QObject::connect(all, &QAction::triggered, window, [last] { last->list()->selectAll(); });

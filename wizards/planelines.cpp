@@ -112,8 +112,8 @@ Geometry sweptGeometry(const Geometry& g, const linetypes::SweptQuantity& quanti
 Run run(const Geometry& g, const linetypes::SweptQuantity* sweep, Progress* progress) {
     Run out;
     const int count = sweep ? 9 : 1;
-    // Each set is a pass of one step.
-    if (progress) progress->begin(count, 1);
+    // Each set is a pass of one step: count steps in all.
+    if (progress) progress->begin(count, count);
     for (int k = 0; k < count; ++k) {
         if (stopRequested(progress)) return {Outcome::cancelled, {}};
         Matrices m;

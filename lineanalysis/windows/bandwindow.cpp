@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -32,17 +36,56 @@ constexpr QRect kPlot(10, 50, 780, 560);
 const QColor kNear(0, 0, 255);
 const QColor kFar(255, 0, 0);
 const QColor kGrid(160, 160, 160);
+// With more than one conductor shown: each its hue, the near end dark and the far end light.
+const QColor kConductorNear[band::kMostConductors] = {{0, 0, 200},   {200, 0, 0},   {0, 130, 0},
+                                                      {140, 0, 160}, {180, 100, 0}, {0, 120, 140},
+                                                      {90, 90, 90},  {160, 0, 90},  {90, 110, 0}};
+QColor farOf(const QColor& nearColour) { return nearColour.lighter(170); }
 
 QString number(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 QString brief(double v) { return QString::number(v, 'g', 6); }
 QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// A band of this many points, nine conductors, takes about a second.
-constexpr int kMostPoints = 10001;
+constexpr int kMostPoints = band::kMaxPoints;  // as the command line takes
+
+// A curve as line segments in drawing units: every segment while there are fewer points than
+// two per pixel column, else in each column the span of its values and a segment on to the
+// next column, so that a hundred thousand points draw as fast as a thousand. A phase passing
+// ±180° wraps; the jump is not drawn.
+std::vector<QLineF> curve(const std::vector<double>& xs, const std::vector<double>& ys, bool wraps) {
+    std::vector<QLineF> segments;
+    const bool dense = xs.size() > size_t(2 * (kRight - kLeft));
+    auto jumps = [&](size_t k) { return wraps && std::abs(ys[k] - ys[k - 1]) > 180; };
+    if (!dense) {
+        for (size_t k = 1; k < xs.size(); ++k)
+            if (!jumps(k)) segments.emplace_back(xs[k - 1], ys[k - 1], xs[k], ys[k]);
+        return segments;
+    }
+    size_t first = 0;  // the run of points in one column, without a jump
+    double lo = ys.empty() ? 0 : ys[0], hi = lo;
+    auto flush = [&](size_t end) {
+        if (end > first + 1 || lo != hi) segments.emplace_back(xs[first], lo, xs[first], hi);
+    };
+    for (size_t k = 1; k < xs.size(); ++k) {
+        const bool newColumn = std::floor(xs[k]) != std::floor(xs[first]);
+        if (newColumn || jumps(k)) {
+            flush(k);
+            if (!jumps(k)) segments.emplace_back(xs[k - 1], ys[k - 1], xs[k], ys[k]);
+            first = k;
+            lo = hi = ys[k];
+        } else {
+            lo = std::min(lo, ys[k]);
+            hi = std::max(hi, ys[k]);
+        }
+    }
+    flush(xs.size());
+    return segments;
+}
 
 }  // namespace
 
-bandwindow::bandwindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+bandwindow::bandwindow(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("bandWindow"));
     setWindowTitle(QStringLiteral("频率特性"));
     setFixedSize(800, 640);
@@ -67,6 +110,25 @@ bandwindow::bandwindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     go->setObjectName(QStringLiteral("CommandBand"));
     go->setGeometry(620, 10, 80, 28);
     connect(go, &QPushButton::clicked, this, &bandwindow::compute);
+    auto* choice = new QToolButton(this);
+    choice->setObjectName(QStringLiteral("ToolConductors"));
+    choice->setText(QStringLiteral("导线…"));
+    choice->setPopupMode(QToolButton::InstantPopup);
+    choice->setGeometry(710, 10, 80, 28);
+    auto* menu = new QMenu(choice);
+    for (int k = 1; k <= band::kMostConductors; ++k) {
+        QAction* a = menu->addAction(QStringLiteral("导线 %1").arg(k));
+        a->setObjectName(ui::arrayName(QStringLiteral("actionConductor"), k));
+        a->setCheckable(true);
+        // At least one conductor stays shown.
+        connect(a, &QAction::toggled, this, [this, a](bool on) {
+            if (!on && shownConductors().empty()) return a->setChecked(true);
+            readout_->clear();
+            if (!points_.empty()) draw();
+        });
+        conductors_.push_back(a);
+    }
+    choice->setMenu(menu);
     readout_ = new QLabel(this);
     readout_->setObjectName(QStringLiteral("LabelReadout"));
     readout_->setGeometry(10, 612, 780, 22);
@@ -78,13 +140,32 @@ bandwindow::bandwindow(QWidget* owner) : QWidget(owner, Qt::Window) {
             });
     connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
             &QAction::triggered, this, &bandwindow::exportData);
-    ui::addPlotActions(this, canvas_, [this] { return plotArea(); });
+    ui::addPlotActions(
+        this, canvas_, [this] { return plotArea(); }, QStringLiteral("band.svg"));
 }
 
 QRect bandwindow::plotArea() const { return kPlot; }
 
+std::vector<int> bandwindow::shownConductors() const {
+    std::vector<int> shown;
+    for (int k = 1; k <= band::kMostConductors; ++k)
+        if (conductors_[size_t(k - 1)]->isVisible() && conductors_[size_t(k - 1)]->isChecked())
+            shown.push_back(k);
+    return shown;
+}
+
+void bandwindow::chooseConductors(int n, int nout) {
+    for (int k = 1; k <= band::kMostConductors; ++k) {
+        QAction* a = conductors_[size_t(k - 1)];
+        const QSignalBlocker quiet(a);
+        a->setVisible(k <= n);
+        a->setChecked(k == nout);
+    }
+}
+
 void bandwindow::openFor(const SweepRun& run) {
     task_ = band::atMiddleStep(run);
+    chooseConductors(task_.N, task_.NOUT);
     range_ = band::defaultRange(task_.F);
     start_->setText(number(range_.start));
     stop_->setText(number(range_.stop));
@@ -131,6 +212,7 @@ void bandwindow::followRun(const SweepRun& run) {
     csv_ = {};
     readout_->clear();
     canvas_->clear();
+    chooseConductors(task_.N, task_.NOUT);
     if (isVisible()) compute();
 }
 
@@ -141,12 +223,15 @@ void bandwindow::draw() {
     const double span = l1 > l0 ? l1 - l0 : 1;
     auto x = [&](double f) { return kLeft + (std::log10(f) - l0) / span * (kRight - kLeft); };
 
+    const std::vector<int> shown = shownConductors();
     double lo = INFINITY, hi = -INFINITY;
     for (const band::Point& p : points_)
-        for (double db : {band::decibels(p.nearEnd), band::decibels(p.farEnd)}) {
-            lo = std::min(lo, db);
-            hi = std::max(hi, db);
-        }
+        for (int k : shown)
+            for (double db :
+                 {band::decibels(p.nearEnds[size_t(k - 1)]), band::decibels(p.farEnds[size_t(k - 1)])}) {
+                lo = std::min(lo, db);
+                hi = std::max(hi, db);
+            }
     const bandaxes::ValueAxis mag = bandaxes::valueAxis(lo, hi);
     const bandaxes::ValueAxis phase{-180, 180, 90};
     const std::vector<bandaxes::FrequencyTick> ticks = bandaxes::frequencyTicks(range_.start, range_.stop);
@@ -156,7 +241,9 @@ void bandwindow::draw() {
         QString title;
     };
     const Panel panels[2] = {
-        {kMagTop, kMagBottom, mag, QStringLiteral("电压幅值 (dB, 20·lg|V|/1V), 导线 %1").arg(csv_.conductor)},
+        {kMagTop, kMagBottom, mag,
+         shown.size() == 1 ? QStringLiteral("电压幅值 (dB, 20·lg|V|/1V), 导线 %1").arg(shown.front())
+                           : QStringLiteral("电压幅值 (dB, 20·lg|V|/1V)")},
         {kPhaseTop, kPhaseBottom, phase, QStringLiteral("电压幅角 (°)")}};
     for (const Panel& p : panels) {
         auto y = [&](double v) {
@@ -174,23 +261,36 @@ void bandwindow::draw() {
                 canvas_->printAt(x(t.f) - 12, p.bottom + 4, QString::fromStdString(t.label));
         }
         canvas_->box(kLeft, p.top, kRight, p.bottom, Qt::black);
-        for (int end = 0; end < 2; ++end) {
-            const auto value = [&](const band::Point& pt) {
-                const std::complex<double> v = end == 0 ? pt.nearEnd : pt.farEnd;
-                return &p == &panels[0] ? band::decibels(v) : band::degrees(v);
-            };
-            const QColor& color = end == 0 ? kNear : kFar;
-            for (size_t k = 1; k < points_.size(); ++k) {
-                const double a = value(points_[k - 1]), b = value(points_[k]);
-                // A phase passing ±180° wraps; the jump is not drawn.
-                if (&p == &panels[1] && std::abs(b - a) > 180) continue;
-                canvas_->line(x(points_[k - 1].f), y(a), x(points_[k].f), y(b), color, 1);
+        std::vector<double> xs, ys;
+        xs.reserve(points_.size());
+        ys.reserve(points_.size());
+        for (const band::Point& pt : points_) xs.push_back(x(pt.f));
+        for (int k : shown)
+            for (int end = 0; end < 2; ++end) {
+                ys.clear();
+                for (const band::Point& pt : points_) {
+                    const std::complex<double> v = (end == 0 ? pt.nearEnds : pt.farEnds)[size_t(k - 1)];
+                    ys.push_back(y(&p == &panels[0] ? band::decibels(v) : band::degrees(v)));
+                }
+                const QColor near = shown.size() == 1 ? kNear : kConductorNear[k - 1];
+                const QColor far = shown.size() == 1 ? kFar : farOf(near);
+                canvas_->lines(curve(xs, ys, &p == &panels[1]), end == 0 ? near : far, 1);
             }
-        }
     }
     canvas_->printAt(kRight - 120, kPhaseBottom + 4, QStringLiteral("频率 (赫兹)"));
-    canvas_->printAt(kRight - 200, kMagTop - 22, QStringLiteral("— 近端"), kNear);
-    canvas_->printAt(kRight - 100, kMagTop - 22, QStringLiteral("— 远端"), kFar);
+    if (shown.size() == 1) {
+        canvas_->printAt(kRight - 200, kMagTop - 22, QStringLiteral("— 近端"), kNear);
+        canvas_->printAt(kRight - 100, kMagTop - 22, QStringLiteral("— 远端"), kFar);
+        return;
+    }
+    // The legend: one line per conductor, under the frequency axis.
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int k = shown[i];
+        const double lx = kLeft + 170 * double(i % 4), ly = kPhaseBottom + 20 + 14 * double(i / 4);
+        canvas_->printAt(lx, ly, QStringLiteral("导线 %1:").arg(k), Qt::black);
+        canvas_->printAt(lx + 50, ly, QStringLiteral("— 近端"), kConductorNear[k - 1]);
+        canvas_->printAt(lx + 100, ly, QStringLiteral("— 远端"), farOf(kConductorNear[k - 1]));
+    }
 }
 
 void bandwindow::mouseMoveEvent(QMouseEvent* event) {
@@ -206,10 +306,16 @@ void bandwindow::readAt(double px) {
         std::min_element(points_.begin(), points_.end(), [f](const band::Point& a, const band::Point& b) {
             return std::abs(std::log(a.f / f)) < std::abs(std::log(b.f / f));
         });
-    readout_->setText(QStringLiteral("f = %1 赫兹   近端 %2 dB %3°   远端 %4 dB %5°")
-                          .arg(brief(nearest->f), brief(band::decibels(nearest->nearEnd)),
-                               brief(band::degrees(nearest->nearEnd)), brief(band::decibels(nearest->farEnd)),
-                               brief(band::degrees(nearest->farEnd))));
+    const std::vector<int> shown = shownConductors();
+    QString text = QStringLiteral("f = %1 赫兹").arg(brief(nearest->f));
+    for (int k : shown) {
+        const std::complex<double> n = nearest->nearEnds[size_t(k - 1)], f = nearest->farEnds[size_t(k - 1)];
+        text += QStringLiteral("   %1近端 %2 dB %3°   远端 %4 dB %5°")
+                    .arg(shown.size() == 1 ? QString() : QStringLiteral("导线%1 ").arg(k),
+                         brief(band::decibels(n)), brief(band::degrees(n)), brief(band::decibels(f)),
+                         brief(band::degrees(f)));
+    }
+    readout_->setText(text);
 }
 
 std::string bandwindow::csvText() const {
@@ -220,8 +326,8 @@ std::string bandwindow::csvText() const {
 
 void bandwindow::exportData() {
     if (points_.empty()) return;
-    const ui::SaveChoice choice =
-        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")});
+    const ui::SaveChoice choice = ui::askSaveFile(
+        this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")}, QStringLiteral("band.csv"));
     if (choice.path.isEmpty()) return;
     const std::string s = csvText();
     if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))

@@ -1,13 +1,16 @@
 #pragma once
-// "频率特性" (bandWindow): the task of the run the results window shows, its near-end and far-end voltage of conductor
-// NOUT over a frequency band the user sets, magnitude in dB and phase against frequency
-// on a logarithmic axis, with the values under the pointer.
+// "频率特性" (bandWindow): the task of the run the results window shows, its near-end and
+// far-end voltages over a frequency band the user sets, magnitude in dB and phase against
+// frequency on a logarithmic axis, with the values under the pointer. It shows conductor NOUT,
+// or the conductors chosen under "导线…" ("ToolConductors", actions "actionConductor(k)"), with
+// a legend. The band is computed off the GUI thread, with progress and "取消" for a long one.
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
 #include "bandresponse.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 namespace ui {
@@ -27,6 +30,8 @@ class bandwindow : public QWidget {
     void followRun(const SweepRun& run);
 
     const std::vector<band::Point>& points() const { return points_; }
+    // The conductors shown, 1..N, ascending.
+    std::vector<int> shownConductors() const;
     const ui::Canvas* canvas() const { return canvas_; }
     // The plots' part of the drawing, in the drawing surface's pixels.
     QRect plotArea() const;
@@ -40,6 +45,8 @@ class bandwindow : public QWidget {
     // Reads the band from the texts and computes it for the run's task.
     void compute();
     void draw();
+    // One conductor to show, NOUT, among the task's N.
+    void chooseConductors(int n, int nout);
     // The readout for the point nearest to x (surface pixels).
     void readAt(double x);
     // The band as its CSV: what "复制" copies and "导出数据…" writes.
@@ -50,6 +57,7 @@ class bandwindow : public QWidget {
     QLineEdit* stop_;
     QLineEdit* count_;
     QLabel* readout_;
+    std::vector<QAction*> conductors_;  // actionConductor(1..9)
     ui::Canvas* canvas_;
     LineTask task_;  // the run's task at its step 5
     band::Range range_;

@@ -1,7 +1,9 @@
 #include "outputform.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
 #include <sstream>
@@ -103,14 +105,71 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     ui::makeValuesCopyable(this, [this] { return shownValues(); });
     connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
             &QAction::triggered, this, &outputform::exportData);
-    ui::addPlotActions(this, canvas_, [this] { return plotArea(); });
+    ui::addPlotActions(
+        this, canvas_, [this] { return plotArea(); }, QStringLiteral("line_results.png"));
     connect(ui::windowAction(this, QStringLiteral("actionBand"), QStringLiteral("频率特性…")), &QAction::triggered,
             this, &outputform::openBand);
+
+    // The values under the pointer, drawn over the plots without touching them.
+    readout_ = new QLabel(this);
+    readout_->setObjectName(QStringLiteral("LabelStepReadout"));
+    readout_->setAutoFillBackground(true);
+    readout_->setBackgroundRole(QPalette::ToolTipBase);
+    readout_->setForegroundRole(QPalette::ToolTipText);
+    readout_->setFrameShape(QFrame::Box);
+    readout_->setMargin(2);
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->hide();
+    canvas_->setMouseTracking(true);
+    canvas_->installEventFilter(this);
 
     drawFrame();
 }
 
 void outputform::frameClosed() { hide(); }
+
+bool outputform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::MouseMove)
+        readAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (watched == canvas_ && event->type() == QEvent::Leave) readout_->hide();
+    return ui::Window::eventFilter(watched, event);
+}
+
+void outputform::readAt(QPoint at) {
+    readout_->hide();
+    if (!plotted_) return;
+    struct Series {
+        const Panel& panel;
+        const std::array<float, 10>& values;
+        const char* unit;
+    };
+    const SweepResult& r = run_.result;
+    const Series series[4] = {{kNearMag, r.nearMag, " V"},
+                              {kNearPhase, r.nearPhase, "°"},
+                              {kFarMag, r.farMag, " V"},
+                              {kFarPhase, r.farPhase, "°"}};
+    const double x = at.x() / kUnitX, y = at.y() / kUnitY;
+    for (const Series& s : series) {
+        const int k = static_cast<int>(std::lround((x - s.panel.x0) / kStepWidth));
+        if (k < 1 || k > results::kSteps || y < s.panel.bottom - kPanelHeight || y > s.panel.bottom) continue;
+        const exchange::LineRun run = lineRun(run_);
+        const exchange::LineStep& step = run.steps[static_cast<size_t>(k - 1)];
+        readout_->setText(
+            QStringLiteral("第 %1 步  %2 = %3%4\n%5 = %6%7")
+                .arg(k)
+                .arg(u(run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
+                     QString::fromUtf8(s.panel.title), single(s.values[k]), QString::fromUtf8(s.unit)));
+        readout_->adjustSize();
+        // Beside the pointer, inside the window.
+        QPoint place = canvas_->mapTo(this, at) + QPoint(14, 14);
+        place.setX(std::min(place.x(), width() - readout_->width()));
+        place.setY(std::min(place.y(), height() - readout_->height()));
+        readout_->move(place);
+        readout_->show();
+        readout_->raise();
+        return;
+    }
+}
 
 bool outputform::showRun(const SweepRun& run, const std::string& resultPath) {
     SweepResult read;
@@ -119,6 +178,8 @@ bool outputform::showRun(const SweepRun& run, const std::string& resultPath) {
     run_.result = read;
     page_ = 0;
     text5_->setText(QStringLiteral("0"));
+    plotted_ = false;
+    readout_->hide();
     canvas_->clear();
     drawFrame();
     if (auto* window = findChild<bandwindow*>(QStringLiteral("bandWindow"))) window->followRun(run_);
@@ -194,6 +255,7 @@ void outputform::moveMarker(int16_t oldPage) {
 }
 
 void outputform::plotSeries() {
+    plotted_ = true;
     const QString quantity = sweptQuantity(run_.sweep);
     if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::None);
 
@@ -239,7 +301,8 @@ QRect outputform::plotArea() const {
 
 void outputform::exportData() {
     const ui::SaveChoice choice =
-        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")});
+        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")},
+                        QStringLiteral("line_results.csv"));
     if (choice.path.isEmpty()) return;
     std::ostringstream text;
     exchange::writeLineCsv(text, lineRun(run_));

@@ -32,6 +32,8 @@ class outputform : public ui::Window {
 
   protected:
     void frameClosed() override;
+    // The pointer over the plots moves the readout.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void drawFrame();
@@ -44,6 +46,8 @@ class outputform : public ui::Window {
     void exportData();
     // "频率特性…": the band window for the task, at its default band.
     void openBand();
+    // The readout for the plotted step under the pointer (surface pixels); hidden off the plots.
+    void readAt(QPoint at);
 
     SweepRun run_;  // its results as the result file holds them
     int16_t page_ = 0;  // shown step minus 5
@@ -52,4 +56,6 @@ class outputform : public ui::Window {
     QLineEdit* values_[4] = {};
     QLabel* labels_[4] = {};
     QLabel* label5_ = nullptr;
+    QLabel* readout_ = nullptr;  // over the drawing, never in it
+    bool plotted_ = false;
 };

@@ -347,7 +347,7 @@ bool openTask(forminput* in, const QString& path) {
             return false;
         }
         if (nine && !sets.quantity) {
-            say(in, csvLead(path, u(csv)) + QStringLiteral("它没有写明九组矩阵扫描的是哪个参数"));
+            say(in, csvLead(path, u(csv)) + QStringLiteral("它没有写明九组矩阵扫描的是本程序向导的哪个参数"));
             return false;
         }
         d.matrices.source = Source::given;

@@ -32,6 +32,36 @@ const QString kIn = QStringLiteral("forminput");
 QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 std::string file(const char* name) { return ui::dataFilePath(QString::fromUtf8(name)); }
 
+// Nine sets of the line's L and C, set s scaled by factor(s), as a wizard's CSV holds them with
+// the swept quantity so named.
+exchange::MatrixRun nineSets(const testlines::Line& line, const char* swept, double (*factor)(int)) {
+    const int n = line.task.N;
+    exchange::MatrixRun run{"PCB线CL矩阵向导", {}, swept, "", n, {}, {}};
+    for (int s = 0; s < 9; ++s) {
+        exchange::MatrixSet set{exchange::shortest(factor(s)), {}, {}, {}};
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * factor(s));
+                set.C.push_back(line.C[std::min(i, j)][std::max(i, j)] * factor(s));
+            }
+        run.sets.push_back(set);
+    }
+    return run;
+}
+
+// emcalc-cli line --sweep wizard on the line's task, its matrices the sets in a wizard's CSV.
+clirun::Run lineOnSets(const testlines::Line& line, const exchange::MatrixRun& sets) {
+    QTemporaryDir dir;
+    {
+        std::ofstream csv(dir.filePath(QStringLiteral("sets.csv")).toStdString());
+        exchange::writeMatrixCsv(csv, sets);
+    }
+    QJsonObject task = taskfiles::taskFile(line);
+    task.remove("L"), task.remove("C");
+    task["matrices"] = QJsonObject{{"csv", "sets.csv"}};
+    return clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+}
+
 // The task as the window is given it: every quantity as the text typed, the near-end
 // source of conductor blankSource left empty. Typing stops at the first message.
 void typeTask(const testlines::Line& line, bool frequencySweep, int blankSource = 0) {
@@ -127,25 +157,8 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
     records::RecordFile result(file("c:\\dynamic.det"));
 
     // The same nine sets as a wizard's CSV holds them.
-    exchange::MatrixRun run{"PCB线CL矩阵向导", {}, "板相对介电常数", "", 3, {}, {}};
-    for (int s = 0; s < 9; ++s) {
-        exchange::MatrixSet set{exchange::shortest(0.6 + s / 10.0), {}, {}, {}};
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 3; ++j) {
-                set.L.push_back(line.L[std::min(i, j)][std::max(i, j)] * factor(s));
-                set.C.push_back(line.C[std::min(i, j)][std::max(i, j)] * factor(s));
-            }
-        run.sets.push_back(set);
-    }
-    QTemporaryDir dir;
-    {
-        std::ofstream csv(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
-        exchange::writeMatrixCsv(csv, run);
-    }
-    QJsonObject task = taskfiles::taskFile(line);
-    task.remove("L"), task.remove("C");
-    task["matrices"] = QJsonObject{{"csv", "pcb.csv"}};
-    const clirun::Run cli = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+    exchange::MatrixRun run = nineSets(line, "板相对介电常数", factor);
+    const clirun::Run cli = lineOnSets(line, run);
     ASSERT_EQ(cli.status, 0) << cli.err;
     std::istringstream csv(cli.out);
     int step = 0;
@@ -165,11 +178,7 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
     // Nine sets of a quantity no wizard sweeps have no step values to name: refused, where
     // the board's 0.6 to 1.4 used to be assumed.
     run.swept = "其他参量";
-    {
-        std::ofstream other(dir.filePath(QStringLiteral("pcb.csv")).toStdString());
-        exchange::writeMatrixCsv(other, run);
-    }
-    const clirun::Run unnamed = clirun::run({"line", taskfiles::writeTask(dir, task), "--sweep", "wizard"});
+    const clirun::Run unnamed = lineOnSets(line, run);
     EXPECT_EQ(unnamed.status, 2);
     EXPECT_TRUE(unnamed.out.empty());
     EXPECT_NE(unnamed.err.find("其他参量"), std::string::npos) << unnamed.err;
@@ -311,6 +320,50 @@ TEST(CliLine, TheLineCommandsWriteNoFiles) {
         for (const QTemporaryDir* d : {&tmp, &home})
             EXPECT_TRUE(QDir(d->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
                 << d->path().toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A wizard CSV's swept quantity is read by its key: the Chinese "# swept:" name decides only in
+// a file written before the key was. What the key names decides the steps' values (0.6 to 1.4
+// for the board's permittivity, 0.8 to 1.2 for the wires' radius) and the key written back.
+TEST(CliLineSweptKey, TheKeyDecidesAndAFileWithoutItIsReadByItsName) {
+    struct Case {
+        const char* what;
+        const char* name;    // the "# swept:" line
+        const char* key;     // the "# swept key:" line, none when ""
+        const char* first;   // step 1's swept value; nullptr: refused
+        const char* keyOut;  // or, when refused, what the message names
+    };
+    const Case cases[] = {
+        {"the name in another language, the key right", "Board permittivity", "pcb.permittivity", "0.6",
+         "pcb.permittivity"},
+        {"the key against the name", "板相对介电常数", "wire.radius", "0.8", "wire.radius"},
+        {"a file from before the key", "板相对介电常数", "", "0.6", "pcb.permittivity"},
+        {"a file from before the key, the radius", "导线半径/输入半径", "", "0.8", "wire.radius"},
+        // Regression: the refusal quoted the name, which is a quantity's, not the key it refused.
+        {"a key no wizard sweeps, the name known", "板相对介电常数", "pcb.width", nullptr,
+         "(key \"pcb.width\")"},
+        {"no key, a name no wizard sweeps", "其他参量", "", nullptr, "(\"其他参量\")"},
+    };
+    const testlines::Line line = testlines::coupled(2, 0.8f, 50e6f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exchange::MatrixRun run = nineSets(line, c.name, [](int s) { return 0.6 + s / 10.0; });
+        run.sweptKey = c.key;
+        const clirun::Run cli = lineOnSets(line, run);
+        if (!c.first) {
+            EXPECT_EQ(cli.status, 2);
+            EXPECT_TRUE(cli.out.empty()) << cli.out;
+            EXPECT_NE(cli.err.find(c.keyOut), std::string::npos) << cli.err;
+            continue;
+        }
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        EXPECT_NE(cli.out.find("\n# swept key: " + std::string(c.keyOut) + "\n"), std::string::npos) << cli.out;
+        EXPECT_NE(cli.out.find("\n1," + std::string(c.first) + ","), std::string::npos) << cli.out;
     }
 }
 

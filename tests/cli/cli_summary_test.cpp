@@ -7,6 +7,7 @@
 
 #include "clirun.h"
 #include "forminput.h"
+#include "resultactions.h"
 #include "uitest.h"
 
 namespace {
@@ -46,7 +47,7 @@ const Case kCases[] = {
       "0.5,0.01,0.004"}},
 };
 
-// The figures the result window's dialog shows after the wizard's run.
+// The figures of the result window's dialog after the wizard's run, with every digit, as copied.
 QStringList dialogLines(const Case& c) {
     uitest::reset();
     ui::windowAs<forminput>(QStringLiteral("forminput"))->nn = static_cast<int16_t>(c.nn);
@@ -63,7 +64,8 @@ QStringList dialogLines(const Case& c) {
     if (!action) return lines;
     action->trigger();
     auto* list = result->findChild<QListWidget*>(QStringLiteral("ListFigures"));
-    for (int k = 0; list && k < list->count(); ++k) lines << list->item(k)->text();
+    for (int k = 0; list && k < list->count(); ++k)
+        lines << list->item(k)->data(ui::kCopiedTextRole).toString();
     return lines;
 }
 

@@ -187,6 +187,47 @@ TEST(Characteristic, SummaryNamesTheFiguresWithUnits) {
     EXPECT_NE(lines[1].find(" ns/m"), std::string::npos);
 }
 
+// A line in air whose modes come out at c within what single precision can tell (the round-wire
+// wizard's c is 299 792 500 m/s, its matrices single) is at c: εr,eff = 1, not 0.9999997. Just
+// beyond that the figures stand as computed.
+TEST(Characteristic, ModesAtTheSpeedOfLightWithinSinglePrecisionAreAtC) {
+    WireTable wires{};
+    wires[1] = {0.5, 0.01, 0};
+    wires[2] = {0.4, 0.012, 0.004};
+    struct Case {
+        const char* what;
+        double er;
+        bool atC;
+    };
+    const Case cases[] = {
+        {"air", 1.0, true}, {"a hundred-thousandth more than air", 1.00001, false}, {"PTFE", 2.1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int n : {1, 2}) {
+            RealMatrix<double> L, C;
+            ASSERT_EQ(wireMatrices(WireKind::abovePlane, n, wires, {c.er, 1, 0}, L, C), WireStatus::ok);
+            const Figures f = figuresOf(testmatrices::toEigen(L), testmatrices::toEigen(C));
+            for (const characteristic::Mode& m : f.modes) {
+                if (c.atC) {
+                    EXPECT_EQ(m.velocity, characteristic::kLightSpeed);
+                    EXPECT_EQ(m.effectivePermittivity, 1.0);
+                    EXPECT_EQ(m.delay, 1 / characteristic::kLightSpeed);
+                } else {
+                    EXPECT_NE(m.effectivePermittivity, 1.0);
+                    // The wizard's c, 299 792 500 m/s, a little faster than light.
+                    const double wizardC = 299792500.0 / characteristic::kLightSpeed;
+                    EXPECT_LT(rel(m.effectivePermittivity, c.er / (wizardC * wizardC)), 1e-6);
+                }
+            }
+            if (c.atC) {
+                EXPECT_NE(characteristic::summaryLines(f, characteristic::kShownDigits)[1].find(
+                              "v = 2.99792E+08 m/s, εr,eff = 1, 时延 = 3.33564 ns/m"),
+                          std::string::npos);
+            }
+        }
+    }
+}
+
 TEST(Characteristic, MatricesWithoutFiguresAreRefused) {
     MatrixXd L(2, 2), C(2, 2);
     L << 420e-9, 95e-9, 95e-9, 420e-9;

@@ -165,14 +165,33 @@ TEST_F(MatrixPairTest, AKillAtAnyMomentLeavesEachFileOldOrNew) {
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(records::writeMatrixPair(paths, marked(n, sets, 1.0)));
     const auto whole = (std::chrono::steady_clock::now() - start) / 3;
+    // The first writer is killed before it may start and the last one only once it has ended,
+    // so both outcomes are seen however fast or loaded the machine is.
     const int kills = 40;
     int oldSeen = 0, newSeen = 0;
     for (int k = 0; k < kills; ++k) {
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
         const pid_t pid = fork();
-        if (pid == 0) _exit(records::writeMatrixPair(paths, next) ? 0 : 1);
-        std::this_thread::sleep_for(whole * 2 * k / kills);
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+        if (pid == 0) {
+            close(go[1]);
+            char c;
+            if (read(go[0], &c, 1) != 1) _exit(2);
+            _exit(records::writeMatrixPair(paths, next) ? 0 : 1);
+        }
+        close(go[0]);
+        if (k > 0) {
+            const char c = 0;
+            ASSERT_EQ(write(go[1], &c, 1), 1);
+        }
+        if (k == kills - 1) {
+            waitpid(pid, nullptr, 0);
+        } else {
+            std::this_thread::sleep_for(whole * 2 * k / kills);
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(go[1]);
         const auto [nowL, nowC] = pair();
         EXPECT_TRUE(nowL == old.first || nowL == l.bytes()) << "kill " << k;
         EXPECT_TRUE(nowC == old.second || nowC == c.bytes()) << "kill " << k;

@@ -41,6 +41,28 @@ TEST(FormatTest, SingleAndDoubleGeneralFormat) {
     }
 }
 
+// Figures shown for reading: the same format with fewer digits, rounded, not cut.
+TEST(FormatTest, FewerDigitsForReading) {
+    struct Case {
+        double value;
+        int digits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.500000000000002, 6, "0.5"},
+        {299792500.0, 6, "2.99792E+08"},  // more digits before the point than shown: exponent form; a
+                                          // half exactly goes to the even digit
+        {3.33564095198152, 6, "3.33564"},
+        {49.99999951, 6, "50"},
+        {2.99793, 6, "2.99793"},
+        {-1.0 / 3.0, 6, "-0.333333"},
+        {1.0 / 3.0, 15, "0.333333333333333"},    // as formatDouble
+        {1.0 / 3.0, 0, "0.3"},                   // at least one digit
+        {1.0 / 3.0, 40, "0.33333333333333331"},  // at most seventeen
+    };
+    for (const Case& c : cases) EXPECT_EQ(numtext::formatDigits(c.value, c.digits), c.expected) << c.value;
+}
+
 TEST(ParseTest, CompleteNumbers) {
     struct Case {
         const char* text;

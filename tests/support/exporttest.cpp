@@ -37,6 +37,8 @@ void press(const QString& window, const QKeySequence& keys, QWidget* target) {
 QString clipboardText() { return QApplication::clipboard()->text(); }
 
 namespace {
+QString proposed;
+
 void answerWhenOpen(const QString& path, const QString& suffix, int triesLeft) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) {
@@ -46,6 +48,7 @@ void answerWhenOpen(const QString& path, const QString& suffix, int triesLeft) {
             ADD_FAILURE() << "no save dialog opened";
         return;
     }
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) proposed = name->text();
     // The file type is picked in the dialog's own list, as a user picks it.
     if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
         for (int i = 0; i < types->count(); ++i)
@@ -96,6 +99,8 @@ void answerOpenDialog(const QString& path, bool cancel) {
 void answerSaveDialog(const QString& path, const QString& suffix) {
     QTimer::singleShot(0, [=] { answerWhenOpen(path, suffix, 200); });
 }
+
+QString proposedName() { return proposed; }
 
 QString exportFolder() {
     const QString dir =

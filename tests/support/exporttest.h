@@ -21,6 +21,8 @@ QString clipboardText();
 // The next save dialog that opens is answered: the name filter that names `suffix`
 // ("*.csv") is chosen, the path typed into its file-name box and its save button pressed.
 void answerSaveDialog(const QString& path, const QString& suffix);
+// The name the last save dialog answered proposed, before it was typed over.
+QString proposedName();
 
 // The next open dialog that opens is answered: the path typed into its file-name box and
 // its open button pressed; with cancel, its cancel button instead.

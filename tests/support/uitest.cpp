@@ -35,6 +35,14 @@ void reset() {
     ui::setExitInterceptor([] { ++exits; });
 }
 
+namespace {
+// The data folder and the settings (the save dialog's folder) of the test's own name.
+void removeOwnFolders() {
+    for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation})
+        QDir(QStandardPaths::writableLocation(location)).removeRecursively();
+}
+}  // namespace
+
 void WindowTest::SetUp() {
     reset();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -42,12 +50,12 @@ void WindowTest::SetUp() {
                                              .arg(QCoreApplication::applicationPid())
                                              .arg(QString::fromUtf8(info->test_suite_name()))
                                              .arg(QString::fromUtf8(info->name()).replace('/', '_')));
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    removeOwnFolders();
 }
 
 void WindowTest::TearDown() {
     reset();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    removeOwnFolders();
 }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

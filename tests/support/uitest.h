@@ -35,7 +35,7 @@ void pick(const QString& window, const QString& control, int index);  // a drop-
 QStringList listLines(const QString& window, const QString& control);
 
 // Each test starts with no windows, no messages and no exit request, and with a data
-// folder of its own (ctest runs the cases side by side, and other builds may run the same
+// folder and settings of its own (ctest runs the cases side by side, and other builds may run the same
 // cases at the same time), removed afterwards.
 class WindowTest : public ::testing::Test {
 protected:

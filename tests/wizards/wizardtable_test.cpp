@@ -49,6 +49,14 @@ bool isAscii(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
+// The bar is at its end, and one step less would not be: it reached the end with the last
+// step of the run, not before (the fraction shown stops at 1).
+void expectAtTheEndJustNow(Progress& progress) {
+    EXPECT_EQ(progress.state().fraction, 1.0);
+    progress.advance(-1);
+    EXPECT_LT(progress.state().fraction, 1.0);
+}
+
 TEST(WizardTable, EveryEntryHasItsOwnAsciiKeyAndEveryQuantityOfTheLineTypeIsOffered) {
     for (const wizard::Description* d : wizard::wizards()) {
         SCOPED_TRACE(std::string(d->key));
@@ -84,7 +92,7 @@ TEST(WizardTable, EverySweepRunsNineSetsAndItsProgressReachesTheEnd) {
             const wizard::Solution single = d.solve(inputsOf(v), &progress);
             ASSERT_EQ(single.code, wizard::Code::ok);
             EXPECT_EQ(single.sets.L.size(), 1u);
-            EXPECT_EQ(progress.state().fraction, 1.0);
+            expectAtTheEndJustNow(progress);
             EXPECT_EQ(progress.state().passesDone, 1);
             EXPECT_EQ(single.run.sweptKey, "");
         }
@@ -101,7 +109,7 @@ TEST(WizardTable, EverySweepRunsNineSetsAndItsProgressReachesTheEnd) {
                 ASSERT_EQ(s.sets.L.size(), 9u);
                 ASSERT_EQ(s.run.sets.size(), 9u);
                 // Regression: the board's sweep told its progress nine times over and stopped at 1/9.
-                EXPECT_EQ(progress.state().fraction, 1.0);
+                expectAtTheEndJustNow(progress);
                 EXPECT_EQ(progress.state().passes, 9);
                 EXPECT_EQ(progress.state().passesDone, 9);
                 // The export names the quantity as the line type does, and by its key.

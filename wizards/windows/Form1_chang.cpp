@@ -71,6 +71,8 @@ void Form1_chang::build(int k) {
     const auto& medium = layout.parameters;  // N, ER, MUR and, but above a plane, R0
     const auto& wire = layout.item;          // R, X, Y
     command1_[k] = ui::button(this, named("Command1", k), QString::fromUtf8(t.button), {240, 960 + k * 900, 3000, 720});
+    // The layout chosen stays pressed in: all three grey out once the medium is entered.
+    command1_[k]->setCheckable(true);
     connect(command1_[k], &QPushButton::clicked, this, [this, k] { chooseKind(k); });
 
     // Medium: the three frames share one place.
@@ -124,6 +126,7 @@ void Form1_chang::chooseKind(int k) {
     kind_ = static_cast<WireKind>(k);
     for (int i = 0; i < kKinds; ++i) {
         command1_[i]->setEnabled(i != k);
+        command1_[i]->setChecked(i == k);
         frame1_[i]->setVisible(i == k);
         command2_[i]->setVisible(i == k);
     }

@@ -16,7 +16,7 @@ Form2::Form2() : ui::Window(QStringLiteral("PCB线CL矩阵向导_结果表单"),
     ui::makeListsCopyable(this, {ui::listBox(this, "LIST1", {360, 1200, 3240, 3960}),
                                  ui::listBox(this, "List2", {3780, 1200, 3240, 3960}),
                                  ui::listBox(this, "List3", {7200, 1200, 3240, 3960})});
-    exporter_ = new MatrixExporter(this);
+    exporter_ = new MatrixExporter(this, linetypes::Wizard::pcb);
     addCharacteristicAction(this, exporter_);
     auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4800, 5460, 1215, 495});
     connect(done, &QPushButton::clicked, this, &Form2::finish);

@@ -21,7 +21,7 @@ Form2_chang::Form2_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵�
     listL_ = ui::listBox(this, "Listl", {240, 1020, 4260, 4920});
     listC_ = ui::listBox(this, "Listc", {4740, 1020, 4260, 4920});
     ui::makeListsCopyable(this, {listL_, listC_});
-    exporter_ = new MatrixExporter(this);
+    exporter_ = new MatrixExporter(this, linetypes::Wizard::wire);
     addCharacteristicAction(this, exporter_);
     auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4020, 6180, 1200, 495});
     done->setFont(font);

@@ -20,7 +20,7 @@ Form2_plane::Form2_plane() : ui::Window(QStringLiteral("微带线/带状线CL矩
     ui::makeListsCopyable(this, {ui::listBox(this, "LIST1", {360, 1200, 3240, 3960}),
                                  ui::listBox(this, "List2", {3780, 1200, 3240, 3960}),
                                  ui::listBox(this, "List3", {7200, 1200, 3240, 3960})});
-    exporter_ = new MatrixExporter(this);
+    exporter_ = new MatrixExporter(this, linetypes::Wizard::plane);
     addCharacteristicAction(this, exporter_);
     target_ = new TargetDialog(this);
     QAction* target = ui::windowAction(this, QStringLiteral("actionTarget"), QStringLiteral("目标阻抗…"));

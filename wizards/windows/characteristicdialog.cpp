@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "characteristic.h"
 #include "matrixexporter.h"
 #include "resultactions.h"
 
@@ -25,9 +26,14 @@ CharacteristicDialog::CharacteristicDialog(QWidget* window) : QDialog(window) {
     ui::makeListsCopyable(this, {list_});
 }
 
-void CharacteristicDialog::showLines(const std::vector<std::string>& lines) {
+void CharacteristicDialog::showRun(const exchange::MatrixRun& run) {
     list_->clear();
-    for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));
+    const std::vector<std::string> shown = characteristic::runFigures(run, characteristic::kShownDigits);
+    for (size_t k = 0; k < shown.size(); ++k) {
+        auto* item = new QListWidgetItem(QString::fromStdString(shown[k]), list_);
+        if (k < run.figures.size())
+            item->setData(ui::kCopiedTextRole, QString::fromStdString(run.figures[k]));
+    }
 }
 
 void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
@@ -42,13 +48,13 @@ void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
         // One dialog per window.
         CharacteristicDialog* dialog = dialogOf();
         if (!dialog) dialog = new CharacteristicDialog(window);
-        dialog->showLines(run.figures);
+        dialog->showRun(run);
         dialog->show();
         dialog->raise();
     });
     // An open dialog shows the figures of the run just made, not of an earlier one.
     QObject::connect(exporter, &MatrixExporter::runChanged, window, [exporter, dialogOf] {
         if (CharacteristicDialog* dialog = dialogOf(); dialog && dialog->isVisible())
-            dialog->showLines(exporter->run().figures);
+            dialog->showRun(exporter->run());
     });
 }

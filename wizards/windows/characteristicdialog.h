@@ -1,8 +1,10 @@
 #pragma once
 // "特性参数…" (actionCharacteristic) of a wizard's result window: a dialog with the
-// characteristic figures of every set of the window's last run, with their units,
-// lines that copy like the window's own lists.
+// characteristic figures of every set of the window's last run, with their units, shown to
+// six significant digits, lines that copy like the window's own lists with every digit.
 #include <QDialog>
+
+#include "matrixrun.h"
 
 class MatrixExporter;
 class QListWidget;
@@ -11,8 +13,8 @@ class CharacteristicDialog : public QDialog {
     Q_OBJECT
   public:
     explicit CharacteristicDialog(QWidget* window);
-    // Shows the lines in place of what the dialog held.
-    void showLines(const std::vector<std::string>& lines);
+    // Shows the run's figures in place of what the dialog held.
+    void showRun(const exchange::MatrixRun& run);
 
   private:
     QListWidget* list_;

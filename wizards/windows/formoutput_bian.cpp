@@ -27,7 +27,7 @@ formoutput_bian::formoutput_bian() : ui::Window(QStringLiteral("扁平线CL矩�
     listc0_ = ui::listBox(this, "Listc0", {1110, 4200, 2520, 1320});
     listinput_ = ui::listBox(this, "Listinput", {4680, 4200, 2520, 1320});
     ui::makeListsCopyable(this, {listl_, listc_, listc0_, listinput_});
-    exporter_ = new MatrixExporter(this);
+    exporter_ = new MatrixExporter(this, linetypes::Wizard::ribbon);
     addCharacteristicAction(this, exporter_);
 
     auto* done = ui::button(this, "Command2", QStringLiteral("完成"), {3240, 5760, 1455, 495});

@@ -28,7 +28,8 @@ bool save(const QString& path, const std::ostringstream& text) {
 
 }  // namespace
 
-MatrixExporter::MatrixExporter(QWidget* window) : QObject(window), window_(window) {
+MatrixExporter::MatrixExporter(QWidget* window, linetypes::Wizard wizard)
+    : QObject(window), window_(window), wizard_(wizard) {
     action_ =
         ui::windowAction(window, QStringLiteral("actionExport"), QStringLiteral("导出…"), QKeySequence::Save);
     action_->setEnabled(false);
@@ -46,8 +47,10 @@ void MatrixExporter::exportRun() {
     const ui::SaveChoice choice = ui::askSaveFile(
         window_, QStringLiteral("导出矩阵"),
         {QStringLiteral("CSV 矩阵表 (*.csv)"), QStringLiteral("ngspice 子电路, 无损线的模式模型 (*.cir)"),
-         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)"), QStringLiteral("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
-         QStringLiteral("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)});
+         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)"),
+         QStringLiteral("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
+         QStringLiteral("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)},
+        QString::fromLatin1(linetypes::lineType(wizard_).key) + QStringLiteral("_matrices.csv"));
     if (choice.path.isEmpty()) return;
     const auto unreasonable = [this] {
         ui::showMessage(window_, QStringLiteral("参数不合理,无法计算!"), QStringLiteral("error"),
@@ -75,6 +78,14 @@ void MatrixExporter::exportRun() {
     case touchstone: {
         const std::optional<TouchstoneChoice> line = TouchstoneDialog::ask(window_);
         if (!line) return;
+        const int ports = 2 * run_.n;
+        const int promised = exchange::promisedPorts(ui::localPath(choice.path));
+        if (promised != 0 && promised != ports)
+            return ui::showMessage(window_,
+                                   QStringLiteral("本线有 %1 个端口, Touchstone 文件名须以 %2 结尾")
+                                       .arg(ports)
+                                       .arg(QString::fromStdString(exchange::touchstoneExtension(ports))),
+                                   QStringLiteral("error"), ui::Icon::Exclamation);
         if (runtouchstone(run_, line->length, line->frequencies, line->z0, ui::localPath(choice.path), files) !=
             TouchstoneStatus::ok)
             return unreasonable();

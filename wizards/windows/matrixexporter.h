@@ -4,6 +4,7 @@
 // files, ngspice CPL subcircuits or Touchstone files of a length of the line.
 #include <QObject>
 
+#include "linetypes.h"
 #include "matrixrun.h"
 
 class QAction;
@@ -12,7 +13,8 @@ class QWidget;
 class MatrixExporter : public QObject {
     Q_OBJECT
   public:
-    explicit MatrixExporter(QWidget* window);
+    // The export proposes a file named for the wizard ("pcb_matrices.csv").
+    MatrixExporter(QWidget* window, linetypes::Wizard wizard);
 
     // The run the export writes; until one is handed over there is nothing to export.
     void setRun(exchange::MatrixRun run);
@@ -26,6 +28,7 @@ class MatrixExporter : public QObject {
     void exportRun();
 
     QWidget* window_;
+    linetypes::Wizard wizard_;
     QAction* action_;
     exchange::MatrixRun run_;
 };

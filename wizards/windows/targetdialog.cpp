@@ -85,7 +85,7 @@ void TargetDialog::solve() {
             ui::discardWindow(QStringLiteral("Form2_plane"));
             return;
         }
-        if (end == RunEnd::cancelled) return;
+        if (end != RunEnd::finished) return;  // cancelled, or memory ran out (after its message)
     }
     if (found.outcome != plane::Synthesis::Outcome::ok) {
         result_->setText(QString::fromStdString(found.outcome == plane::Synthesis::Outcome::failed

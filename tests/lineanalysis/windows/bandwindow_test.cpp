@@ -6,19 +6,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "bandresponse.h"
 #include "canvas.h"
+#include "cputime.h"
 #include "datafiles.h"
 #include "exportreadback.h"
 #include "exporttest.h"
@@ -159,15 +163,15 @@ TEST_F(BandWindowTest, AChangedBandIsComputedAndTheValueUnderThePointerRead) {
     // A band that is none is refused and the last one stays.
     setBand(w, "1e8", "1e7", "11");
     ASSERT_FALSE(uitest::messages().empty());
-    EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 10001)"));
+    EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 100001)"));
     EXPECT_EQ(w->points().size(), 1001u);
     setBand(w, "1e6", "1e7", "2.5");
     EXPECT_EQ(uitest::messages().size(), 2u);
 }
 
-// The window computes on the GUI thread: it takes at most 10001 points, and no band beyond
-// what the task's frequency can hold.
-TEST_F(BandWindowTest, TheWindowRefusesMoreThanTenThousandAndOnePointsAndUnreasonableBands) {
+// The window takes as many points as the command line, 100001, and no band beyond what the
+// task's frequency can hold.
+TEST_F(BandWindowTest, TheWindowRefusesMorePointsThanTheCommandLineAndUnreasonableBands) {
     bandwindow* w = openBand();
     ASSERT_TRUE(w);
     setBand(w, "1e6", "1e8", "10001");
@@ -176,14 +180,14 @@ TEST_F(BandWindowTest, TheWindowRefusesMoreThanTenThousandAndOnePointsAndUnreaso
     struct Case {
         const char *start, *stop, *points;
     };
-    const Case refused[] = {{"1e6", "1e8", "10002"}, {"1e6", "1e8", "100001"}, {"1e6", "1e300", "11"},
-                            {"1e39", "1e39", "1"}};
+    const Case refused[] = {
+        {"1e6", "1e8", "100002"}, {"1e6", "1e8", "1e6"}, {"1e6", "1e300", "11"}, {"1e39", "1e39", "1"}};
     for (const Case& c : refused) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.stop << " " << c.points);
         const size_t before = uitest::messages().size();
         setBand(w, c.start, c.stop, c.points);
         ASSERT_EQ(uitest::messages().size(), before + 1);
-        EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 10001)"));
+        EXPECT_EQ(uitest::messages().back().text, QStringLiteral("频率范围或点数不合理(点数至多 100001)"));
         EXPECT_EQ(w->points().size(), 10001u);
     }
 }
@@ -256,11 +260,13 @@ TEST_F(BandWindowTest, TheBandIsCopiedAndExportedAsCsvAndThePlotsSaved) {
     const QString csv = exporttest::exportFolder() + "/band.csv";
     exporttest::answerSaveDialog(csv, "*.csv");
     action(w, "actionExportData")->trigger();
+    EXPECT_EQ(exporttest::proposedName(), "band.csv");
     EXPECT_EQ(readback::readText(csv.toStdString()), copied);
 
     const QString svg = exporttest::exportFolder() + "/band.svg";
     exporttest::answerSaveDialog(svg, "*.svg");
     action(w, "actionSavePlot")->trigger();
+    EXPECT_EQ(exporttest::proposedName(), "band.svg");
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), w->plotArea().size()));
@@ -306,6 +312,132 @@ TEST_F(BandWindowTest, ALineWithoutSolutionIsReported) {
     EXPECT_EQ(uitest::messages().back().text, QStringLiteral("传输线参数不合理,无法计算!"));
     EXPECT_TRUE(w->points().empty());
     action(w, "actionCopy")->trigger();  // nothing to copy, nothing breaks
+}
+
+// The frame has its close button; Escape closes the window as it does, Enter computes the band
+// as "计 算" does, and the window opens again from the results window.
+TEST_F(BandWindowTest, TheFrameClosesItEscapeToAndEnterComputes) {
+    bandwindow* band = openBand();
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(band->windowFlags() & Qt::WindowCloseButtonHint);
+    auto* stop = band->findChild<QLineEdit*>("TextStop");
+    stop->setText(QStringLiteral("2e8"));
+    QTest::keyClick(stop, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(band->points().back().f, 2e8);
+    QTest::keyClick(stop, Qt::Key_Escape);
+    EXPECT_FALSE(band->isVisible());
+    EXPECT_TRUE(uitest::visible(kOut));
+    EXPECT_EQ(openBand(), band);
+    EXPECT_TRUE(band->close());
+    EXPECT_FALSE(band->isVisible());
+}
+
+// The longest the event loop may leave a timer waiting while a band is computed; under a
+// sanitizer the GUI thread's own work runs several times slower.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kAnswerMs = 300;
+#else
+constexpr qint64 kAnswerMs = 100;
+#endif
+
+// What the event loop did while the band window computed, watched by a timer every 20 ms;
+// act(dialog) runs at each tick.
+struct Watch {
+    qint64 longestGapMs = 0;  // between two ticks, less the time the GUI thread waited for a CPU
+    bool dialogShown = false;
+};
+Watch computeWatched(bandwindow* w, const std::function<void(QProgressDialog*)>& act) {
+    Watch watch;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    double waitedBefore = cputime::waitedForCpuMs();
+    auto gapEnds = [&] {
+        const qint64 now = clock.elapsed();
+        const double waited = cputime::waitedForCpuMs();
+        watch.longestGapMs = std::max(watch.longestGapMs, now - last - qint64(waited - waitedBefore));
+        last = now;
+        waitedBefore = waited;
+    };
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        gapEnds();
+        auto* dialog = w->findChild<QProgressDialog*>("progressDialog");
+        if (dialog && dialog->isVisible()) watch.dialogShown = true;
+        act(dialog);
+    });
+    tick.start(20);
+    w->findChild<QPushButton*>("CommandBand")->click();
+    tick.stop();
+    gapEnds();  // the drawing after the calculation counts too
+    return watch;
+}
+
+// The results window showing a run of the line: its band window, opened.
+bandwindow* openBandOf(testlines::Line line) {
+    line.task.L = line.L;
+    line.task.C = line.C;
+    ui::windowAs<forminput>("forminput")->task = line.task;
+    auto* out = ui::windowAs<outputform>(kOut);
+    EXPECT_TRUE(out->showRun(testlines::runOf(line.task), ui::dataFilePath("c:\\dynamic.det")));
+    out->findChild<QAction*>("actionBand")->trigger();
+    return out->findChild<bandwindow*>(QStringLiteral("bandWindow"));
+}
+
+void typeBand(bandwindow* w, const char* start, const char* stop, const char* points) {
+    w->findChild<QLineEdit*>("TextStart")->setText(start);
+    w->findChild<QLineEdit*>("TextStop")->setText(stop);
+    w->findChild<QLineEdit*>("TextPoints")->setText(points);
+}
+
+// 100001 points of three coupled conductors: the window keeps answering while it computes
+// and while it draws.
+TEST_F(BandWindowTest, AHundredThousandPointsKeepTheWindowAnswering) {
+    bandwindow* w = openBandOf(testlines::coupled(3, 1.2f, 30e6f));
+    ASSERT_TRUE(w);
+    typeBand(w, "1e5", "3e9", "100001");
+    const Watch whole = computeWatched(w, [](QProgressDialog*) {});
+    ASSERT_EQ(w->points().size(), 100001u);
+    EXPECT_EQ(w->points().back().f, 3e9);
+    EXPECT_LT(whole.longestGapMs, kAnswerMs);
+    EXPECT_TRUE(uitest::messages().empty());
+}
+
+// "取消" or Escape in the progress dialog abandons the band, and the band shown before stays.
+// Nine conductors at 100001 points: far longer than the half second before the dialog shows.
+TEST_F(BandWindowTest, CancelOrEscapeInTheProgressKeepsTheBandBefore) {
+    bandwindow* w = openBandOf(testlines::coupled(9, 1.2f, 30e6f));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->points().size(), 401u);
+    const std::vector<band::Point> before = w->points();
+    const QImage drawn = w->canvas()->image();
+    struct Case {
+        const char* name;
+        void (*stop)(QProgressDialog*);
+    };
+    const Case cases[] = {
+        {"取消", [](QProgressDialog* d) { d->findChild<QPushButton*>("progressCancel")->click(); }},
+        {"Escape", [](QProgressDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeBand(w, "1e5", "3e9", "100001");
+        bool stopped = false;
+        const Watch cancelled = computeWatched(w, [&](QProgressDialog* dialog) {
+            if (!stopped && dialog && dialog->isVisible()) {
+                stopped = true;
+                c.stop(dialog);
+            }
+        });
+        ASSERT_TRUE(stopped);
+        EXPECT_TRUE(cancelled.dialogShown);
+        EXPECT_LT(cancelled.longestGapMs, kAnswerMs);
+        ASSERT_EQ(w->points().size(), before.size());
+        for (size_t k = 0; k < before.size(); ++k) ASSERT_EQ(w->points()[k].farEnd, before[k].farEnd) << k;
+        EXPECT_EQ(w->canvas()->image(), drawn);
+        EXPECT_TRUE(uitest::messages().empty());
+        EXPECT_TRUE(w->isVisible());
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The results window hands its results on: the shown values copied with their labels,
 // the nine steps exported as CSV, the plots saved as PNG, SVG and PDF and printed.
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <charconv>
@@ -101,6 +104,7 @@ TEST_F(OutputExport, CtrlCInATextBoxCopiesTheValuesUnlessTextIsSelected) {
 
 TEST_F(OutputExport, DataCsvHoldsEveryStepAsTheResultFileHoldsIt) {
     const QString path = saveThroughDialog("actionExportData", "line", "*.csv");
+    EXPECT_EQ(exporttest::proposedName(), "line_results.csv");
     std::istringstream in(readback::readText((path + ".csv").toStdString()));
     std::string line;
     std::vector<std::string> rows;
@@ -135,6 +139,7 @@ TEST_F(OutputExport, PlotsAreSavedAsVectorSvgAndAOnePagePdf) {
     uitest::click(kOut, "Command2");  // plot the four series
     // A name typed without a suffix takes the chosen type's.
     const QString svg = saveThroughDialog("actionSavePlot", "plots", "*.svg") + ".svg";
+    EXPECT_EQ(exporttest::proposedName(), "line_results.png");
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), output().plotArea().size()));
@@ -168,6 +173,52 @@ TEST_F(OutputExport, PrintingPutsThePlotsOnOnePage) {
     const std::string pdf = readback::readText(path.toStdString());
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+// The pointer over a plotted step reads its values beside it: the step, the swept value and
+// the panel's value with its unit, over the plots, which stay as drawn.
+TEST_F(OutputExport, ThePointerOverAStepReadsItsValuesWithoutTouchingThePlots) {
+    QWidget* canvas = ui::control(uitest::win(kOut), "canvas");
+    auto* readout = ui::control<QLabel>(uitest::win(kOut), "LabelStepReadout");
+    ASSERT_TRUE(canvas && readout);
+    auto moveTo = [&](double x, double y) {  // drawing units: 1 × 26.7/15 pixels
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y * 26.7 / 15.0),
+                         canvas->mapToGlobal(QPointF(x, y * 26.7 / 15.0)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+    };
+    moveTo(241 + 75, 45);
+    EXPECT_FALSE(readout->isVisible());  // nothing plotted yet
+    uitest::click(kOut, "Command2");
+    const QImage plotted = output().canvas()->image();
+    struct Case {
+        double x, y;  // drawing units
+        const char* text;
+    };
+    const Case cases[] = {
+        {241 + 75, 45, "第 3 步  导线长度 L = 1.17 m\n近端电压幅值 = 0.3 V"},
+        {241 + 25 * 9 + 10, 75, "第 9 步  导线长度 L = 1.56 m\n近端电压幅值 = 0.9 V"},
+        {461 + 25, 20, "第 1 步  导线长度 L = 1.04 m\n近端电压幅角 = -10.5°"},
+        {241 + 125, 150, "第 5 步  导线长度 L = 1.3 m\n远端电压幅值 = 0.1428571 V"},
+        {461 + 200, 179,
+         "第 8 步  导线长度 L = 1.4949999 m\n远端电压幅角 = 162.25°"},  // the single length run
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        moveTo(c.x, c.y);
+        EXPECT_TRUE(readout->isVisible());
+        EXPECT_EQ(readout->text(), QString::fromUtf8(c.text));
+    }
+    // Off the panels, no readout.
+    for (auto [x, y] : {std::pair{100.0, 45.0}, {241 + 75.0, 95.0}, {720.0, 45.0}}) {
+        moveTo(x, y);
+        EXPECT_FALSE(readout->isVisible()) << x << " " << y;
+    }
+    moveTo(241 + 75, 45);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(canvas, &leave);
+    EXPECT_FALSE(readout->isVisible());
+    EXPECT_EQ(output().canvas()->image(), plotted);
 }
 
 }  // namespace

@@ -199,6 +199,25 @@ const ResultCase results[] = {
        {"Combo2", brass}}},
      "双层屏蔽体的屏效计算",
      " 197.21"},
+    // Foils before a loop 1 cm away at 1 kHz pass the field almost untouched (the exact wall:
+    // 0.0 dB): 1 µm of aluminium −0.63407 dB, 10 µm of copper −0.37927 dB, cut to seven
+    // characters (they showed −46.0 and −31.8 dB).
+    {{1,
+      "Frmsub1",
+      2,
+      0,
+      "Frmsub2",
+      {{"Text1", "0.001"}, {"Text2", "0.0001"}, {"Text3", "1"}, {"Combo1", aluminium}}},
+     "实心屏蔽体的屏效计算",
+     "-0.6340"},
+    {{1,
+      "Frmsub1",
+      2,
+      0,
+      "Frmsub2",
+      {{"Text1", "0.001"}, {"Text2", "0.001"}, {"Text3", "1"}, {"Combo1", copper}}},
+     "实心屏蔽体的屏效计算",
+     "-0.3792"},
     // A 10 km copper wall: A = 1.31e9 dB exactly in single precision, plus 108 dB. The
     // seven-character cut would show another number, so the whole text is shown.
     {{1, "Frmsub1", 1, 0, "Frmsub2", {{"Text1", "1"}, {"Text2", "1000000"}, {"Combo1", copper}}},

@@ -5,17 +5,21 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
+#include "calculationrun.h"
 #include "circleshape.h"
+#include "cputime.h"
 #include "datafiles.h"
 #include "forminput.h"
 #include "threadpool.h"
@@ -39,15 +43,6 @@ constexpr qint64 kAnswerMs = 100;
 
 const char* const kRecordFiles[] = {"c:\\pcb_L.det",   "c:\\pcb_c.det",   "c:\\bian_L.det", "c:\\bian_c.det",
                                     "c:\\chang_L.det", "c:\\chang_c.det", "c:\\dynamic.det"};
-
-// How long the calling thread has waited for a CPU, in ms (0 where the kernel does not say):
-// on a loaded machine the GUI thread may be ready yet not running, which no code here causes.
-double waitedForCpuMs() {
-    std::ifstream in("/proc/thread-self/schedstat");
-    double runNs = 0, waitNs = 0;
-    if (!(in >> runNs >> waitNs)) return 0;
-    return waitNs / 1e6;
-}
 
 std::string contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -108,10 +103,10 @@ class Calculation : public uitest::WindowTest {
         QElapsedTimer clock;
         clock.start();
         qint64 last = 0;
-        double waitedBefore = waitedForCpuMs();
+        double waitedBefore = cputime::waitedForCpuMs();
         auto gapEnds = [&] {
             const qint64 now = clock.elapsed();
-            const double waited = waitedForCpuMs();
+            const double waited = cputime::waitedForCpuMs();
             w.longestGapMs = std::max(w.longestGapMs, now - last - qint64(waited - waitedBefore));
             last = now;
             waitedBefore = waited;
@@ -233,6 +228,24 @@ TEST_F(Calculation, AnotherWindowClosedDuringTheRunIsHeldBack) {
     expectRecordsKept();
 }
 
+// Escape in the progress dialog is 取消: the run stops and leaves no trace. It once only hid
+// the dialog, and the sweep ran on to its end.
+TEST_F(Calculation, EscapeInTheProgressDialogCancelsAsTheButtonDoes) {
+    openLongPcbSweep();
+    bool pressed = false;
+    computeWatched([&](QProgressDialog* dialog, Watch& seen) {
+        if (!pressed && dialog && dialog->isVisible() && seen.values.size() >= 2) {
+            pressed = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(ui::windowExists("Form2"));
+    expectRecordsKept();
+    EXPECT_TRUE(uitest::visible("Form1"));
+}
+
 // A board near the largest permittivity its image series allows: each of its potential
 // samples sums tens of thousands of images and filling the matrix alone takes seconds.
 // "取消" ends the run then too, at once, not after the filling.
@@ -310,6 +323,24 @@ TEST_F(Calculation, RibbonRunIsCancelledThroughTheSameDialog) {
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(messages().size(), 1u);
     EXPECT_FALSE(ui::windowExists("formoutput_bian"));
+    expectRecordsKept();
+}
+
+// Memory running out on the calculation's thread (a std::bad_alloc there) ends that run with a
+// message, as an abandoned run ends: nothing written, and the program goes on. The failure
+// used to be rethrown into the button's handler, through the event loop, ending the program.
+TEST_F(Calculation, RunningOutOfMemoryEndsTheRunWithAMessage) {
+    QWidget* wizard = ui::window("Form1");
+    wizard->show();
+    std::optional<RunEnd> end;
+    QTimer::singleShot(0, wizard, [&] {
+        end = runCalculation(wizard, [](Progress&) { throw std::bad_alloc(); });
+    });
+    while (!end) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(*end, RunEnd::failed);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("内存不足,计算未完成"));
+    EXPECT_FALSE(ui::windowExists("Form2"));
     expectRecordsKept();
 }
 

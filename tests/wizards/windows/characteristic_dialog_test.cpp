@@ -12,6 +12,7 @@
 #include "exportreadback.h"
 #include "exporttest.h"
 #include "forminput.h"
+#include "resultactions.h"
 #include "uitest.h"
 
 namespace {
@@ -83,6 +84,15 @@ class CharacteristicDialogTest : public uitest::WindowTest {
         return out;
     }
 
+    // The lines with every digit, as they are copied.
+    static QStringList fullLines(QDialog* dialog) {
+        QStringList out;
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("ListFigures"));
+        for (int k = 0; list && k < list->count(); ++k)
+            out << list->item(k)->data(ui::kCopiedTextRole).toString();
+        return out;
+    }
+
     // The number after "label = " in the line that starts with it.
     static double valueOf(const QStringList& shown, const QString& label) {
         for (const QString& line : shown)
@@ -125,20 +135,23 @@ TEST_F(CharacteristicDialogTest, SymmetricPairMatchesTheClosedFormsOfTheMatrixFi
     const std::vector<double> c = readback::readMatrixFileSet(ui::dataFilePath("c:\\pcb_c.det"), 2, 0);
     ASSERT_EQ(l.size(), 3u);
     ASSERT_LT(c[1], 0);
-    const QStringList shown = lines(openFigures("Form2"));
+    QDialog* dialog = openFigures("Form2");
+    const QStringList shown = fullLines(dialog);
     const double odd = std::sqrt((l[0] - l[1]) / (c[0] - c[1]));
     const double even = std::sqrt((l[0] + l[1]) / (c[0] + c[1]));
     EXPECT_NEAR(valueOf(shown, "Zodd"), odd, 1e-12 * odd);
     EXPECT_NEAR(valueOf(shown, "Zeven"), even, 1e-12 * even);
     EXPECT_NEAR(valueOf(shown, "Zdiff"), 2 * odd, 1e-12 * odd);
     EXPECT_NEAR(valueOf(shown, "Zcomm"), even / 2, 1e-12 * even);
+    // What the dialog shows is the same figure to six digits.
+    EXPECT_NEAR(valueOf(lines(dialog), "Zodd"), odd, 5e-6 * odd);
     // The single wire above a plane: Z0 = √(L/C).
     uitest::reset();
     wireRun();
     const std::vector<double> wl = readback::readMatrixFileSet(ui::dataFilePath("c:\\chang_L.det"), 1, 0);
     const std::vector<double> wc = readback::readMatrixFileSet(ui::dataFilePath("c:\\chang_c.det"), 1, 0);
     const double z0 = std::sqrt(wl[0] / wc[0]);
-    EXPECT_NEAR(valueOf(lines(openFigures("Form2_chang")), "Z1"), z0, 1e-12 * z0);
+    EXPECT_NEAR(valueOf(fullLines(openFigures("Form2_chang")), "Z1"), z0, 1e-12 * z0);
 }
 
 TEST_F(CharacteristicDialogTest, LinesCopyAndGoIntoTheCsvExportAsComments) {
@@ -153,7 +166,21 @@ TEST_F(CharacteristicDialogTest, LinesCopyAndGoIntoTheCsvExportAsComments) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     dialog->findChild<QAction*>(QStringLiteral("actionSelectAll"))->trigger();
     dialog->findChild<QAction*>(QStringLiteral("actionCopy"))->trigger();
-    EXPECT_EQ(exporttest::clipboardText(), shown.join('\n') + '\n');
+    // Shown to six significant digits; copied, as the file keeps them, with all fifteen.
+    const QStringList copied = exporttest::clipboardText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), shown.size());
+    int longer = 0;
+    const QRegularExpression number(QStringLiteral("-?(\\d+)(?:\\.(\\d+))?(?:E[+-]\\d+)?"));
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        for (auto m = number.globalMatch(shown[k]); m.hasNext();) {
+            const auto digits = m.next();
+            QString significant = digits.captured(1) + digits.captured(2);
+            while (significant.startsWith('0')) significant.remove(0, 1);
+            EXPECT_LE(significant.size(), 6) << shown[k].toStdString();
+        }
+        if (copied[k] != shown[k]) ++longer;
+    }
+    EXPECT_GT(longer, 9);
 
     const QString path = exporttest::exportFolder() + QStringLiteral("/pcb.csv");
     exporttest::answerSaveDialog(path, "*.csv");
@@ -162,7 +189,7 @@ TEST_F(CharacteristicDialogTest, LinesCopyAndGoIntoTheCsvExportAsComments) {
     ASSERT_TRUE(csv.ok);
     QStringList comments;
     for (const std::string& line : csv.comments) comments << QString::fromStdString(line);
-    for (const QString& line : shown) EXPECT_TRUE(comments.contains("# " + line)) << line.toStdString();
+    for (const QString& line : copied) EXPECT_TRUE(comments.contains("# " + line)) << line.toStdString();
 }
 
 TEST_F(CharacteristicDialogTest, TheDialogFollowsTheLastRun) {
@@ -183,6 +210,16 @@ TEST_F(CharacteristicDialogTest, TheDialogFollowsTheLastRun) {
     EXPECT_EQ(uitest::win("formoutput_bian")->findChildren<QDialog*>(kDialog).size(), 1);
     click("formoutput_bian", "Command2");  // "完成" ends the wizard with its dialog
     uitest::settle();
+}
+
+// Escape closes the dialog as 关闭 does; the result window stays.
+TEST_F(CharacteristicDialogTest, EscapeClosesTheDialog) {
+    wireRun();
+    QDialog* dialog = openFigures("Form2_chang");
+    ASSERT_TRUE(dialog);
+    QTest::keyClick(dialog->findChild<QListWidget*>(QStringLiteral("ListFigures")), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(uitest::visible("Form2_chang"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,50 @@ TEST_F(Handover, GivingUpAWizardSweepNamesTheLengthUnlessTheFrequencyIsSwept) {
             EXPECT_EQ(input()->name11, QString::fromUtf8(c.name11)) << t.window << " " << c.dynamicSet;
             EXPECT_EQ(input()->dynamicSet, c.dynamicSet);
         }
+}
+
+// The relabelling as the user met it, through the windows alone: a radius sweep of two wires
+// above a plane is run and its step 1 shown as "0.8倍"; then the wire wizard's permittivity
+// option is picked and 取消 pressed. The results window still shows the radius sweep's labels
+// and plot; only the next run may show other ones.
+TEST_F(Handover, TheWireWizardsOptionsAndCancelLeaveTheShownRunsLabels) {
+    const QString wires = QStringLiteral("Form1_chang");
+    general(3, 2);
+    ASSERT_TRUE(uitest::visible(wires));
+    click(wires, "Command1(2)");
+    type(wires, "textER(2)", "1");
+    type(wires, "TextMUR(2)", "1");
+    click(wires, "Command2(2)");
+    uitest::check(wires, "Option7");  // the radius sweep
+    for (const auto [r, h, y] : {std::array{"0.5", "0.01", "0"}, std::array{"0.5", "0.012", "0.004"}}) {
+        type(wires, "TextR(2)", r);
+        type(wires, "TextX(2)", h);
+        type(wires, "TextY(2)", y);
+        click(wires, uitest::shown(wires, "CommandNEXT(2)") ? "CommandNEXT(2)" : "Commandenter(2)");
+    }
+    ASSERT_EQ(messages().size(), 1u);  // the sweep's notice
+    ASSERT_TRUE(uitest::visible("Form2_chang"));
+    conductors(2);
+    click(W, "Commandnext2");
+    click(W, "Commandnext2");
+    click(W, "Commandenter2");
+    ASSERT_EQ(messages().size(), 1u) << messages().back().text.toStdString();
+    ASSERT_TRUE(uitest::visible("outputform"));
+    for (int i = 0; i < 4; ++i) click("outputform", "Command1");
+    ASSERT_EQ(text("outputform", "Text5"), "0.8倍");
+
+    uitest::check(wires, "Option4");  // the permittivity sweep
+    ASSERT_EQ(messages().size(), 2u);
+    click(wires, "Command5");  // 取消
+    uitest::settle();
+    EXPECT_FALSE(ui::windowExists(wires));
+    click("outputform", "Command4");
+    click("outputform", "Command1");
+    EXPECT_EQ(text("outputform", "Text5"), "0.8倍");
+    click("outputform", "Command1");  // no step before the first
+    EXPECT_EQ(text("outputform", "Text5"), "0.8倍");
+    for (int i = 0; i < 8; ++i) click("outputform", "Command4");
+    EXPECT_EQ(text("outputform", "Text5"), "1.2倍");
 }
 
 TEST_F(Handover, AWizardRunBetweenTheElementsAndTheFinalConfirmationIsRefused) {

@@ -170,6 +170,7 @@ TEST_F(ResultExport, CsvEqualsTheMatrixFilesBitForBit) {
     const QString pcb = exportThroughDialog(kPcb, "pcb", "*.csv");  // the suffix comes from the filter
     EXPECT_TRUE(std::filesystem::exists((pcb + ".csv").toStdString()));
     expectCsvEqualsFiles(kPcb, pcb + ".csv", 2, 9);
+    EXPECT_EQ(exporttest::proposedName(), "pcb_matrices.csv");  // the dialog's proposal, typed over
     const std::string text = readback::readText((pcb + ".csv").toStdString());
     EXPECT_NE(text.find("# swept: 板相对介电常数\n"), std::string::npos);
 
@@ -178,11 +179,13 @@ TEST_F(ResultExport, CsvEqualsTheMatrixFilesBitForBit) {
     ribbonRun("2");
     const QString ribbon = exportThroughDialog(kRibbon, "ribbon.csv", "*.csv");
     expectCsvEqualsFiles(kRibbon, ribbon, 2, 1);
+    EXPECT_EQ(exporttest::proposedName(), "ribbon_matrices.csv");
     EXPECT_NE(readback::readText(ribbon.toStdString()).find("# input: S = 2 mm\n"), std::string::npos);
 
     wireRun();
     const QString wire = exportThroughDialog(kWire, "wire.csv", "*.csv");
     expectCsvEqualsFiles(kWire, wire, 2, 1);
+    EXPECT_EQ(exporttest::proposedName(), "wire_matrices.csv");
 }
 
 TEST_F(ResultExport, RlgcFilesOfASweepParseBackToTheMatrixFiles) {
@@ -291,6 +294,18 @@ TEST_F(ResultExport, TouchstoneFilesOfASweepAreTheLinesOfTheDialogsLengthAndBand
     ASSERT_EQ(uitest::messages().size(), before + 1);
     EXPECT_TRUE(uitest::messages().back().text.startsWith(u"线长、频率范围、点数或参考阻抗不合理"));
     EXPECT_FALSE(std::filesystem::exists((ribbon + ".s4p").toStdString()));
+}
+
+// A Touchstone name whose ".s<k>p" promises another port count is refused, as emcalc-cli
+// refuses it: a reader takes the port count from the name and would misread the file.
+TEST_F(ResultExport, ATouchstoneNameOfAnotherPortCountIsRefused) {
+    ribbonRun("1.6");
+    answerTouchstoneDialog({}, false);
+    const size_t before = uitest::messages().size();
+    const QString path = exportThroughDialog(kRibbon, "ribbon.s2p", "Touchstone");
+    ASSERT_EQ(uitest::messages().size(), before + 1);
+    EXPECT_EQ(uitest::messages().back().text, u"本线有 4 个端口, Touchstone 文件名须以 .s4p 结尾");
+    EXPECT_FALSE(std::filesystem::exists(path.toStdString()));
 }
 
 TEST_F(ResultExport, NothingToExportBeforeARun) {
