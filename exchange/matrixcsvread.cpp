@@ -69,8 +69,8 @@ MatrixCsvProblem readMatrixCsv(const std::string& path, MatrixRun& run) {
         for (std::string& part : f) std::getline(row, part, ',');
         int s = 0, i = 0, j = 0;
         double v = 0;
-        if (!parseInt(f[0], s) || !parseInt(f[2], i) || !parseInt(f[3], j) || !parseDouble(f[4], v) || s < 1 ||
-            i < 1 || j < 1 || s > 9 || i > 9 || j > 9) {
+        if (!parseInt(f[0], s) || !parseInt(f[2], i) || !parseInt(f[3], j) || !parseDouble(f[4], v) ||
+            s < 1 || i < 1 || j < 1 || s > 9 || i > 9 || j > 9) {
             header = false;
             break;
         }

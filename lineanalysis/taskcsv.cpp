@@ -10,14 +10,17 @@ exchange::MatrixCsvProblem readMatrixCsvSets(const std::string& path, MatrixCsvS
     for (const exchange::MatrixSet& set : run.sets) {
         RealMatrix<double> L(run.n, run.n), C(run.n, run.n);
         for (int i = 1; i <= run.n; ++i)
-            for (int j = 1; j <= run.n; ++j)
-                L(i, j) = exchange::element(set.L, run.n, i, j), C(i, j) = exchange::element(set.C, run.n, i, j);
+            for (int j = 1; j <= run.n; ++j) {
+                L(i, j) = exchange::element(set.L, run.n, i, j);
+                C(i, j) = exchange::element(set.C, run.n, i, j);
+            }
         out.sets.L.push_back(L);
         out.sets.C.push_back(C);
     }
     out.swept = run.swept;
     out.sweptKey = run.sweptKey;
-    out.quantity = run.sweptKey.empty() ? linetypes::exportedSweep(run.swept) : linetypes::sweptByKey(run.sweptKey);
+    out.quantity =
+        run.sweptKey.empty() ? linetypes::exportedSweep(run.swept) : linetypes::sweptByKey(run.sweptKey);
     return problem;
 }
 
@@ -26,7 +29,8 @@ CsvRefusal csvMatrices(const std::string& taskPath, const Matrices& matrices, in
     using Fit = CsvRefusal::Fit;
     path = exchange::besideTask(taskPath, matrices.csv);
     MatrixCsvSets csv;
-    if (const exchange::MatrixCsvProblem p = readMatrixCsvSets(path, csv); p != exchange::MatrixCsvProblem::none)
+    if (const exchange::MatrixCsvProblem p = readMatrixCsvSets(path, csv);
+        p != exchange::MatrixCsvProblem::none)
         return {p};
     if (csv.sets.n != n) return {.fit = Fit::wrongOrder};
     if (matrices.csvSet > int(csv.sets.L.size())) return {.fit = Fit::noSuchSet};

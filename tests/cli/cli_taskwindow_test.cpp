@@ -321,7 +321,8 @@ std::string csvOf(int sets, int n, const std::string& first = "4e-07", const std
                     const std::string v = s == 1 && l && i == 1 && j == 1 ? first
                                           : l                            ? (i == j ? "4e-07" : "1e-07")
                                                                          : (i == j ? "9e-11" : "-2e-11");
-                    t += std::to_string(s) + "," + m + "," + std::to_string(i) + "," + std::to_string(j) + "," + v + "\n";
+                    t += std::to_string(s) + "," + m + "," + std::to_string(i) + "," + std::to_string(j) + "," + v +
+                         "\n";
                 }
     return t;
 }
