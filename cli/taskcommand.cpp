@@ -69,7 +69,7 @@ int taskCommand(const QStringList& arguments) {
     if (n < 1 || n > taskentry::kMaxConductors - 1) return refuse("the CSV's matrices are not of order 1 to 9");
 
     taskdocument::Document d;
-    const linetypes::SweptQuantity* swept = linetypes::exportedSweep(csv.swept);
+    const linetypes::SweptQuantity* swept = csv.quantity;
     d.matrices.source = taskdocument::Matrices::Source::given;
     d.matrices.sets = {n, {}, {}};
     if (c.parser.isSet(set)) {
