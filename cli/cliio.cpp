@@ -16,23 +16,6 @@ Outcome writeFailed(const fileio::Fault& fault, const std::string& lead) {
     return {kWriteFailed, {}, lead + "emcalc-cli: " + fault.path + ": " + fault.reason + "\n"};
 }
 
-bool readableInput(const std::string& path, std::string& message) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) {
-        message = "emcalc-cli: cannot read " + path;
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        message = "emcalc-cli: " + path + " is not a regular file";
-        return false;
-    }
-    if (st.st_size > kMaxInputBytes) {
-        message = "emcalc-cli: " + path + " is larger than 16 MiB";
-        return false;
-    }
-    return true;
-}
-
 Subcommand::Subcommand(QString n, QString s, const QString& positional, bool shortHelp,
                        const QString& positionalMeaning)
     : name(std::move(n)),

@@ -26,13 +26,6 @@ Outcome refused(const std::string& message);
 // message, say) a line naming the file and the reason.
 Outcome writeFailed(const fileio::Fault& fault, const std::string& lead = {});
 
-// The largest input file read: a task or matrix file is a few kilobytes, and a device or
-// an endless file must not exhaust the memory.
-constexpr long long kMaxInputBytes = 16LL << 20;
-
-// Whether path is a regular file of at most kMaxInputBytes; else the message says why not.
-bool readableInput(const std::string& path, std::string& message);
-
 // The parser of a subcommand with its -o and -h options; parse() below adds the rest.
 struct Subcommand {
     QString name;

@@ -4,9 +4,10 @@
 #include "elementorder.h"
 #include "linemessages.h"
 #include "linetypes.h"
-#include "matrixcsvread.h"
 #include "numtext.h"
+#include "taskcsv.h"
 #include "taskdocument.h"
+#include "taskjson.h"
 
 namespace cli {
 
@@ -60,14 +61,15 @@ int taskCommand(const QStringList& arguments) {
     const auto refuse = [&](const std::string& why) { return deliver(c, refused("emcalc-cli task: " + why)); };
     if (!c.parser.positionalArguments().isEmpty()) return refuse("unexpected argument");
     if (!c.parser.isSet(fromCsv)) return refuse("name the wizard's matrix CSV with --from-csv");
-    MatrixCsvSets csv;
-    std::string message;
-    if (!readMatrixCsvSets(c.text(fromCsv), csv, message)) return deliver(c, refused(message));
+    taskdocument::MatrixCsvSets csv;
+    if (const exchange::MatrixCsvProblem p = taskdocument::readMatrixCsvSets(c.text(fromCsv), csv);
+        p != exchange::MatrixCsvProblem::none)
+        return deliver(c, refused(matrixCsvMessage(c.text(fromCsv), p)));
     const int n = csv.sets.n;
     if (n < 1 || n > taskentry::kMaxConductors - 1) return refuse("the CSV's matrices are not of order 1 to 9");
 
     taskdocument::Document d;
-    const linetypes::SweptQuantity* swept = linetypes::exportedSweep(csv.swept);
+    const linetypes::SweptQuantity* swept = csv.quantity;
     d.matrices.source = taskdocument::Matrices::Source::given;
     d.matrices.sets = {n, {}, {}};
     if (c.parser.isSet(set)) {

@@ -1,16 +1,13 @@
 #include "taskjson.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "cliio.h"
 #include "elementorder.h"
 #include "language.h"
 #include "linemessages.h"
 #include "linetypes.h"
-#include "matrixcsvread.h"
 #include "numtext.h"
 #include "responsesweep.h"
+#include "taskcsv.h"
 #include "taskdocument.h"
 #include "taskentry.h"
 #include "taskinputs.h"
@@ -66,6 +63,18 @@ std::string describe(const std::string& path, const taskdocument::Refusal& r) {
     return file + ": " + r.field;
 }
 
+// The command's words for a matrix CSV that gives the task no matrices.
+std::string describe(const std::string& csv, int set, const taskdocument::CsvRefusal& r) {
+    using Fit = taskdocument::CsvRefusal::Fit;
+    switch (r.fit) {
+    case Fit::fits: break;
+    case Fit::wrongOrder: return "emcalc-cli: the matrices of " + csv + " are not of order NP1 - 1";
+    case Fit::noSuchSet: return "emcalc-cli: " + csv + " has no set " + std::to_string(set);
+    case Fit::notNineSets: return "emcalc-cli: " + csv + " holds no sweep of nine sets";
+    }
+    return matrixCsvMessage(csv, r.file);
+}
+
 }  // namespace
 
 bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, TaskFile& file,
@@ -90,32 +99,14 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
     const taskdocument::Matrices& m = d.matrices;
     switch (m.source) {
     case taskdocument::Matrices::Source::csv: {
-        QString csv = QString::fromStdString(m.csv);
-        if (QFileInfo(csv).isRelative()) csv = QFileInfo(QString::fromStdString(path)).dir().filePath(csv);
-        MatrixCsvSets sets;
-        if (!readMatrixCsvSets(csv.toStdString(), sets, message)) return false;
-        if (sets.sets.n != n) {
-            message = "emcalc-cli: the matrices of " + csv.toStdString() + " are not of order NP1 - 1";
+        std::string csv;
+        taskdocument::MatrixCsvSets sets;
+        if (const taskdocument::CsvRefusal r = taskdocument::csvMatrices(path, m, n, allSets, csv, sets)) {
+            message = describe(csv, m.csvSet, r);
             return false;
         }
-        if (m.csvSet > int(sets.sets.L.size())) {
-            message = "emcalc-cli: " + csv.toStdString() + " has no set " + std::to_string(m.csvSet);
-            return false;
-        }
-        file.matrices = {n, {}, {}};
-        if (allSets) {
-            if (sets.sets.L.size() != taskdocument::kSweepSets) {
-                message = "emcalc-cli: " + csv.toStdString() + " holds no sweep of nine sets";
-                return false;
-            }
-            file.matrices = sets.sets;
-            file.swept = sets.swept;
-            file.sweptKey = sets.sweptKey;
-            file.quantity = sets.quantity;
-        } else {
-            file.matrices.L.push_back(sets.sets.L[m.csvSet - 1]);
-            file.matrices.C.push_back(sets.sets.C[m.csvSet - 1]);
-        }
+        file.matrices = sets.sets;
+        if (allSets) file.swept = sets.swept, file.sweptKey = sets.sweptKey, file.quantity = sets.quantity;
         return true;
     }
     case taskdocument::Matrices::Source::given: {
@@ -166,6 +157,20 @@ bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, 
     }
     message = "emcalc-cli: " + path + ": L and C are missing";
     return false;
+}
+
+std::string matrixCsvMessage(const std::string& path, exchange::MatrixCsvProblem problem) {
+    using exchange::MatrixCsvProblem;
+    switch (problem) {
+    case MatrixCsvProblem::none:
+    case MatrixCsvProblem::unreadable: break;
+    case MatrixCsvProblem::notRegularFile: return "emcalc-cli: " + path + " is not a regular file";
+    case MatrixCsvProblem::tooLarge: return "emcalc-cli: " + path + " is larger than 16 MiB";
+    case MatrixCsvProblem::notMatrices: return "emcalc-cli: " + path + " is not a matrix CSV of whole L and C matrices";
+    case MatrixCsvProblem::beyondSingle:
+        return "emcalc-cli: " + path + ": L and C must be numbers within single precision";
+    }
+    return "emcalc-cli: cannot read " + path;
 }
 
 bool enterTask(const TaskFile& file, LineTask& task, std::vector<StepMatrices>& sets, std::string& message) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "linetask.h"
+#include "matrixcsvread.h"
 #include "matrixpair.h"
 #include "sweeprun.h"
 
@@ -26,6 +27,9 @@ struct TaskFile {
 // otherwise only the set named. False with a message for a file that is not such a task.
 bool readTaskFile(const std::string& path, bool withTerminations, bool allSets, TaskFile& file,
                   std::string& message);
+
+// The command's message for a matrix CSV at path that is no wizard's matrices.
+std::string matrixCsvMessage(const std::string& path, exchange::MatrixCsvProblem problem);
 
 // Enters the task as the input window does, its matrices mirrored as a run leaves them,
 // and the matrix sets as the steps of a sweep of the wizard's sets take them. False with

@@ -1434,8 +1434,44 @@
         <translation>The task file %1 no longer exists and was removed from the recent tasks</translation>
     </message>
     <message>
-        <source>任务文件 %1 的矩阵取自矩阵 CSV 文件 %2;请用 emcalc-cli task --from-csv 把它转为带有矩阵的任务后再打开</source>
-        <translation>The task file %1 takes its matrices from the matrix CSV file %2; turn it into a task with its matrices with emcalc-cli task --from-csv, then open that</translation>
+        <source>任务文件 %1 的矩阵取自矩阵 CSV 文件 %2,</source>
+        <translation>The task file %1 takes its matrices from the matrix CSV file %2: </translation>
+    </message>
+    <message>
+        <source>其矩阵的阶数不是 NP1 - 1</source>
+        <translation>its matrices are not of order NP1 - 1</translation>
+    </message>
+    <message>
+        <source>它没有第 %1 组矩阵</source>
+        <translation>it has no matrix set %1</translation>
+    </message>
+    <message>
+        <source>它没有九组矩阵,不能扫描向导的参数</source>
+        <translation>it does not have nine matrix sets, so no wizard quantity can be swept</translation>
+    </message>
+    <message>
+        <source>它不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>它大于 16 MiB</source>
+        <translation>it is larger than 16 MiB</translation>
+    </message>
+    <message>
+        <source>它不是由完整的 L、C 矩阵组成的矩阵 CSV 文件</source>
+        <translation>it is not a matrix CSV file of whole L and C matrices</translation>
+    </message>
+    <message>
+        <source>L 和 C 必须是单精度范围内的数</source>
+        <translation>L and C must be numbers within single precision</translation>
+    </message>
+    <message>
+        <source>它无法读取</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>它没有写明九组矩阵扫描的是本程序向导的哪个参数</source>
+        <translation>it does not say which wizard quantity its nine matrix sets sweep</translation>
     </message>
 </context>
 <context>

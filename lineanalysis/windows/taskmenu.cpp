@@ -24,6 +24,7 @@
 #include "registry.h"
 #include "resultactions.h"
 #include "savefile.h"
+#include "taskcsv.h"
 #include "taskdocument.h"
 #include "taskinputs.h"
 #include "wizardopening.h"
@@ -80,6 +81,32 @@ QString refusalText(const QString& path, const taskdocument::Refusal& r) {
     case Problem::fieldWrong: return QCoreApplication::translate("taskmenu", "任务文件 %1 中的 %2 不合要求").arg(file, field);
     }
     return file;
+}
+
+QString csvLead(const QString& task, const QString& csv) {
+    return QCoreApplication::translate("taskmenu", "任务文件 %1 的矩阵取自矩阵 CSV 文件 %2,").arg(shown(task), shown(csv));
+}
+
+// What the window says of a task's matrix CSV that gives it no matrices.
+QString csvRefusalText(const QString& task, const QString& csv, int set, const taskdocument::CsvRefusal& r) {
+    using Fit = taskdocument::CsvRefusal::Fit;
+    using exchange::MatrixCsvProblem;
+    const QString lead = csvLead(task, csv);
+    switch (r.fit) {
+    case Fit::fits: break;
+    case Fit::wrongOrder: return lead + QCoreApplication::translate("taskmenu", "其矩阵的阶数不是 NP1 - 1");
+    case Fit::noSuchSet: return lead + QCoreApplication::translate("taskmenu", "它没有第 %1 组矩阵").arg(set);
+    case Fit::notNineSets: return lead + QCoreApplication::translate("taskmenu", "它没有九组矩阵,不能扫描向导的参数");
+    }
+    switch (r.file) {
+    case MatrixCsvProblem::none:
+    case MatrixCsvProblem::unreadable: break;
+    case MatrixCsvProblem::notRegularFile: return lead + QCoreApplication::translate("taskmenu", "它不是普通文件");
+    case MatrixCsvProblem::tooLarge: return lead + QCoreApplication::translate("taskmenu", "它大于 16 MiB");
+    case MatrixCsvProblem::notMatrices: return lead + QCoreApplication::translate("taskmenu", "它不是由完整的 L、C 矩阵组成的矩阵 CSV 文件");
+    case MatrixCsvProblem::beyondSingle: return lead + QCoreApplication::translate("taskmenu", "L 和 C 必须是单精度范围内的数");
+    }
+    return lead + QCoreApplication::translate("taskmenu", "它无法读取");
 }
 
 // Whether the window stands where its final "确定" runs the task: the matrix section
@@ -311,10 +338,23 @@ bool openTask(forminput* in, const QString& path) {
     }
     using Source = taskdocument::Matrices::Source;
     if (d.matrices.source == Source::csv) {
-        say(in, QCoreApplication::translate("taskmenu", "任务文件 %1 的矩阵取自矩阵 CSV 文件 %2;请用 emcalc-cli task --from-csv "
-                               "把它转为带有矩阵的任务后再打开")
-                    .arg(shown(path), u(d.matrices.csv)));
-        return false;
+        // The CSV's sets become the task's matrices, as if the task had given them.
+        std::string csv;
+        taskdocument::MatrixCsvSets sets;
+        const bool nine = d.sweep == taskdocument::Sweep::wizard;
+        const int n = int(d.conductors.size());
+        taskdocument::CsvRefusal wrong = taskdocument::csvMatrices(ui::localPath(path), d.matrices, n, nine, csv, sets);
+        if (wrong) {
+            say(in, csvRefusalText(path, u(csv), d.matrices.csvSet, wrong));
+            return false;
+        }
+        if (nine && !sets.quantity) {
+            say(in, csvLead(path, u(csv)) + QCoreApplication::translate("taskmenu", "它没有写明九组矩阵扫描的是本程序向导的哪个参数"));
+            return false;
+        }
+        d.matrices.source = Source::given;
+        d.matrices.sets = sets.sets;
+        if (nine) d.matrices.swept = std::string(sets.quantity->key);
     }
     // A task that names no line type (as emcalc-cli's first tasks) is entered as a PCB line.
     const linetypes::LineType& type =

@@ -75,6 +75,24 @@ TEST_F(CliTaskTest, ATaskFromTheCsvRunsAsTheTaskNamingTheCsv) {
     }
 }
 
+// The CSV's key names the swept quantity; its "# swept:" name is for people. Regression: the
+// command read the name alone, so a file whose name was changed made no swept task.
+TEST_F(CliTaskTest, TheSweptKeyDecidesWhatTheTaskSweeps) {
+    QFile f(path("pcb.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::string csv = f.readAll().toStdString();
+    f.close();
+    const std::string name = "# swept: 导体间距 (mm)\n";
+    ASSERT_NE(csv.find(name), std::string::npos);
+    csv.replace(csv.find(name), name.size(), "# swept: spacing of the lands (mm)\n");
+    const clirun::Run made = clirun::run({"task", "--from-csv", write("renamed.csv", csv), "--len", "0.5"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    taskdocument::Document d;
+    ASSERT_FALSE(taskdocument::parse(made.out, d));
+    EXPECT_EQ(d.matrices.swept, "pcb.spacing");
+    EXPECT_EQ(d.line, "pcb");
+}
+
 // A task that keeps the wizard's inputs runs as the task naming the CSV that the wizard's
 // own subcommand wrote from the same inputs (SetUp), its sweep included.
 TEST_F(CliTaskTest, AWizardsInputsRunAsTheCsvItsSubcommandWrites) {

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "clirun.h"
@@ -21,6 +22,7 @@
 #include "exporttest.h"
 #include "forminput.h"
 #include "linetasks.h"
+#include "matrixcsv.h"
 #include "linetypes.h"
 #include "numtext.h"
 #include "recordfile.h"
@@ -181,10 +183,66 @@ TEST_F(TaskWindowTest, ATaskSavedFromTheWindowRunsInTheCommandToTheWindowsStepsB
     }
 }
 
+// Where a task written for the command takes its L and C from.
+enum class Matrices {
+    given,          // the task's own "L" and "C"
+    csv,            // a wizard's matrix CSV beside the task
+    csvWithoutKey,  // a CSV written before the swept quantity's key was, named by its export name
+};
+
+struct Written {
+    Case line;
+    Matrices matrices;
+    int set;  // the CSV's set the task names, 0 for none
+};
+
+std::vector<Written> writtenCases() {
+    using linetypes::Wizard;
+    std::vector<Written> cases;
+    for (const Case& c : kCases) cases.push_back({c, Matrices::given, 0});
+    const Written fromCsv[] = {
+        {{"PCB, length, set 5 of a wizard's CSV", Wizard::pcb, Swept::length, 3}, Matrices::csv, 5},
+        {{"PCB, frequency, set 2 of a wizard's CSV", Wizard::pcb, Swept::frequency, 2}, Matrices::csv, 2},
+        {{"PCB, the wizard's quantity, a wizard's CSV", Wizard::pcb, Swept::wizard, 3}, Matrices::csv, 0},
+        {{"wires, length, a CSV of one set", Wizard::wire, Swept::length, 2}, Matrices::csv, 0},
+        {{"wires, frequency, set 9 of a wizard's CSV", Wizard::wire, Swept::frequency, 3}, Matrices::csv, 9},
+        {{"wires, the wizard's quantity, a CSV without the key", Wizard::wire, Swept::wizard, 3},
+         Matrices::csvWithoutKey, 0},
+        {{"ground plane, the wizard's quantity, a wizard's CSV", Wizard::plane, Swept::wizard, 2}, Matrices::csv, 0},
+    };
+    cases.insert(cases.end(), std::begin(fromCsv), std::end(fromCsv));
+    return cases;
+}
+
+// The wizard's matrix CSV of the line: nine sets sweeping the wizard's first quantity, set s
+// the line's L and C times stepFactor(s), unless the task takes the one set of a plain run.
+void writeWizardCsv(const QString& file, const testlines::Line& line, const Written& w) {
+    const linetypes::SweptQuantity& q = linetypes::lineType(w.line.wizard).sweeps.front();
+    const bool nine = w.line.swept == Swept::wizard || w.set > 0;
+    exchange::MatrixRun run;
+    run.wizard = std::string(linetypes::lineType(w.line.wizard).combo);
+    run.n = w.line.n;
+    if (nine) run.swept = std::string(q.exportName);
+    if (nine && w.matrices == Matrices::csv) run.sweptKey = std::string(q.key);
+    for (int s = 0; s < (nine ? 9 : 1); ++s) {
+        exchange::MatrixSet set;
+        for (int i = 1; i <= run.n; ++i)
+            for (int j = 1; j <= run.n; ++j) {
+                set.L.push_back(double(line.L[i][j]) * (nine ? stepFactor(s) : 1));
+                set.C.push_back(double(line.C[i][j]) * (nine ? stepFactor(s) : 1));
+            }
+        if (nine) set.sweptValue = std::to_string(s);
+        run.sets.push_back(set);
+    }
+    std::ofstream out(file.toStdString());
+    exchange::writeMatrixCsv(out, run);
+}
+
 TEST_F(TaskWindowTest, ATaskWrittenForTheCommandOpensInTheWindowAndRunsToTheCommandsNumbers) {
     // Each task opens into the window as the one before left it: run, of another line type,
     // conductor count and sweep.
-    for (const Case& c : kCases) {
+    for (const Written& w : writtenCases()) {
+        const Case& c = w.line;
         SCOPED_TRACE(c.name);
         const testlines::Line line = lineOf(c);
         // A task as the command's users write it, typed quantities and all, naming its line type and
@@ -192,7 +250,14 @@ TEST_F(TaskWindowTest, ATaskWrittenForTheCommandOpensInTheWindowAndRunsToTheComm
         QJsonObject task = taskfiles::taskFile(line);
         task["line"] = q(linetypes::lineType(c.wizard).key);
         task["sweep"] = c.swept == Swept::length ? "length" : c.swept == Swept::frequency ? "frequency" : "wizard";
-        if (c.swept == Swept::wizard) {
+        QTemporaryDir dir;
+        if (w.matrices != Matrices::given) {
+            task.remove("L"), task.remove("C");
+            QJsonObject csv{{"csv", "wizard.csv"}};  // beside the task
+            if (w.set) csv["set"] = w.set;
+            task["matrices"] = csv;
+            writeWizardCsv(dir.filePath("wizard.csv"), line, w);
+        } else if (c.swept == Swept::wizard) {
             QJsonArray L, C;
             for (int s = 0; s < 9; ++s) {
                 QJsonArray l, cc;
@@ -209,7 +274,6 @@ TEST_F(TaskWindowTest, ATaskWrittenForTheCommandOpensInTheWindowAndRunsToTheComm
             task["L"] = L, task["C"] = C;
             task["swept"] = q(linetypes::lineType(c.wizard).sweeps.front().key);
         }
-        QTemporaryDir dir;
         const QString file = taskfiles::writeTask(dir, task);
         const clirun::Run cli = clirun::run({"line", file});
         uitest::win(kIn)->show();
@@ -246,6 +310,23 @@ TEST_F(TaskWindowTest, OpenThenSaveGivesTheFileBackByteForByte) {
     }
 }
 
+// A matrix CSV of sets of n x n matrices, the first L value as given.
+std::string csvOf(int sets, int n, const std::string& first = "4e-07", const std::string& swept = "none") {
+    std::string t = "# swept: " + swept + "\nset,quantity,i,j,value\n";
+    for (int s = 1; s <= sets; ++s)
+        for (const char* m : {"L", "C"})
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j) {
+                    const bool l = *m == 'L';
+                    const std::string v = s == 1 && l && i == 1 && j == 1 ? first
+                                          : l                            ? (i == j ? "4e-07" : "1e-07")
+                                                                         : (i == j ? "9e-11" : "-2e-11");
+                    t += std::to_string(s) + "," + m + "," + std::to_string(i) + "," + std::to_string(j) + "," + v +
+                         "\n";
+                }
+    return t;
+}
+
 // Every text, option, drop-down and enabled state of the window, and its task.
 struct Snapshot {
     QStringList texts;
@@ -275,10 +356,16 @@ TEST_F(TaskWindowTest, ABadFileLeavesTheWindowAsItWasAndSaysWhatIsWrong) {
         "R0FREQ": 1, "F": 1e6, "RDC": [1, 1], "RFREQ": [1, 1], "VS": [[1, 0], [0, 0]], "VL": [[0, 0], [0, 0]],
         "ZS": [[[50, 0], [0, 0]], [[0, 0], [50, 0]]], "ZL": [[[50, 0], [0, 0]], [[0, 0], [50, 0]]],
         "L": [[4e-7, 1e-7], [1e-7, 4e-7]], "C": [[9e-11, -2e-11], [-2e-11, 9e-11]])";
+    // The task with its matrices from a CSV beside it.
+    const auto csvTask = [&](const char* csv, const char* set, const char* sweep = "length") {
+        return task.substr(0, task.find(", \"L\"")) + R"(, "sweep": ")" + sweep + R"(", "matrices": {"csv": ")" +
+               csv + "\"" + set + "}}";
+    };
     struct Bad {
         const char* name;
         std::string text;
-        const char* says;  // part of the message
+        const char* says;     // part of the message
+        std::string csv = {};  // bad.csv beside it
     };
     const Bad cases[] = {
         {"not JSON", "{\"NP1\": 3,", "不是 JSON 文本(第 1 行第 11 列)"},
@@ -292,8 +379,17 @@ TEST_F(TaskWindowTest, ABadFileLeavesTheWindowAsItWasAndSaysWhatIsWrong) {
         {"the last source missing", task.substr(0, task.find("[0, 0]], \"VL\"")) + "[\"\", 0]]" +
                                         task.substr(task.find("[0, 0]], \"VL\"") + 7) + "}",
          "中的 VS[2]:请输入数据"},
-        {"a wizard's CSV", task.substr(0, task.find(", \"L\"")) + R"(, "matrices": {"csv": "pcb.csv"}})",
-         "emcalc-cli task --from-csv"},
+        {"a CSV that is not there", csvTask("gone.csv", ""), "它无法读取"},
+        {"a CSV of no whole matrices", csvTask("bad.csv", ""), "不是由完整的 L、C 矩阵组成的",
+         "set,quantity,i,j,value\n1,L,1,1,4e-07\n"},
+        {"a CSV value that is no number", csvTask("bad.csv", ""), "单精度范围内", csvOf(1, 2, "nan")},
+        {"a CSV value beyond single precision", csvTask("bad.csv", ""), "单精度范围内", csvOf(1, 2, "-1e39")},
+        {"a CSV of another order", csvTask("bad.csv", ""), "阶数不是 NP1 - 1", csvOf(1, 3)},
+        {"a CSV without the set named", csvTask("bad.csv", ", \"set\": 3"), "没有第 3 组矩阵", csvOf(2, 2)},
+        {"a wizard sweep from a CSV of one set", csvTask("bad.csv", "", "wizard"), "没有九组矩阵", csvOf(1, 2)},
+        {"a wizard sweep of a quantity the CSV does not name", csvTask("bad.csv", "", "wizard"), "没有写明",
+         csvOf(9, 2, "4e-07", "别的参数 (mm)")},
+        {"a CSV that is a folder", csvTask(".", ""), "不是普通文件"},
     };
     // A task half entered: the window is in its conductor section.
     uitest::win(kIn)->show();
@@ -307,10 +403,12 @@ TEST_F(TaskWindowTest, ABadFileLeavesTheWindowAsItWasAndSaysWhatIsWrong) {
     type(kIn, "TextVSR", "2");
     ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
     const Snapshot before = snapshot();
+    QFile::remove(path("gone.csv"));
     for (const Bad& b : cases) {
         SCOPED_TRACE(b.name);
         const QString file = path("bad.json");
         writeFile(file, QByteArray::fromStdString(b.text));
+        writeFile(path("bad.csv"), QByteArray::fromStdString(b.csv));
         const std::size_t shown = uitest::messages().size();
         openThroughDialog(file);
         ASSERT_EQ(uitest::messages().size(), shown + 1);
@@ -503,6 +601,7 @@ TEST_F(TaskWindowTest, AWizardsInputsItRefusesLeaveTheWindowAsItWas) {
     uitest::win(kIn)->show();
     type(kIn, "TextNP1", "4");
     const Snapshot before = snapshot();
+    QFile::remove(path("gone.csv"));
     for (const Bad& b : cases) {
         SCOPED_TRACE(b.name);
         const QString file = path("bad.emcalc.json");

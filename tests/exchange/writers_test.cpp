@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 
 #include "exportreadback.h"
 #include "linecsv.h"
 #include "matrixcsv.h"
+#include "matrixcsvread.h"
 #include "matrixexport.h"
 #include "ngspicecpl.h"
 #include "rlgc.h"
@@ -95,6 +97,85 @@ TEST(MatrixCsv, ARunWithoutC0OrSweepIsSetOneOfLAndC) {
     EXPECT_EQ(readback::readText(path),
               "# emcalc per-unit-length matrices\n# wizard: w\n# order n = 1; L in H/m, C in F/m\n"
               "# swept: none\nset,quantity,i,j,value\n1,L,1,1,4e-07\n1,C,1,1,2.5e-11\n");
+}
+
+TEST(MatrixCsv, ItsReaderGivesBackWhatTheWriterWroteBitForBit) {
+    const PcbSweepRun pcb;
+    ASSERT_EQ(pcb.run.outcome, PcbOutcome::ok);
+    ScratchFolder dir;
+    const std::string path = dir.write("m.csv", [&](std::ostream& o) { exchange::writeMatrixCsv(o, pcb.exported); });
+    exchange::MatrixRun back;
+    ASSERT_EQ(exchange::readMatrixCsv(path, back), exchange::MatrixCsvProblem::none);
+    EXPECT_EQ(back.n, pcb.exported.n);
+    EXPECT_EQ(back.swept, "板相对介电常数");
+    EXPECT_EQ(back.sweptKey, pcb.exported.sweptKey);
+    ASSERT_EQ(back.sets.size(), 9u);
+    for (std::size_t s = 0; s < 9; ++s) {
+        const exchange::MatrixSet& written = pcb.exported.sets[s];
+        ASSERT_EQ(back.sets[s].L.size(), written.L.size());
+        ASSERT_EQ(back.sets[s].C.size(), written.C.size());
+        for (std::size_t k = 0; k < written.L.size(); ++k) {
+            EXPECT_TRUE(sameBits(back.sets[s].L[k], written.L[k])) << s << ' ' << k;
+            EXPECT_TRUE(sameBits(back.sets[s].C[k], written.C[k])) << s << ' ' << k;
+        }
+        EXPECT_TRUE(back.sets[s].C0.empty());  // a task takes L and C alone
+    }
+}
+
+TEST(MatrixCsv, AFileOfNoWholeMatricesIsRefusedWithItsProblem) {
+    using P = exchange::MatrixCsvProblem;
+    const std::string head = "# swept: none\nset,quantity,i,j,value\n";
+    struct Case {
+        const char* name;
+        std::string text;  // "": no file at all
+        P problem;
+    };
+    const Case cases[] = {
+        {"whole, with CR LF and blank lines", "# swept: none\r\n\r\nset,quantity,i,j,value\r\n1,L,1,1,4e-07\r\n"
+                                              "1,C,1,1,2.5e-11\r\n",
+         P::none},
+        {"no such file", "", P::unreadable},
+        {"no header", "1,L,1,1,4e-07\n1,C,1,1,2.5e-11\n", P::notMatrices},
+        {"another header", "set,quantity,row,column,value\n1,L,1,1,4e-07\n1,C,1,1,2.5e-11\n", P::notMatrices},
+        {"C missing", head + "1,L,1,1,4e-07\n", P::notMatrices},
+        {"an element missing", head + "1,L,1,1,4e-07\n1,L,2,2,4e-07\n1,C,1,1,2e-11\n1,C,2,2,2e-11\n1,C,1,2,0\n"
+                                      "1,C,2,1,0\n1,L,1,2,1e-7\n", P::notMatrices},
+        {"header only", head, P::notMatrices},
+        {"a tenth set", head + "10,L,1,1,4e-07\n10,C,1,1,2.5e-11\n", P::notMatrices},
+        {"a tenth conductor", head + "1,L,10,1,4e-07\n", P::notMatrices},
+        {"a value no number", head + "1,L,1,1,4e-07x\n1,C,1,1,2.5e-11\n", P::notMatrices},
+        {"not a number", head + "1,L,1,1,nan\n1,C,1,1,2.5e-11\n", P::beyondSingle},
+        {"infinite", head + "1,L,1,1,4e-07\n1,C,1,1,-inf\n", P::beyondSingle},
+        {"beyond single precision", head + "1,L,1,1,1e39\n1,C,1,1,2.5e-11\n", P::beyondSingle},
+    };
+    ScratchFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.path("m.csv");
+        std::filesystem::remove(path);
+        if (!c.text.empty()) dir.write("m.csv", [&](std::ostream& o) { o << c.text; });
+        exchange::MatrixRun run;
+        EXPECT_EQ(exchange::readMatrixCsv(path, run), c.problem);
+    }
+    exchange::MatrixRun run;
+    std::filesystem::create_directories(dir.path("folder.csv"));
+    EXPECT_EQ(exchange::readMatrixCsv(dir.path("folder.csv"), run), P::notRegularFile);
+}
+
+TEST(MatrixCsv, ATaskFindsARelativeNameInItsOwnFolder) {
+    struct Case {
+        const char* task;
+        const char* csv;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"task.json", "pcb.csv", "./pcb.csv"},
+        {"/work/a/task.json", "pcb.csv", "/work/a/pcb.csv"},
+        {"a/task.json", "../m/pcb.csv", "a/../m/pcb.csv"},
+        {"/task.json", "pcb.csv", "/pcb.csv"},
+        {"/work/a/task.json", "/data/pcb.csv", "/data/pcb.csv"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(exchange::besideTask(c.task, c.csv), c.found) << c.task << " " << c.csv;
 }
 
 TEST(Rlgc, ParsesBackToTheSameMatrices) {
