@@ -224,7 +224,11 @@ class TaskFiles : public QObject {
         const std::optional<Document> d = windowTask(input_);
         if (!d) return;
         if (path.isEmpty()) {
-            path = ui::askSaveFile(input_, QCoreApplication::translate("taskmenu", "保存任务"), taskFilters()).path;
+            // The file the task came from, else one named for its line type.
+            const QString proposed = current_.isEmpty()
+                                         ? QString::fromStdString(d->line) + QStringLiteral("_task.emcalc.json")
+                                         : QFileInfo(current_).fileName();
+            path = ui::askSaveFile(input_, QCoreApplication::translate("taskmenu", "保存任务"), taskFilters(), proposed).path;
             if (path.isEmpty()) return;
         }
         if (!taskdocument::save(ui::localPath(path), *d)) {

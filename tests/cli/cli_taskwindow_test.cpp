@@ -171,6 +171,8 @@ TEST_F(TaskWindowTest, ATaskSavedFromTheWindowRunsInTheCommandToTheWindowsStepsB
         const QString file = path("saved.emcalc.json");
         saveAsThroughDialog(file);
         ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
+        EXPECT_EQ(exporttest::proposedName(),
+                  QString::fromUtf8(linetypes::lineType(c.wizard).key.data()) + QStringLiteral("_task.emcalc.json"));
         click(kIn, "Commandenter2");
         ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
         expectCliEqualsResultFile(clirun::run({"line", file}));
