@@ -1352,6 +1352,17 @@
     </message>
 </context>
 <context>
+    <name>sweptvalues</name>
+    <message>
+        <source>导线长度 L</source>
+        <translation>line length L</translation>
+    </message>
+    <message>
+        <source>频率 F</source>
+        <translation>frequency F</translation>
+    </message>
+</context>
+<context>
     <name>taskmenu</name>
     <message>
         <source>error</source>

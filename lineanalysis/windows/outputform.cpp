@@ -156,7 +156,7 @@ void outputform::readAt(QPoint at) {
         readout_->setText(
             tr("第 %1 步  %2 = %3%4\n%5 = %6%7")
                 .arg(k)
-                .arg(u(run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
+                .arg(language::translated("sweptvalues", run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
                      tr(s.panel.title), single(s.values[k]), QString::fromUtf8(s.unit)));
         readout_->adjustSize();
         // Beside the pointer, inside the window.
