@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bandresponse.h"
+#include "language.h"
 #include "linemessages.h"
 #include "numtext.h"
 #include "taskjson.h"
@@ -26,7 +27,9 @@ Outcome runBand(const std::string& path, const band::Range& range, int conductor
                        std::to_string(task.N));
     std::vector<band::Point> points;
     if (band::response(task, range, points) != band::Status::ok)
-        return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
+        return refused(
+            language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine))
+                .toStdString());
     std::ostringstream out;
     exchange::writeBandCsv(out, band::csvRun(task, points, conductor > 0 ? conductor : task.NOUT));
     return {kDone, out.str(), {}};

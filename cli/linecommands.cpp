@@ -7,9 +7,10 @@
 
 #include "bandcommand.h"
 #include "bandresponse.h"
+#include "language.h"
+#include "lineband.h"
 #include "linecsv.h"
 #include "linemessages.h"
-#include "lineband.h"
 #include "linetouchstone.h"
 #include "linetypes.h"
 #include "numtext.h"
@@ -49,7 +50,10 @@ Outcome runLine(const std::string& path, int16_t dynamicSet) {
         s.titleSuffix = s.quantity->titleSuffix;
     }
     const SweepRun run = runsweep(t.task, s, t.sets);
-    if (!run.solved) return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
+    if (!run.solved)
+        return refused(
+            language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine))
+                .toStdString());
     std::ostringstream out;
     exchange::writeLineCsv(out, lineRun(run));
     return {kDone, out.str(), {}};
@@ -98,7 +102,9 @@ Outcome runTouchstone(const std::string& path, const TouchstoneBand& band, const
     switch (linetouchstone(task, band.frequencies(), band.z0, s)) {
     case TouchstoneStatus::ok: break;
     case TouchstoneStatus::notFinite:
-        return refused(std::string(linemessages::text(linemessages::Code::unreasonableLine)));
+        return refused(
+            language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine))
+                .toStdString());
     case TouchstoneStatus::inaccurate:
         return refused("emcalc-cli touchstone: the S-parameters of this line cannot be computed accurately "
                        "(not reciprocal or not passive to 1e-9); nothing was written");

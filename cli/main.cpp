@@ -2,14 +2,17 @@
 // computation, checks and messages. It needs no display.
 #include <QCoreApplication>
 #include <QStringList>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <new>
+#include <optional>
 
 #include "bandcommand.h"
 #include "cliio.h"
+#include "language.h"
 #include "linecommands.h"
 #include "programname.h"
 #include "shieldcommand.h"
@@ -35,13 +38,16 @@ constexpr Command kCommands[] = {
 };
 
 void usage(std::FILE* to) {
-    std::fputs("Usage: emcalc-cli SUBCOMMAND [options]\n"
+    std::fputs("Usage: emcalc-cli [--lang zh|en] SUBCOMMAND [options]\n"
                "       emcalc-cli SUBCOMMAND --help\n\n"
                "EMC calculations without the windows, with the same numbers: the L and C matrices of\n"
                "the four wizards, shielding effectiveness, the line analysis and its Touchstone model.\n"
                "Refused input prints the window's own message on standard error and exits with 2;\n"
                "a file that cannot be written (standard output included) exits with 1 and a line\n"
                "naming the file and the reason.\n\n"
+               "Language: the messages are in Chinese for a Chinese locale and for none (C,\n"
+               "C.UTF-8, POSIX, unset), in English for any other; --lang zh or --lang en before\n"
+               "the subcommand chooses. Numbers and files are the same in both.\n\n"
                "Files: every file is written whole or not at all, to a temporary file beside it\n"
                "that is renamed over it; Ctrl-C or SIGTERM removes the temporary file, and one a\n"
                "killed run left is removed by the next write of the same file. The matrix files\n"
@@ -84,10 +90,26 @@ int run(const std::string& name, const std::function<int()>& command) {
 int main(int argc, char** argv) {
     appdata::setProgramName();
     fileio::removeTemporariesOnSignals();
-    // Arguments as the system encodes them, without an application object and so without a display.
+    // A core application only, for the translations: no display is needed.
+    QCoreApplication app(argc, argv);
+    // The application object takes the C library's locale from the environment; numbers are
+    // read and written the C way whatever the language, as before there was one.
+    std::setlocale(LC_ALL, "C");
+    int at = 1;
+    std::optional<language::Language> asked;
+    if (at < argc && !std::strcmp(argv[at], "--lang")) {
+        asked = at + 1 < argc ? language::fromCode(QString::fromLocal8Bit(argv[at + 1])) : std::nullopt;
+        if (!asked) {
+            std::fputs("emcalc-cli: --lang takes zh or en\n", stderr);
+            return cli::kRefused;
+        }
+        at += 2;
+    }
+    language::install(asked.value_or(language::fromSystem()), language::Texts::ours);
+    // Arguments as the system encodes them.
     QStringList arguments;
-    for (int k = 2; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
-    const char* first = argc > 1 ? argv[1] : "";
+    for (int k = at + 1; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
+    const char* first = at < argc ? argv[at] : "";
     if (!std::strcmp(first, "-h") || !std::strcmp(first, "--help")) {
         usage(stdout);
         return flushed();
@@ -104,7 +126,7 @@ int main(int argc, char** argv) {
     }
     for (const Command& c : kCommands)
         if (!std::strcmp(first, c.name)) return run(c.name, [&] { return c.run(arguments); });
-    if (argc > 1) std::fprintf(stderr, "emcalc-cli: unknown subcommand '%s'\n\n", first);
+    if (at < argc) std::fprintf(stderr, "emcalc-cli: unknown subcommand '%s'\n\n", first);
     usage(stderr);
     return cli::kRefused;
 }

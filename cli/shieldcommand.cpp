@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "language.h"
 #include "materials.h"
 #include "numtext.h"
 #include "shieldcalc.h"
@@ -101,7 +102,10 @@ int shieldCommand(const QStringList& arguments) {
         entry.metals.push_back(metal);
     }
     const shielding::ShieldAnswer answer = shielding::shieldcompute(*chosen, entry);
-    if (answer.refusal) return deliver(c, refused(std::string(shielding::message(*chosen, *answer.refusal).text)));
+    if (answer.refusal)
+        return deliver(
+            c, refused(language::translated("shielding", shielding::message(*chosen, *answer.refusal).text)
+                           .toStdString()));
     return deliver(c, {kDone, (c.parser.isSet(raw) ? answer.raw : answer.shown) + "\n", {}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "cliio.h"
 #include "elementorder.h"
+#include "language.h"
 #include "linemessages.h"
 #include "linetypes.h"
 #include "numtext.h"
@@ -175,7 +176,7 @@ std::string matrixCsvMessage(const std::string& path, exchange::MatrixCsvProblem
 bool enterTask(const TaskFile& file, LineTask& task, std::vector<StepMatrices>& sets, std::string& message) {
     using linemessages::Code;
     const auto say = [&](Code code) {
-        message = std::string(linemessages::text(code));
+        message = language::translated("linemessages", linemessages::text(code)).toStdString();
         return false;
     };
     task = taskentry::newLineTask();

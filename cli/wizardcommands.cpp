@@ -1,7 +1,6 @@
 #include "wizardcommands.h"
 
 #include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 
 #include "datafiles.h"
+#include "language.h"
 #include "linetypes.h"
 #include "matrixcsv.h"
 #include "numtext.h"
@@ -23,7 +23,14 @@ namespace cli {
 
 namespace {
 
-Outcome refusedWith(const wizard::Solution& s) { return refused(wizardmessages::message(s.code, s.refusal).text); }
+// A wizard's message in the language installed, as its window shows it.
+std::string shown(const wizardmessages::Message& m) {
+    if (m.source.empty()) return m.text;
+    const QString text = language::translated("wizardmessages", m.source);
+    return (m.source.find("%1") == std::string_view::npos ? text : text.arg(m.limit)).toStdString();
+}
+
+Outcome refusedWith(const wizard::Solution& s) { return refused(shown(wizardmessages::message(s.code, s.refusal))); }
 
 // The options every wizard command takes for its output.
 struct Export {
@@ -92,7 +99,7 @@ Outcome exported(const Subcommand& c, const Export& e, const exchange::MatrixRun
                                             ? records::PairPaths{ui::dataFilePath(q(t.fileL), c.parser.value(e.into)),
                                                                  ui::dataFilePath(q(t.fileC), c.parser.value(e.into))}
                                             : records::PairPaths{ui::dataFilePath(q(t.fileL)), ui::dataFilePath(q(t.fileC))};
-        const std::string lead = wizardmessages::message(wizard::Code::fileError).text + "\n";
+        const std::string lead = shown(wizardmessages::message(wizard::Code::fileError)) + "\n";
         if (!c.parser.isSet(e.into) && !ui::dataFolderProblem().empty())
             return writeFailed({"the data folder", ui::dataFolderProblem()}, lead);
         if (fileio::Fault fault; !records::writeMatrixPair(pair, sets, &fault)) return writeFailed(fault, lead);

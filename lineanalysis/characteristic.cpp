@@ -5,6 +5,7 @@
 
 #include "numtext.h"
 #include "runcomments.h"
+#include "trmark.h"
 
 namespace characteristic {
 
@@ -153,22 +154,23 @@ Status figures(const MatrixXd& Lin, const MatrixXd& Cin, Figures& out) {
     return Status::ok;
 }
 
-std::vector<std::string> summaryLines(const Figures& f, int digits) {
+std::vector<std::string> summaryLines(const Figures& f, int digits, const Say& say) {
     auto number = [digits](double v) { return numtext::formatDigits(v, digits); };
     std::vector<std::string> lines;
-    lines.push_back("信号导体数 n = " + std::to_string(f.n));
+    lines.push_back(say(EMCALC_TR("characteristic", "信号导体数 n = ")) + std::to_string(f.n));
     for (size_t k = 0; k < f.modes.size(); ++k) {
         const Mode& m = f.modes[k];
-        const std::string mode = "模式" + std::to_string(k + 1) + ": ";
-        lines.push_back(mode + "v = " + number(m.velocity) + " m/s, εr,eff = " +
-                        number(m.effectivePermittivity) + ", 时延 = " + number(m.delay * 1e9) + " ns/m");
+        const std::string mode = say(EMCALC_TR("characteristic", "模式")) + std::to_string(k + 1) + ": ";
+        lines.push_back(mode + "v = " + number(m.velocity) +
+                        " m/s, εr,eff = " + number(m.effectivePermittivity) + ", " +
+                        say(EMCALC_TR("characteristic", "时延 = ")) + number(m.delay * 1e9) + " ns/m");
     }
-    lines.push_back("特性阻抗矩阵 Zc (Ω):");
+    lines.push_back(say(EMCALC_TR("characteristic", "特性阻抗矩阵 Zc (Ω):")));
     for (int i = 0; i < f.n; ++i)
         for (int j = 0; j < f.n; ++j)
             lines.push_back("Zc(" + std::to_string(i + 1) + "," + std::to_string(j + 1) +
                             ") = " + number(f.Zc(i, j)) + " Ω");
-    lines.push_back("各导体自身阻抗 (其余导体电流为零):");
+    lines.push_back(say(EMCALC_TR("characteristic", "各导体自身阻抗 (其余导体电流为零):")));
     for (int i = 0; i < f.n; ++i)
         lines.push_back("Z" + std::to_string(i + 1) + " = " + number(f.ownImpedance[i]) + " Ω");
     if (!f.hasPair) return lines;
@@ -180,32 +182,37 @@ std::vector<std::string> summaryLines(const Figures& f, int digits) {
         lines.push_back("Zcomm = " + number(p.Zcomm) + " Ω");
         return lines;
     }
-    lines.push_back("两导体不对称, 无奇模/偶模阻抗; 各模式的电压分布与模式阻抗:");
+    lines.push_back(
+        say(EMCALC_TR("characteristic", "两导体不对称, 无奇模/偶模阻抗; 各模式的电压分布与模式阻抗:")));
     for (size_t k = 0; k < p.modeImpedance.size(); ++k) {
         std::string pattern;
         for (double v : p.modeVoltages[k]) pattern += (pattern.empty() ? "" : ", ") + number(v);
-        lines.push_back("模式" + std::to_string(k + 1) + ": V = (" + pattern +
-                        "), Zm = " + number(p.modeImpedance[k]) + " Ω");
+        lines.push_back(say(EMCALC_TR("characteristic", "模式")) + std::to_string(k + 1) + ": V = (" +
+                        pattern + "), Zm = " + number(p.modeImpedance[k]) + " Ω");
     }
     return lines;
 }
 
-std::string unreasonableLine() { return "L 或 C 不是对称正定矩阵, 无特性参数"; }
+std::string unreasonableLine(const Say& say) {
+    return say(EMCALC_TR("characteristic", "L 或 C 不是对称正定矩阵, 无特性参数"));
+}
 
-std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits) {
+std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits, const Say& say) {
     std::vector<std::string> lines;
     for (size_t s = 0; s < run.sets.size(); ++s) {
         if (run.sets.size() > 1) {
             const std::string swept = exchange::setDescription(run, s, digits == kFullDigits ? 0 : digits);
-            lines.push_back("第" + std::to_string(s + 1) + "组" + (swept.empty() ? "" : ": " + swept));
+            std::string set = say(EMCALC_TR("characteristic", "第%1组"));
+            set.replace(set.find("%1"), 2, std::to_string(s + 1));
+            lines.push_back(set + (swept.empty() ? "" : ": " + swept));
         }
         Figures f;
         MatrixXd L, C;
         if (setMatrices(run, s, L, C) && figures(L, C, f) == Status::ok) {
-            const std::vector<std::string> more = summaryLines(f, digits);
+            const std::vector<std::string> more = summaryLines(f, digits, say);
             lines.insert(lines.end(), more.begin(), more.end());
         } else {
-            lines.push_back(unreasonableLine());
+            lines.push_back(unreasonableLine(say));
         }
     }
     return lines;

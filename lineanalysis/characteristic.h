@@ -8,6 +8,7 @@
 // per volt on it with all others at 0 V (positive), C(i,j) the charge on i per volt on
 // j (negative). Both L and C must be symmetric positive definite.
 #include <Eigen/Dense>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,16 +65,22 @@ Status figures(const Eigen::MatrixXd& L, const Eigen::MatrixXd& C, Figures& out)
 constexpr int kFullDigits = 15;
 constexpr int kShownDigits = 6;
 
+// The words of the lines below, each a marked Chinese text, in the language wanted: the
+// default keeps them Chinese, as the command line's summary and the export comments have them.
+using Say = std::function<std::string(const char* chinese)>;
+inline const Say kChinese = [](const char* chinese) { return std::string(chinese); };
+
 // The figures as text lines with their units, numbers with up to `digits` significant digits:
 // what the wizards' dialog shows, the command line's summary prints and the matrix export
 // writes as comments.
-std::vector<std::string> summaryLines(const Figures& f, int digits = kFullDigits);
+std::vector<std::string> summaryLines(const Figures& f, int digits = kFullDigits, const Say& say = kChinese);
 // When the matrices have no figures.
-std::string unreasonableLine();
+std::string unreasonableLine(const Say& say = kChinese);
 
 // The figures of every set of a wizard's run, each set headed by its number and swept
 // value when there are several.
-std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits = kFullDigits);
+std::vector<std::string> runFigures(const exchange::MatrixRun& run, int digits = kFullDigits,
+                                    const Say& say = kChinese);
 
 // The modes of the lossless line as its exact SPICE model takes them: the real
 // transformation T of the modal voltages to the conductors' (V = T·Vm, and Im = Tᵀ·I for

@@ -4,6 +4,8 @@
 // under the title "error", the command-line tool on standard error.
 #include <string_view>
 
+#include "trmark.h"
+
 namespace linemessages {
 
 enum class Code {
@@ -16,11 +18,16 @@ enum class Code {
 
 constexpr std::string_view text(Code code) {
     switch (code) {
-    case Code::enterParameters: return "请输入参数";
-    case Code::enterData: return "请输入数据";
-    case Code::unreasonableLine: return "传输线参数不合理,无法计算!";
-    case Code::fileError: return "文件读写错误";
-    case Code::rewritten: return "矩阵文件已被重新计算,请重新输入各元素!";
+        case Code::enterParameters:
+            return EMCALC_TR("linemessages", "请输入参数");
+        case Code::enterData:
+            return EMCALC_TR("linemessages", "请输入数据");
+        case Code::unreasonableLine:
+            return EMCALC_TR("linemessages", "传输线参数不合理,无法计算!");
+        case Code::fileError:
+            return EMCALC_TR("linemessages", "文件读写错误");
+        case Code::rewritten:
+            return EMCALC_TR("linemessages", "矩阵文件已被重新计算,请重新输入各元素!");
     }
     return {};
 }

@@ -12,14 +12,14 @@ constexpr SweptQuantity kPlaneSweeps[] = {swept::planeWidth, swept::planeGap, sw
 
 // The three the input window has always listed, then the ground-plane wizard after them.
 constexpr std::array<LineType, 4> kTypes{{
-    {Wizard::pcb, "pcb", "PCB线CL矩阵", "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det", "动态分析量:PCB线参量",
+    {Wizard::pcb, "pcb", EMCALC_TR("linetypes", "PCB线CL矩阵"), "Form1", "c:\\pcb_L.det", "c:\\pcb_c.det", EMCALC_TR("linetypes", "动态分析量:PCB线参量"),
      kPcbSweeps},
-    {Wizard::ribbon, "ribbon", "扁平线CL矩阵", "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det",
-     "动态分析量:扁线参量", kRibbonSweeps},
-    {Wizard::wire, "wire", "常规传输线CL矩阵", "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det",
-     "动态分析量:常规线参量", kWireSweeps},
-    {Wizard::plane, "plane", "微带线/带状线CL矩阵", "Form1_plane", "c:\\plane_L.det", "c:\\plane_c.det",
-     "动态分析量:微带线/带状线参量", kPlaneSweeps},
+    {Wizard::ribbon, "ribbon", EMCALC_TR("linetypes", "扁平线CL矩阵"), "forminput_bian", "c:\\bian_L.det", "c:\\bian_c.det",
+     EMCALC_TR("linetypes", "动态分析量:扁线参量"), kRibbonSweeps},
+    {Wizard::wire, "wire", EMCALC_TR("linetypes", "常规传输线CL矩阵"), "Form1_chang", "c:\\chang_L.det", "c:\\chang_c.det",
+     EMCALC_TR("linetypes", "动态分析量:常规线参量"), kWireSweeps},
+    {Wizard::plane, "plane", EMCALC_TR("linetypes", "微带线/带状线CL矩阵"), "Form1_plane", "c:\\plane_L.det", "c:\\plane_c.det",
+     EMCALC_TR("linetypes", "动态分析量:微带线/带状线参量"), kPlaneSweeps},
 }};
 
 }  // namespace

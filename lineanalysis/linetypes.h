@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "trmark.h"
+
 namespace linetypes {
 
 enum class Wizard { pcb, ribbon, wire, plane };
@@ -23,16 +25,16 @@ struct SweptQuantity {
 
 // Every quantity a wizard can sweep, each one suffix and one step rule.
 namespace swept {
-inline constexpr SweptQuantity pcbSpacing{"pcb.spacing", "(导体间距)", 10, "导体间距 (mm)"};
-inline constexpr SweptQuantity pcbThickness{"pcb.thickness", "(板厚度)", 10, "板厚度 (mm)"};
-inline constexpr SweptQuantity pcbPermittivity{"pcb.permittivity", "(相对介电数)", 10, "板相对介电常数"};
-inline constexpr SweptQuantity ribbonSpacing{"ribbon.spacing", "(邻线距离)", 10, "S (mm)"};
-inline constexpr SweptQuantity ribbonInsulation{"ribbon.insulation", "(绝缘层厚)", 10, "TD (mm)"};
+inline constexpr SweptQuantity pcbSpacing{"pcb.spacing", EMCALC_TR("linetypes", "(导体间距)"), 10, "导体间距 (mm)"};
+inline constexpr SweptQuantity pcbThickness{"pcb.thickness", EMCALC_TR("linetypes", "(板厚度)"), 10, "板厚度 (mm)"};
+inline constexpr SweptQuantity pcbPermittivity{"pcb.permittivity", EMCALC_TR("linetypes", "(相对介电数)"), 10, "板相对介电常数"};
+inline constexpr SweptQuantity ribbonSpacing{"ribbon.spacing", EMCALC_TR("linetypes", "(邻线距离)"), 10, "S (mm)"};
+inline constexpr SweptQuantity ribbonInsulation{"ribbon.insulation", EMCALC_TR("linetypes", "(绝缘层厚)"), 10, "TD (mm)"};
 inline constexpr SweptQuantity wirePermittivity{"wire.permittivity", "( ER )", 10, "ER"};
-inline constexpr SweptQuantity wireRadius{"wire.radius", "(导线半径)", 20, "导线半径/输入半径"};
-inline constexpr SweptQuantity planeWidth{"plane.width", "(线宽)", 10, "线宽 (mm)"};
-inline constexpr SweptQuantity planeGap{"plane.gap", "(线间距)", 10, "线间距 (mm)"};
-inline constexpr SweptQuantity planeHeight{"plane.height", "(介质厚度)", 10, "介质厚度 (mm)"};
+inline constexpr SweptQuantity wireRadius{"wire.radius", EMCALC_TR("linetypes", "(导线半径)"), 20, "导线半径/输入半径"};
+inline constexpr SweptQuantity planeWidth{"plane.width", EMCALC_TR("linetypes", "(线宽)"), 10, "线宽 (mm)"};
+inline constexpr SweptQuantity planeGap{"plane.gap", EMCALC_TR("linetypes", "(线间距)"), 10, "线间距 (mm)"};
+inline constexpr SweptQuantity planeHeight{"plane.height", EMCALC_TR("linetypes", "(介质厚度)"), 10, "介质厚度 (mm)"};
 }  // namespace swept
 
 struct LineType {

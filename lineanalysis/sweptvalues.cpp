@@ -3,16 +3,17 @@
 #include <string>
 
 #include "shortest.h"
+#include "trmark.h"
 
 exchange::LineRun lineRun(const SweepRun& run) {
     const Sweep& s = run.sweep;
     exchange::LineRun csv;
     if (s.dynamicSet == sweep::kLength) {
-        csv.swept = "导线长度 L";
+        csv.swept = EMCALC_TR("sweptvalues", "导线长度 L");
         csv.unit = "m";
         csv.sweptKey = "length";
     } else if (s.dynamicSet == sweep::kFrequency) {
-        csv.swept = "频率 F";
+        csv.swept = EMCALC_TR("sweptvalues", "频率 F");
         csv.unit = "Hz";
         csv.sweptKey = "frequency";
     } else {

@@ -23,19 +23,19 @@ QString compiler() {
 }  // namespace
 
 QString aboutText() {
-    return QStringLiteral(
-               "<p><b>电磁兼容计算程序</b> (emcalc)</p>"
-               "<p>版本 %1</p>"
-               "<p>许可证：MIT 许可证</p>"
-               "<p>构建：%2，Qt %3（运行于 Qt %4），%5</p>")
+    return QCoreApplication::translate("shell",
+                                       "<p><b>电磁兼容计算程序</b> (emcalc)</p>"
+                                       "<p>版本 %1</p>"
+                                       "<p>许可证：MIT 许可证</p>"
+                                       "<p>构建：%2，Qt %3（运行于 Qt %4），%5</p>")
         .arg(QCoreApplication::applicationVersion(), compiler(), QString::fromLatin1(QT_VERSION_STR),
              QString::fromLatin1(qVersion()), QSysInfo::buildAbi());
 }
 
 void addAboutAction(QWidget* window) {
-    QObject::connect(ui::windowAction(window, QStringLiteral("actionAbout"), QStringLiteral("关于…")),
+    QObject::connect(ui::windowAction(window, QStringLiteral("actionAbout"), QCoreApplication::translate("shell", "关于…")),
                      &QAction::triggered, window, [window] {
-                         auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("关于 emcalc"),
+                         auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("shell", "关于 emcalc"),
                                                      aboutText(), QMessageBox::Ok, window);
                          box->setObjectName(QStringLiteral("aboutBox"));
                          box->setIconPixmap(window->windowIcon().pixmap(64, 64));

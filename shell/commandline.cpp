@@ -5,12 +5,24 @@
 
 namespace shell {
 
+namespace {
+// A refusal of the command line: status 2, a line on standard error.
+CommandLineAnswer refused(const QString& why) {
+    CommandLineAnswer answer;
+    answer.start = false;
+    answer.status = 2;
+    answer.err = QStringLiteral("emcalc: ") + why + QStringLiteral(" Try 'emcalc --help'.\n");
+    return answer;
+}
+}  // namespace
+
 CommandLineAnswer answerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("EMC Calculator: shielding effectiveness of metal shields and crosstalk on\n"
                        "multiconductor transmission lines, with wizards for their L and C matrices.\n"
-                       "Its windows are in Chinese; it writes its matrix and result files into\n"
+                       "Its windows are in Chinese, or in English for a locale of another language\n"
+                       "than Chinese (or with --lang en); it writes its matrix and result files into\n"
                        "~/.local/share/emcalc/. emcalc TASK.json opens a task file into the\n"
                        "line analysis."));
     // Our own help option: Qt's also offers --help-all, listing Qt options this parser would refuse.
@@ -18,37 +30,36 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Displays this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays the version and exits."));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("The windows' language: zh (Chinese) or en (English). Without it,\n"
+                                                 "the language chosen in the start window's context menu, else\n"
+                                                 "the locale's: Chinese for zh_* and for C and POSIX, English for\n"
+                                                 "any other."),
+                                  QStringLiteral("zh|en"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lang);
 
     CommandLineAnswer answer;
     const QString program = QStringLiteral("emcalc");
     if (!parser.parse(arguments)) {
-        answer = {
-            false,
-            2,
-            {},
-            program + QStringLiteral(": ") + parser.errorText() + QStringLiteral(" Try 'emcalc --help'.\n"),
-            {}};
+        answer = refused(parser.errorText());
     } else if (parser.positionalArguments().size() > 1) {
-        answer = {false,
-                  2,
-                  {},
-                  program + QStringLiteral(": Unexpected argument '") + parser.positionalArguments().at(1) +
-                      QStringLiteral("'. Try 'emcalc --help'.\n"),
-                  {}};
+        answer = refused(QStringLiteral("Unexpected argument '") + parser.positionalArguments().at(1) +
+                         QStringLiteral("'."));
+    } else if (parser.isSet(lang) && !language::fromCode(parser.value(lang))) {
+        answer = refused(QStringLiteral("Unknown language '") + parser.value(lang) + QStringLiteral("': zh or en."));
     } else if (parser.isSet(help)) {
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), program);
-        answer = {false, 0, text, {}, {}};
+        answer.start = false;
+        answer.out = text;
     } else if (parser.isSet(version)) {
-        answer = {false,
-                  0,
-                  program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'),
-                  {},
-                  {}};
-    } else if (!parser.positionalArguments().isEmpty()) {
-        answer.task = parser.positionalArguments().front();
+        answer.start = false;
+        answer.out = program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+    } else {
+        if (!parser.positionalArguments().isEmpty()) answer.task = parser.positionalArguments().front();
+        if (parser.isSet(lang)) answer.language = language::fromCode(parser.value(lang));
     }
     return answer;
 }

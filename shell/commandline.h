@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "language.h"
 
 namespace shell {
 
@@ -11,10 +14,11 @@ struct CommandLineAnswer {
     QString out;     // for standard output
     QString err;     // for standard error
     QString task;    // a task file to open at start; empty for none
+    std::optional<language::Language> language;  // --lang, when given
 };
 
-// Reads --help, --version and one task file to open; anything else is refused. Needs no application object,
-// so it answers without a display.
+// Reads --help, --version, --lang and one task file to open; anything else is refused. Needs
+// no application object, so it answers without a display.
 CommandLineAnswer answerCommandLine(const QStringList& arguments);
 
 }  // namespace shell

@@ -1,4 +1,5 @@
 #pragma once
+#include "language.h"
 #include "window.h"
 
 class QRadioButton;
@@ -11,6 +12,9 @@ public:
 
 private:
     void confirm();
+    // The 语言/Language entry of the context menu: the language of the next start.
+    void addLanguageChoice();
+    void chooseLanguage(language::Language chosen);
 
     QRadioButton* opt1_;
     QRadioButton* opt2_;

@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ constexpr Section kSections[] = {
 class HelpWindow : public QWidget {
   public:
     HelpWindow() {
-        setWindowTitle(QStringLiteral("帮助"));
+        setWindowTitle(QCoreApplication::translate("shell", "帮助"));
         resize(820, 640);
         browser_ = new QTextBrowser(this);
         browser_->setObjectName(QStringLiteral("helpBrowser"));

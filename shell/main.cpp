@@ -5,6 +5,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "identity.h"
+#include "languagechoice.h"
 #include "registry.h"
 #include "stagedfile.h"
 #include "windows.h"
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(shell::programIcon());
-    ui::setupApplication(app);
+    ui::setupApplication(app, shell::startLanguage(answer.language));
     registerAllWindows();
     showFirstWindow(answer.task);
     int rc = QApplication::exec();

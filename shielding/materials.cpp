@@ -3,12 +3,17 @@
 #include <array>
 #include <cstddef>
 
+#include "trmark.h"
+
 namespace shielding {
 namespace {
 
-constexpr MetalName kMetalNames[] = {{"copper", "铜", "---铜---"},   {"silver", "银", "---银---"},
-                                     {"gold", "金", "---金---"},     {"iron", "铁", "---铁---"},
-                                     {"brass", "黄铜", "--黄铜--"},  {"aluminium", "铝", "---铝---"}};
+constexpr MetalName kMetalNames[] = {{"copper", "铜", EMCALC_TR("shielding", "---铜---")},
+                                     {"silver", "银", EMCALC_TR("shielding", "---银---")},
+                                     {"gold", "金", EMCALC_TR("shielding", "---金---")},
+                                     {"iron", "铁", EMCALC_TR("shielding", "---铁---")},
+                                     {"brass", "黄铜", EMCALC_TR("shielding", "--黄铜--")},
+                                     {"aluminium", "铝", EMCALC_TR("shielding", "---铝---")}};
 
 // Iron's permeability bands: upper limit of each band in MHz (solid shield) and in kHz
 // (the other calculators), the same frequencies in hertz; above the last band μr is 1.

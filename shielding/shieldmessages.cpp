@@ -1,5 +1,7 @@
 #include "shieldmessages.h"
 
+#include "trmark.h"
+
 namespace shielding {
 
 namespace {
@@ -13,13 +15,22 @@ struct Titles {
 };
 
 Titles titles(Calculator calculator) {
-    constexpr std::string_view kDistance = "请输入屏蔽体到场源的距离r!";
+    constexpr std::string_view kDistance = EMCALC_TR("shielding", "请输入屏蔽体到场源的距离r!");
     switch (calculator) {
-    case Calculator::solid: return {"实心屏蔽体的屏效计算", "实心屏蔽体的屏效计算", kDistance};
-    case Calculator::rectangularHoles: return {"矩形孔阵的屏效计算", "非实心屏蔽体的屏效计算", kDistance};
-    case Calculator::circularHoles: return {"圆形孔阵的屏效计算", "圆形孔阵的屏效计算", kDistance};
-    case Calculator::doubleLayer: return {"导体平板的屏效计算", "双层屏蔽体的屏效计算", "请输入屏蔽体1到场源的距离r1!"};
-    case Calculator::enclosure: return {"长方体导体壳体屏效计算", {}, {}};
+        case Calculator::solid:
+            return {EMCALC_TR("topic", "实心屏蔽体的屏效计算"), EMCALC_TR("topic", "实心屏蔽体的屏效计算"),
+                    kDistance};
+        case Calculator::rectangularHoles:
+            return {EMCALC_TR("topic", "矩形孔阵的屏效计算"), EMCALC_TR("topic", "非实心屏蔽体的屏效计算"),
+                    kDistance};
+        case Calculator::circularHoles:
+            return {EMCALC_TR("topic", "圆形孔阵的屏效计算"), EMCALC_TR("topic", "圆形孔阵的屏效计算"),
+                    kDistance};
+        case Calculator::doubleLayer:
+            return {EMCALC_TR("topic", "导体平板的屏效计算"), EMCALC_TR("topic", "双层屏蔽体的屏效计算"),
+                    EMCALC_TR("shielding", "请输入屏蔽体1到场源的距离r1!")};
+        case Calculator::enclosure:
+            return {EMCALC_TR("topic", "长方体导体壳体屏效计算"), {}, {}};
     }
     return {};
 }
@@ -29,10 +40,14 @@ Titles titles(Calculator calculator) {
 Message message(Calculator calculator, Refusal refusal) {
     const Titles t = titles(calculator);
     switch (refusal) {
-    case Refusal::enterParameters: return {"请输入参数!", t.title, MessageIcon::question};
-    case Refusal::enterDistance: return {t.distanceText, t.distanceTitle, MessageIcon::question};
-    case Refusal::unreasonable: return {"输入的参数不合理!", t.title, MessageIcon::exclamation};
-    case Refusal::pickMaterial: return {"请选择屏蔽体的材料!", t.title, MessageIcon::question};
+        case Refusal::enterParameters:
+            return {EMCALC_TR("shielding", "请输入参数!"), t.title, MessageIcon::question};
+        case Refusal::enterDistance:
+            return {t.distanceText, t.distanceTitle, MessageIcon::question};
+        case Refusal::unreasonable:
+            return {EMCALC_TR("shielding", "输入的参数不合理!"), t.title, MessageIcon::exclamation};
+        case Refusal::pickMaterial:
+            return {EMCALC_TR("shielding", "请选择屏蔽体的材料!"), t.title, MessageIcon::question};
     }
     return {};
 }

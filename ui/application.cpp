@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <clocale>
 
 #include "palette.h"
 
@@ -19,12 +17,11 @@ QString installedCjkFamily() {
 }
 }  // namespace
 
-void setupApplication(QApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+void setupApplication(QApplication&, language::Language language) {
+    // The application object took the C library's locale from the environment: numbers are
+    // read and written with decimal points in every locale, a German one included.
+    std::setlocale(LC_NUMERIC, "C");
+    language::install(language);
     QApplication::setPalette(legiblePalette(QApplication::palette()));
 
     const QString cjk = installedCjkFamily();

@@ -1,6 +1,7 @@
 #include "calculationrun.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -73,8 +74,10 @@ struct ActiveRun {
 ActiveRun* active = nullptr;  // at most one: the program waits on it modally
 
 QString passText(const Progress::State& s) {
-    if (s.passes <= 1) return QStringLiteral("正在计算……");
-    return QStringLiteral("正在计算 %1 组参数,已完成 %2 组……").arg(s.passes).arg(s.passesDone);
+    if (s.passes <= 1) return QCoreApplication::translate("ui", "正在计算……");
+    return QCoreApplication::translate("ui", "正在计算 %1 组参数,已完成 %2 组……")
+        .arg(s.passes)
+        .arg(s.passesDone);
 }
 
 }  // namespace
@@ -98,7 +101,7 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     dialog.setAutoClose(false);
     dialog.setMinimumDuration(std::numeric_limits<int>::max());  // shown below, by the clock
     dialog.setRange(0, kBarSteps);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), &dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("ui", "取消"), &dialog);
     cancel->setObjectName(QStringLiteral("progressCancel"));
     dialog.setCancelButton(cancel);
     dialog.hide();
@@ -149,7 +152,7 @@ RunEnd runCalculation(QWidget* window, const std::function<void(Progress&)>& cal
     if (failure) std::rethrow_exception(failure);
     // Rethrown, it would leave the button's handler through the event loop and end the program.
     if (outOfMemory && !run.closed)
-        ui::showMessage(window, QStringLiteral("内存不足,计算未完成"), QStringLiteral("error"),
+        ui::showMessage(window, QCoreApplication::translate("ui", "内存不足,计算未完成"), QCoreApplication::translate("ui", "error"),
                         ui::Icon::Critical);
     if (run.closed) return RunEnd::closed;
     if (outOfMemory) return RunEnd::failed;

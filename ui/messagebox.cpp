@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -28,12 +29,13 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, Ico
         return;
     }
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("ui", "确定"));
     box.exec();
 }
 
 void showFileError(QWidget* parent) {
-    showMessage(parent, QStringLiteral("文件读写错误"), QStringLiteral("error"), Icon::Critical);
+    showMessage(parent, QCoreApplication::translate("ui", "文件读写错误"),
+                QCoreApplication::translate("ui", "error"), Icon::Critical);
 }
 
 void setMessageInterceptor(std::function<void(const Message&)> f) { interceptor() = std::move(f); }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,10 +88,10 @@ QAction* windowAction(QWidget* window, const QString& name, const QString& text,
 
 void makeListsCopyable(QWidget* window, std::initializer_list<QListWidget*> lists) {
     auto* last = new LastList(window, lists);
-    QAction* copy =
-        windowAction(window, QStringLiteral("actionCopy"), QStringLiteral("复制"), QKeySequence::Copy);
-    QAction* all = windowAction(window, QStringLiteral("actionSelectAll"), QStringLiteral("全选"),
-                                QKeySequence::SelectAll);
+    QAction* copy = windowAction(window, QStringLiteral("actionCopy"),
+                                 QCoreApplication::translate("ui", "复制"), QKeySequence::Copy);
+    QAction* all = windowAction(window, QStringLiteral("actionSelectAll"),
+                                QCoreApplication::translate("ui", "全选"), QKeySequence::SelectAll);
     QObject::connect(copy, &QAction::triggered, window, [last] {
         QListWidget* list = last->list();
         QStringList lines;
@@ -103,8 +104,8 @@ void makeListsCopyable(QWidget* window, std::initializer_list<QListWidget*> list
 }
 
 void makeValuesCopyable(QWidget* window, std::function<QString()> shown) {
-    QAction* copy =
-        windowAction(window, QStringLiteral("actionCopy"), QStringLiteral("复制"), QKeySequence::Copy);
+    QAction* copy = windowAction(window, QStringLiteral("actionCopy"),
+                                 QCoreApplication::translate("ui", "复制"), QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, window, [shown = std::move(shown)] { toClipboard(shown()); });
     auto* filter = new CopyWithoutSelection(copy);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) edit->installEventFilter(filter);

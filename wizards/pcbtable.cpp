@@ -2,6 +2,7 @@
 #include "matrixexport.h"
 #include "pcbconstants.h"
 #include "pcbwizard.h"
+#include "trmark.h"
 #include "wizardtable.h"
 
 namespace wizard {
@@ -10,19 +11,21 @@ namespace {
 using namespace linetypes::swept;
 
 constexpr Parameter kParameters[] = {
-    {"lands", "N", "导体数目", "导体数目", "", "", 2, pcbconst::maxSegments, false, nullptr,
-     "N, lands including the reference", ""},
-    {"segments", "NS", "导体分段数目", "导体分段数目", "", "10", 1, pcbconst::maxSegments / 2, false, nullptr,
-     "Segments per land, a whole number", ""},
-    {"reference", "REF", "参考导线标号", "参考导线标号", "", "", 1, pcbconst::maxSegments, false, nullptr,
-     "Number of the reference land, 1 to N", ""},
-    {"width", "MM", "导体宽度(毫米)", "导体宽度", "mm", "", 0, kUnbounded, true, nullptr, "Land width", ""},
-    {"spacing", "MM", "导体间距(毫米)", "导体间距", "mm", "", 0, kUnbounded, true, &pcbSpacing,
-     "Spacing of the lands, edge to edge", "对 '导体间距' 进行动态分析"},
-    {"thickness", "MM", "板厚度(毫米)", "板厚度", "mm", "1.194", 0, kUnbounded, true, &pcbThickness,
-     "Board thickness", "对 '板厚度' 进行动态分析"},
-    {"permittivity", "ER", "板相对介电常数", "板相对介电常数", "", "4.7", 0, kUnbounded, true, &pcbPermittivity,
-     "Board relative permittivity", "对 '板相对介电常数' 进行动态分析"},
+    {"lands", "N", EMCALC_TR("wizard", "导体数目"), "导体数目", "", "", 2, pcbconst::maxSegments, false,
+     nullptr, "N, lands including the reference", ""},
+    {"segments", "NS", EMCALC_TR("wizard", "导体分段数目"), "导体分段数目", "", "10", 1,
+     pcbconst::maxSegments / 2, false, nullptr, "Segments per land, a whole number", ""},
+    {"reference", "REF", EMCALC_TR("wizard", "参考导线标号"), "参考导线标号", "", "", 1,
+     pcbconst::maxSegments, false, nullptr, "Number of the reference land, 1 to N", ""},
+    {"width", "MM", EMCALC_TR("wizard", "导体宽度(毫米)"), "导体宽度", "mm", "", 0, kUnbounded, true, nullptr,
+     "Land width", ""},
+    {"spacing", "MM", EMCALC_TR("wizard", "导体间距(毫米)"), "导体间距", "mm", "", 0, kUnbounded, true,
+     &pcbSpacing, "Spacing of the lands, edge to edge", EMCALC_TR("wizard", "对 '导体间距' 进行动态分析")},
+    {"thickness", "MM", EMCALC_TR("wizard", "板厚度(毫米)"), "板厚度", "mm", "1.194", 0, kUnbounded, true,
+     &pcbThickness, "Board thickness", EMCALC_TR("wizard", "对 '板厚度' 进行动态分析")},
+    {"permittivity", "ER", EMCALC_TR("wizard", "板相对介电常数"), "板相对介电常数", "", "4.7", 0, kUnbounded,
+     true, &pcbPermittivity, "Board relative permittivity",
+     EMCALC_TR("wizard", "对 '板相对介电常数' 进行动态分析")},
 };
 
 constexpr Layout kLayouts[] = {{"", "", kParameters, "", {}}};

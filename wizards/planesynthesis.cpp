@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "planelines.h"
+#include "trmark.h"
 
 namespace plane {
 
@@ -56,7 +57,7 @@ Synthesis synthesize(const Geometry& g, Target target, double ohms, SolveFor wha
     return out;
 }
 
-std::string refusal(const Synthesis& s, SolveFor what) {
+std::string refusal(const Synthesis& s, SolveFor what, const characteristic::Say& say) {
     using O = Synthesis::Outcome;
     const auto shown = [](double v) {
         char text[32];
@@ -65,15 +66,23 @@ std::string refusal(const Synthesis& s, SolveFor what) {
     };
     switch (s.outcome) {
         case O::needsOneLand:
-            return "目标特性阻抗 Z0 只用于单根导体(导体数目 1)";
+            return say(EMCALC_TR("plane", "目标特性阻抗 Z0 只用于单根导体(导体数目 1)"));
         case O::needsPair:
-            return "目标差分阻抗 Zdiff 只用于一对导体(导体数目 2)";
+            return say(EMCALC_TR("plane", "目标差分阻抗 Zdiff 只用于一对导体(导体数目 2)"));
         case O::gapOfOneLand:
-            return "单根导体没有线间距可求";
+            return say(EMCALC_TR("plane", "单根导体没有线间距可求"));
         case O::unreachable:
-            return std::string("目标阻抗无法达到: ") + (what == SolveFor::width ? "线宽" : "线间距") + "在 " +
-                   shown(s.narrowest) + " mm 至 " + shown(s.widest) + " mm 之间时, 阻抗只在 " + shown(s.low) +
-                   " Ω 至 " + shown(s.high) + " Ω 之间";
+        {
+            std::string text = say(what == SolveFor::width
+                                       ? EMCALC_TR("plane", "目标阻抗无法达到: 线宽在 %1 mm 至 %2 mm 之间时, 阻抗只在 %3 Ω 至 %4 Ω 之间")
+                                       : EMCALC_TR("plane", "目标阻抗无法达到: 线间距在 %1 mm 至 %2 mm 之间时, 阻抗只在 %3 Ω 至 %4 Ω 之间"));
+            const double values[] = {s.narrowest, s.widest, s.low, s.high};
+            for (int k = 0; k < 4; ++k) {
+                const std::string mark = "%" + std::to_string(k + 1);
+                if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), shown(values[k]));
+            }
+            return text;
+        }
         case O::ok:
         case O::failed:
             break;

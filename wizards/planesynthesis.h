@@ -5,6 +5,7 @@
 // take and found by regula falsi on its logarithm.
 #include <string>
 
+#include "characteristic.h"
 #include "planesolver.h"
 
 namespace plane {
@@ -35,6 +36,7 @@ struct Synthesis {
 Synthesis synthesize(const Geometry& g, Target target, double ohms, SolveFor what);
 
 // Why a synthesis found nothing: one out of reach names the impedances the bracket reaches.
-std::string refusal(const Synthesis& s, SolveFor what);
+// `say` gives each marked Chinese text in the language wanted (the default keeps it Chinese).
+std::string refusal(const Synthesis& s, SolveFor what, const characteristic::Say& say = characteristic::kChinese);
 
 }  // namespace plane

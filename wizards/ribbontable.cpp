@@ -1,6 +1,7 @@
 // The ribbon-cable wizard described as a table, and its solver.
 #include "matrixexport.h"
 #include "ribboncl.h"
+#include "trmark.h"
 #include "wizardtable.h"
 
 namespace wizard {
@@ -9,19 +10,22 @@ namespace {
 using namespace linetypes::swept;
 
 constexpr Parameter kParameters[] = {
-    {"wires", "N", "总的传输线数目  N", "N", "", "", 2, ribbon::kMaxOrder, false, nullptr,
-     "N, wires including the reference", ""},
-    {"terms", "NF", "傅立叶系数的个数  NF", "NF", "", "10", 1, ribbon::kMaxOrder / 2, false, nullptr,
-     "NF, Fourier terms per surface", ""},
-    {"reference", "REF", "参考导体的数目  IREF", "IREF", "", "1", 1, ribbon::kMaxOrder, false, nullptr,
-     "IREF, number of the reference wire, 1 to N", ""},
-    {"radius", "MM", "导线半径  RW (毫米)", "RW", "mm", "", 0, kUnbounded, true, nullptr, "RW, wire radius", ""},
-    {"insulation", "MM", "绝缘层厚度  TD (毫米)", "TD", "mm", "0.254", 0, kUnbounded, false, &ribbonInsulation,
-     "TD, insulation thickness", "对 '绝缘层厚度' 进行动态分析"},
-    {"permittivity", "ER", "绝缘层相对介电常数  ER", "ER", "", "3.5", -kUnbounded, kUnbounded, false, nullptr,
-     "ER, insulation relative permittivity", ""},
-    {"pitch", "MM", "相邻线的距离 S (毫米)", "S", "mm", "", 0, kUnbounded, true, &ribbonSpacing,
-     "S, centre spacing of the wires, at least 2·(RW + TD)", "对 '相邻线的距离' 进行动态分析"},
+    {"wires", "N", EMCALC_TR("wizard", "总的传输线数目  N"), "N", "", "", 2, ribbon::kMaxOrder, false,
+     nullptr, "N, wires including the reference", ""},
+    {"terms", "NF", EMCALC_TR("wizard", "傅立叶系数的个数  NF"), "NF", "", "10", 1, ribbon::kMaxOrder / 2,
+     false, nullptr, "NF, Fourier terms per surface", ""},
+    {"reference", "REF", EMCALC_TR("wizard", "参考导体的数目  IREF"), "IREF", "", "1", 1, ribbon::kMaxOrder,
+     false, nullptr, "IREF, number of the reference wire, 1 to N", ""},
+    {"radius", "MM", EMCALC_TR("wizard", "导线半径  RW (毫米)"), "RW", "mm", "", 0, kUnbounded, true, nullptr,
+     "RW, wire radius", ""},
+    {"insulation", "MM", EMCALC_TR("wizard", "绝缘层厚度  TD (毫米)"), "TD", "mm", "0.254", 0, kUnbounded,
+     false, &ribbonInsulation, "TD, insulation thickness",
+     EMCALC_TR("wizard", "对 '绝缘层厚度' 进行动态分析")},
+    {"permittivity", "ER", EMCALC_TR("wizard", "绝缘层相对介电常数  ER"), "ER", "", "3.5", -kUnbounded,
+     kUnbounded, false, nullptr, "ER, insulation relative permittivity", ""},
+    {"pitch", "MM", EMCALC_TR("wizard", "相邻线的距离 S (毫米)"), "S", "mm", "", 0, kUnbounded, true,
+     &ribbonSpacing, "S, centre spacing of the wires, at least 2·(RW + TD)",
+     EMCALC_TR("wizard", "对 '相邻线的距离' 进行动态分析")},
 };
 
 constexpr Layout kLayouts[] = {{"", "", kParameters, "", {}}};

@@ -1,6 +1,7 @@
 // The conventional wire lines wizard described as a table, and its solver: three
 // configurations, each with its medium and the wires entered one by one.
 #include "matrixexport.h"
+#include "trmark.h"
 #include "wireentry.h"
 #include "wirerun.h"
 #include "wizardtable.h"
@@ -11,8 +12,8 @@ namespace {
 using namespace linetypes::swept;
 
 constexpr double kMaxWires = 9;  // the analysis takes nine signal conductors
-constexpr std::string_view kErNotice = "对 '介电常数 ER '进行动态分析";
-constexpr std::string_view kRadiusNotice = "对'半径R '进行动态分析";
+constexpr std::string_view kErNotice = EMCALC_TR("wizard", "对 '介电常数 ER '进行动态分析");
+constexpr std::string_view kRadiusNotice = EMCALC_TR("wizard", "对'半径R '进行动态分析");
 
 constexpr Parameter count(std::string_view label) {
     return {"wires", "N", label, "N", "", "", 1, kMaxWires, false, nullptr, "N, the number of wires", ""};
@@ -28,31 +29,49 @@ constexpr Parameter mur(std::string_view label) {
 constexpr Parameter r0(std::string_view label, std::string_view help) {
     return {"r0", "MM", label, "R0", "mm", "", 0, kUnbounded, true, nullptr, help, ""};
 }
-constexpr Parameter radius{"r", "MM", "半 径  R(毫米)", "R", "mm", "", 0, kUnbounded, true, &wireRadius,
-                           "R, the wire's radius", kRadiusNotice};
+constexpr Parameter radius{"r",
+                           "MM",
+                           EMCALC_TR("wizard", "半 径  R(毫米)"),
+                           "R",
+                           "mm",
+                           "",
+                           0,
+                           kUnbounded,
+                           true,
+                           &wireRadius,
+                           "R, the wire's radius",
+                           kRadiusNotice};
 
-constexpr Parameter kFree[] = {count("导  线  数  目 N"), er("介  电  常  数 ER"), mur("磁   导   率  MUR"),
-                               r0("参考导体半径R0(毫米)", "R0, the radius of the reference wire on the axis")};
-constexpr Parameter kFreeWire[] = {
-    radius,
-    {"x", "M", "X  (米)", "X", "m", "", -kUnbounded, kUnbounded, false, nullptr, "X, the position", ""},
-    {"y", "M", "Y  (米)", "Y", "m", "", -kUnbounded, kUnbounded, false, nullptr, "Y, the position", ""}};
+constexpr Parameter kFree[] = {
+    count(EMCALC_TR("wizard", "导  线  数  目 N")), er(EMCALC_TR("wizard", "介  电  常  数 ER")),
+    mur(EMCALC_TR("wizard", "磁   导   率  MUR")),
+    r0(EMCALC_TR("wizard", "参考导体半径R0(毫米)"), "R0, the radius of the reference wire on the axis")};
+constexpr Parameter kFreeWire[] = {radius,
+                                   {"x", "M", EMCALC_TR("wizard", "X  (米)"), "X", "m", "", -kUnbounded,
+                                    kUnbounded, false, nullptr, "X, the position", ""},
+                                   {"y", "M", EMCALC_TR("wizard", "Y  (米)"), "Y", "m", "", -kUnbounded,
+                                    kUnbounded, false, nullptr, "Y, the position", ""}};
 
-constexpr Parameter kShield[] = {count("导  线  数  目    N"), er("介 电 常 数 ER"), mur("磁  导  率 MUR"),
-                                 r0("屏 蔽 罩 的 内 径 R0(毫米)", "R0, the shield's inner radius")};
+constexpr Parameter kShield[] = {
+    count(EMCALC_TR("wizard", "导  线  数  目    N")), er(EMCALC_TR("wizard", "介 电 常 数 ER")),
+    mur(EMCALC_TR("wizard", "磁  导  率 MUR")),
+    r0(EMCALC_TR("wizard", "屏 蔽 罩 的 内 径 R0(毫米)"), "R0, the shield's inner radius")};
 constexpr Parameter kShieldWire[] = {
     radius,
-    {"d", "MM", "到屏蔽中心的距离 D(毫米)", "D", "mm", "", 0, kUnbounded, false, nullptr,
+    {"d", "MM", EMCALC_TR("wizard", "到屏蔽中心的距离 D(毫米)"), "D", "mm", "", 0, kUnbounded, false, nullptr,
      "D, the distance from the shield axis, below R0", ""},
-    {"theta", "DEG", "中 心 角  THETA(度)", "THETA", "°", "", -kUnbounded, kUnbounded, false, nullptr,
-     "THETA, the angle about the axis", ""}};
+    {"theta", "DEG", EMCALC_TR("wizard", "中 心 角  THETA(度)"), "THETA", "°", "", -kUnbounded, kUnbounded,
+     false, nullptr, "THETA, the angle about the axis", ""}};
 
-constexpr Parameter kPlane[] = {count("导  线  数  目  N"), er("介  电  常  数  ER"), mur("导   磁   率  MUR")};
+constexpr Parameter kPlane[] = {count(EMCALC_TR("wizard", "导  线  数  目  N")),
+                                er(EMCALC_TR("wizard", "介  电  常  数  ER")),
+                                mur(EMCALC_TR("wizard", "导   磁   率  MUR"))};
 constexpr Parameter kPlaneWire[] = {
     radius,
-    {"h", "M", "离 地 高 度    H(米)", "H", "m", "", 0, kUnbounded, true, nullptr, "H, the height above the plane", ""},
-    {"y", "M", "离 纵 轴 距 离 Y(米)", "Y", "m", "", -kUnbounded, kUnbounded, false, nullptr,
-     "Y, the horizontal position", ""}};
+    {"h", "M", EMCALC_TR("wizard", "离 地 高 度    H(米)"), "H", "m", "", 0, kUnbounded, true, nullptr,
+     "H, the height above the plane", ""},
+    {"y", "M", EMCALC_TR("wizard", "离 纵 轴 距 离 Y(米)"), "Y", "m", "", -kUnbounded, kUnbounded, false,
+     nullptr, "Y, the horizontal position", ""}};
 
 // In the order of WireKind.
 constexpr Layout kLayouts[] = {{"free", "多根平行导体", kFree, "wire", kFreeWire},

@@ -2,11 +2,23 @@
 
 #include "pcbconstants.h"
 #include "ribboncl.h"
+#include "trmark.h"
 
 namespace wizardmessages {
 
 namespace {
-const std::string kUnreasonable = "参数不合理,无法计算!";
+constexpr const char* kUnreasonable = EMCALC_TR("wizardmessages", "参数不合理,无法计算!");
+constexpr const char* kEnterParameters = EMCALC_TR("wizardmessages", "请输入参数");
+constexpr const char* kError = EMCALC_TR("wizardmessages", "error");
+
+Message plain(const char* text, const char* title, Icon icon) { return {text, title, icon, text, 0}; }
+
+// A message that names a limit: its text with the limit in place of %1.
+Message limited(const char* source, int limit, const char* title, Icon icon) {
+    std::string text = source;
+    text.replace(text.find("%1"), 2, std::to_string(limit));
+    return {text, title, icon, source, limit};
+}
 }  // namespace
 
 Message message(wizard::Code code) {
@@ -14,56 +26,64 @@ Message message(wizard::Code code) {
     switch (code) {
         case Code::ok:
         case Code::cancelled:
-            return {"", "", Icon::exclamation};
+            return {"", "", Icon::exclamation, "", 0};
         case Code::singular:
-            return {"SINGULAR MATRIX", "error", Icon::critical};
+            return plain("SINGULAR MATRIX", kError, Icon::critical);
         case Code::unreasonable:
             break;
         case Code::fileError:
-            return {"文件读写错误", "error", Icon::critical};
+            return plain(EMCALC_TR("wizardmessages", "文件读写错误"), kError, Icon::critical);
         case Code::pcbFewLands:
-            return {"N不能为1或0\n请重新输入", "error", Icon::exclamation};
+            return plain(EMCALC_TR("wizardmessages", "N不能为1或0\n请重新输入"), kError, Icon::exclamation);
         case Code::pcbRefBeyondN:
-            return {"参考导线标号不能超过导线总数目\n请重新输入", "Warning", Icon::critical};
+            return plain(EMCALC_TR("wizardmessages", "参考导线标号不能超过导线总数目\n请重新输入"),
+                         EMCALC_TR("wizardmessages", "Warning"), Icon::critical);
         case Code::pcbIncomplete:
-            return {"参数不全!", "error", Icon::exclamation};
+            return plain(EMCALC_TR("wizardmessages", "参数不全!"), kError, Icon::exclamation);
         case Code::pcbSpacingNotPositive:
-            return {"导体间隔应大于宽度!", "warning", Icon::critical};
+            return plain(EMCALC_TR("wizardmessages", "导体间隔应大于宽度!"), EMCALC_TR("wizardmessages", "warning"),
+                         Icon::critical);
         case Code::pcbTooLarge:
-            return {kUnreasonable + "\n导体数目×分段数不能超过" + std::to_string(pcbconst::maxSegments), "error",
-                    Icon::exclamation};
+            return limited(EMCALC_TR("wizardmessages", "参数不合理,无法计算!\n导体数目×分段数不能超过%1"),
+                           pcbconst::maxSegments, kError, Icon::exclamation);
         case Code::ribbonMissing:
-            return {"请输入参数", "error", Icon::exclamation};
+            return plain(kEnterParameters, kError, Icon::exclamation);
         case Code::ribbonOverlap:
-            return {"导线间距不合理", "warning", Icon::critical};
+            return plain(EMCALC_TR("wizardmessages", "导线间距不合理"), EMCALC_TR("wizardmessages", "warning"),
+                         Icon::critical);
         case Code::ribbonWireCount:
-            return {"传输线数不合理(应>1个)", "error", Icon::exclamation};
+            return plain(EMCALC_TR("wizardmessages", "传输线数不合理(应>1个)"), kError, Icon::exclamation);
         case Code::ribbonTooLarge:
-            return {kUnreasonable + "\n传输线数目×傅立叶系数的个数不能超过" + std::to_string(ribbon::kMaxOrder),
-                    "error", Icon::exclamation};
+            return limited(
+                EMCALC_TR("wizardmessages", "参数不合理,无法计算!\n传输线数目×傅立叶系数的个数不能超过%1"),
+                ribbon::kMaxOrder, kError, Icon::exclamation);
         case Code::wireMissing:
-            return {"请输入参数", "error", Icon::exclamation};
+            return plain(kEnterParameters, kError, Icon::exclamation);
         case Code::wireMissingClosing:
-            return {"请输入参数", "Error", Icon::exclamation};
+            return plain(kEnterParameters, EMCALC_TR("wizardmessages", "Error"), Icon::exclamation);
         case Code::wireOverlap:
-            return {"导线间隔不合理(位置重叠)", "警告", Icon::critical};
+            return plain(EMCALC_TR("wizardmessages", "导线间隔不合理(位置重叠)"), EMCALC_TR("wizardmessages", "警告"),
+                         Icon::critical);
         case Code::wireOutsideShield:
-            return {"导线间隔不合理(超出屏蔽罩)", "警告", Icon::critical};
+            return plain(EMCALC_TR("wizardmessages", "导线间隔不合理(超出屏蔽罩)"),
+                         EMCALC_TR("wizardmessages", "警告"), Icon::critical);
         case Code::planeEntry:
-            return {"请输入参数", "error", Icon::exclamation};
+            return plain(kEnterParameters, kError, Icon::exclamation);
         case Code::planeOutsidePlanes:
-            return {"导体超出两平面之间的介质", "error", Icon::exclamation};
+            return plain(EMCALC_TR("wizardmessages", "导体超出两平面之间的介质"), kError, Icon::exclamation);
         case Code::planeNoGapToSweep:
-            return {"单根导体没有线间距可扫描", "error", Icon::exclamation};
+            return plain(EMCALC_TR("wizardmessages", "单根导体没有线间距可扫描"), kError, Icon::exclamation);
         case Code::planeTarget:
-            return {"目标阻抗无法达到", "目标阻抗", Icon::exclamation};
+            return plain(EMCALC_TR("wizardmessages", "目标阻抗无法达到"), EMCALC_TR("wizardmessages", "目标阻抗"),
+                         Icon::exclamation);
     }
-    return {kUnreasonable, "error", Icon::exclamation};
+    return plain(kUnreasonable, kError, Icon::exclamation);
 }
 
 Message message(wizard::Code code, const std::string& refusal) {
     Message m = message(code);
-    if (!refusal.empty()) m.text = refusal;
+    // A refusal's own text names its entry and numbers; it has no marked source to look up.
+    if (!refusal.empty()) m.text = refusal, m.source = {}, m.limit = 0;
     return m;
 }
 

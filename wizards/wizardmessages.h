@@ -10,10 +10,15 @@ namespace wizardmessages {
 
 enum class Icon { exclamation, critical };
 
+// The texts are the Chinese ones; `source` and `title` are marked for the translators, and
+// the windows and the command line show them in the language installed, `limit` in place of
+// the source's %1. A message without a source shows its text as it is.
 struct Message {
     std::string text;  // empty for the codes that say nothing (ok, cancelled)
     std::string_view title;
     Icon icon;
+    std::string_view source;
+    int limit;
 };
 
 Message message(wizard::Code code);

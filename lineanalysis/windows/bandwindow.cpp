@@ -18,6 +18,7 @@
 #include "calculationrun.h"
 #include "canvas.h"
 #include "controls.h"
+#include "language.h"
 #include "linemessages.h"
 #include "messagebox.h"
 #include "numtext.h"
@@ -44,7 +45,6 @@ QColor farOf(const QColor& nearColour) { return nearColour.lighter(170); }
 
 QString number(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
 QString brief(double v) { return QString::number(v, 'g', 6); }
-QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kMostPoints = band::kMaxPoints;  // as the command line takes
 
@@ -87,7 +87,7 @@ std::vector<QLineF> curve(const std::vector<double>& xs, const std::vector<doubl
 bandwindow::bandwindow(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("bandWindow"));
-    setWindowTitle(QStringLiteral("频率特性"));
+    setWindowTitle(tr("频率特性"));
     setFixedSize(800, 640);
     setMouseTracking(true);
 
@@ -103,21 +103,21 @@ bandwindow::bandwindow(QWidget* owner)
         box->setGeometry(x + w, 12, 110, 24);
         return box;
     };
-    start_ = field("TextStart", QStringLiteral("起始频率(赫兹)"), 10, 100);
-    stop_ = field("TextStop", QStringLiteral("终止频率(赫兹)"), 230, 100);
-    count_ = field("TextPoints", QStringLiteral("点数"), 450, 40);
-    auto* go = new QPushButton(QStringLiteral("计 算"), this);
+    start_ = field("TextStart", tr("起始频率(赫兹)"), 10, 100);
+    stop_ = field("TextStop", tr("终止频率(赫兹)"), 230, 100);
+    count_ = field("TextPoints", tr("点数"), 450, 40);
+    auto* go = new QPushButton(tr("计 算"), this);
     go->setObjectName(QStringLiteral("CommandBand"));
     go->setGeometry(620, 10, 80, 28);
     connect(go, &QPushButton::clicked, this, &bandwindow::compute);
     auto* choice = new QToolButton(this);
     choice->setObjectName(QStringLiteral("ToolConductors"));
-    choice->setText(QStringLiteral("导线…"));
+    choice->setText(tr("导线…"));
     choice->setPopupMode(QToolButton::InstantPopup);
     choice->setGeometry(710, 10, 80, 28);
     auto* menu = new QMenu(choice);
     for (int k = 1; k <= band::kMostConductors; ++k) {
-        QAction* a = menu->addAction(QStringLiteral("导线 %1").arg(k));
+        QAction* a = menu->addAction(tr("导线 %1").arg(k));
         a->setObjectName(ui::arrayName(QStringLiteral("actionConductor"), k));
         a->setCheckable(true);
         // At least one conductor stays shown.
@@ -134,11 +134,11 @@ bandwindow::bandwindow(QWidget* owner)
     readout_->setGeometry(10, 612, 780, 22);
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    connect(ui::windowAction(this, QStringLiteral("actionCopy"), QStringLiteral("复制"), QKeySequence::Copy),
+    connect(ui::windowAction(this, QStringLiteral("actionCopy"), tr("复制"), QKeySequence::Copy),
             &QAction::triggered, this, [this] {
                 if (!points_.empty()) QApplication::clipboard()->setText(QString::fromStdString(csvText()));
             });
-    connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
+    connect(ui::windowAction(this, QStringLiteral("actionExportData"), tr("导出数据…")),
             &QAction::triggered, this, &bandwindow::exportData);
     ui::addPlotActions(
         this, canvas_, [this] { return plotArea(); }, QStringLiteral("band.svg"));
@@ -182,8 +182,8 @@ void bandwindow::compute() {
     band::Range r{start.value_or(0), stop.value_or(0), band::pointCount(count.value_or(0), kMostPoints),
                   true};
     if (!band::valid(r))
-        return ui::showMessage(this, QStringLiteral("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints),
-                               QStringLiteral("error"), ui::Icon::Exclamation);
+        return ui::showMessage(this, tr("频率范围或点数不合理(点数至多 %1)").arg(kMostPoints), tr("error"),
+                               ui::Icon::Exclamation);
     // Off the GUI thread, with its progress and "取消": a long band takes a few seconds.
     std::vector<band::Point> points;
     band::Status status = band::Status::stopped;
@@ -192,8 +192,10 @@ void bandwindow::compute() {
     // Abandoned: the band shown before stays.
     if (end != RunEnd::finished || status == band::Status::stopped) return;
     if (status != band::Status::ok)
-        return ui::showMessage(this, u(linemessages::text(linemessages::Code::unreasonableLine)),
-                               QStringLiteral("error"), ui::Icon::Exclamation);
+        return ui::showMessage(
+            this,
+            language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)),
+            tr("error"), ui::Icon::Exclamation);
     range_ = r;
     points_ = std::move(points);
     csv_ = band::csvRun(task_, points_);
@@ -242,9 +244,9 @@ void bandwindow::draw() {
     };
     const Panel panels[2] = {
         {kMagTop, kMagBottom, mag,
-         shown.size() == 1 ? QStringLiteral("电压幅值 (dB, 20·lg|V|/1V), 导线 %1").arg(shown.front())
-                           : QStringLiteral("电压幅值 (dB, 20·lg|V|/1V)")},
-        {kPhaseTop, kPhaseBottom, phase, QStringLiteral("电压幅角 (°)")}};
+         shown.size() == 1 ? tr("电压幅值 (dB, 20·lg|V|/1V), 导线 %1").arg(shown.front())
+                           : tr("电压幅值 (dB, 20·lg|V|/1V)")},
+        {kPhaseTop, kPhaseBottom, phase, tr("电压幅角 (°)")}};
     for (const Panel& p : panels) {
         auto y = [&](double v) {
             return p.bottom - (v - p.axis.lo) / (p.axis.hi - p.axis.lo) * (p.bottom - p.top);
@@ -277,19 +279,19 @@ void bandwindow::draw() {
                 canvas_->lines(curve(xs, ys, &p == &panels[1]), end == 0 ? near : far, 1);
             }
     }
-    canvas_->printAt(kRight - 120, kPhaseBottom + 4, QStringLiteral("频率 (赫兹)"));
+    canvas_->printAt(kRight - 120, kPhaseBottom + 4, tr("频率 (赫兹)"));
     if (shown.size() == 1) {
-        canvas_->printAt(kRight - 200, kMagTop - 22, QStringLiteral("— 近端"), kNear);
-        canvas_->printAt(kRight - 100, kMagTop - 22, QStringLiteral("— 远端"), kFar);
+        canvas_->printAt(kRight - 200, kMagTop - 22, tr("— 近端"), kNear);
+        canvas_->printAt(kRight - 100, kMagTop - 22, tr("— 远端"), kFar);
         return;
     }
     // The legend: one line per conductor, under the frequency axis.
     for (size_t i = 0; i < shown.size(); ++i) {
         const int k = shown[i];
         const double lx = kLeft + 170 * double(i % 4), ly = kPhaseBottom + 20 + 14 * double(i / 4);
-        canvas_->printAt(lx, ly, QStringLiteral("导线 %1:").arg(k), Qt::black);
-        canvas_->printAt(lx + 50, ly, QStringLiteral("— 近端"), kConductorNear[k - 1]);
-        canvas_->printAt(lx + 100, ly, QStringLiteral("— 远端"), farOf(kConductorNear[k - 1]));
+        canvas_->printAt(lx, ly, tr("导线 %1:").arg(k), Qt::black);
+        canvas_->printAt(lx + 50, ly, tr("— 近端"), kConductorNear[k - 1]);
+        canvas_->printAt(lx + 100, ly, tr("— 远端"), farOf(kConductorNear[k - 1]));
     }
 }
 
@@ -307,11 +309,11 @@ void bandwindow::readAt(double px) {
             return std::abs(std::log(a.f / f)) < std::abs(std::log(b.f / f));
         });
     const std::vector<int> shown = shownConductors();
-    QString text = QStringLiteral("f = %1 赫兹").arg(brief(nearest->f));
+    QString text = tr("f = %1 赫兹").arg(brief(nearest->f));
     for (int k : shown) {
         const std::complex<double> n = nearest->nearEnds[size_t(k - 1)], f = nearest->farEnds[size_t(k - 1)];
-        text += QStringLiteral("   %1近端 %2 dB %3°   远端 %4 dB %5°")
-                    .arg(shown.size() == 1 ? QString() : QStringLiteral("导线%1 ").arg(k),
+        text += tr("   %1近端 %2 dB %3°   远端 %4 dB %5°")
+                    .arg(shown.size() == 1 ? QString() : tr("导线%1 ").arg(k),
                          brief(band::decibels(n)), brief(band::degrees(n)), brief(band::decibels(f)),
                          brief(band::degrees(f)));
     }
@@ -327,7 +329,7 @@ std::string bandwindow::csvText() const {
 void bandwindow::exportData() {
     if (points_.empty()) return;
     const ui::SaveChoice choice = ui::askSaveFile(
-        this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")}, QStringLiteral("band.csv"));
+        this, tr("导出数据"), {tr("CSV 数据表 (*.csv)")}, QStringLiteral("band.csv"));
     if (choice.path.isEmpty()) return;
     const std::string s = csvText();
     if (!ui::saveWhole(choice.path, QByteArray(s.data(), static_cast<qsizetype>(s.size()))))

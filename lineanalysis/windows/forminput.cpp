@@ -14,6 +14,7 @@
 #include "computation.h"
 #include "controls.h"
 #include "datafiles.h"
+#include "language.h"
 #include "linemessages.h"
 #include "linetypes.h"
 #include "messagebox.h"
@@ -69,7 +70,7 @@ void enableAll(const std::array<QLineEdit*, K>& boxes, bool on) {
 }  // namespace
 
 forminput::forminput()
-    : ui::Window(QStringLiteral("多导体传输线频率响应程序"), 10545, 8910), task(taskentry::newLineTask()) {
+    : ui::Window(tr("多导体传输线频率响应程序"), 10545, 8910), task(taskentry::newLineTask()) {
     setFont(ui::font(QStringLiteral("宋体"), 9));
     move(ui::twips(2000), ui::twips(1500));
     setFixedSize(size());
@@ -80,11 +81,11 @@ forminput::forminput()
     buildMatrixSection();
     buildMarkers();
 
-    auto* newTask = ui::button(this, "Command2", QStringLiteral("新任务"), {5160, 8160, 1500, 495});
-    newTask->setToolTip(QStringLiteral("重头开始一次计算任务"));
-    auto* back = ui::button(this, "Command3", QStringLiteral("返 回"), {7020, 8160, 1500, 495});
-    auto* quit = ui::button(this, "Command6", QStringLiteral("退 出"), {8880, 8160, 1500, 495});
-    quit->setToolTip(QStringLiteral("关闭程序"));
+    auto* newTask = ui::button(this, "Command2", tr("新任务"), {5160, 8160, 1500, 495});
+    newTask->setToolTip(tr("重头开始一次计算任务"));
+    auto* back = ui::button(this, "Command3", tr("返 回"), {7020, 8160, 1500, 495});
+    auto* quit = ui::button(this, "Command6", tr("退 出"), {8880, 8160, 1500, 495});
+    quit->setToolTip(tr("关闭程序"));
     // Both discard this window: nothing of it may run after them.
     connect(newTask, &QPushButton::clicked, [] { startNewTask(); });
     connect(back, &QPushButton::clicked, this, [this] { ui::returnToStart(this); });
@@ -120,15 +121,12 @@ void forminput::reportWizardSweep(const linetypes::SweptQuantity* quantity) {
 }
 
 void forminput::buildGeneralSection() {
-    frame3_ = ui::frame(this, "Frame3", QStringLiteral("总体及参考导线参数"), {600, 120, 9800, 3120});
-    frame3_->setToolTip(QStringLiteral("导线参数输入区"));
+    frame3_ = ui::frame(this, "Frame3", tr("总体及参考导线参数"), {600, 120, 9800, 3120});
+    frame3_->setToolTip(tr("导线参数输入区"));
     const QString captions[] = {
-        QStringLiteral("导 线 总 数 NP1 (包括参考导体在内)"),
-        QStringLiteral("导 线 长 度 LEN(米)"),
-        QStringLiteral("要 求 输 出 端 点 电 压 的 导 线 标 号 NOUT"),
-        QStringLiteral("参 考 导 线 的 直 流 阻 抗  R0(欧/米)"),
-        QStringLiteral("参 考 导 线 的 转 折 频 率  R0FREQ(赫兹)"),
-        QStringLiteral("传 输 线 频 率  F(赫兹)"),
+        tr("导 线 总 数 NP1 (包括参考导体在内)"),          tr("导 线 长 度 LEN(米)"),
+        tr("要 求 输 出 端 点 电 压 的 导 线 标 号 NOUT"), tr("参 考 导 线 的 直 流 阻 抗  R0(欧/米)"),
+        tr("参 考 导 线 的 转 折 频 率  R0FREQ(赫兹)"),    tr("传 输 线 频 率  F(赫兹)"),
     };
     const char* names[] = {"TextNP1", "TextLEN", "TextNOUT", "TextR0", "TextR0FREQ", "TextF"};
     const char* initial[] = {"", "", "1", "1.291", "14.218e6", "1e6"};
@@ -149,9 +147,10 @@ void forminput::buildGeneralSection() {
         name11 = QStringLiteral("( f )");
     });
 
-    ui::label(frame3_, "Label3", QStringLiteral("导线型号及CL矩阵向导..."), {7200, 360, 2400, 330});
+    ui::label(frame3_, "Label3", tr("导线型号及CL矩阵向导..."), {7200, 360, 2400, 330});
     QStringList lineTypes;
-    for (const linetypes::LineType& t : linetypes::lineTypes()) lineTypes << u(t.combo);
+    for (const linetypes::LineType& t : linetypes::lineTypes())
+        lineTypes << language::translated("linetypes", t.combo);
     combo1_ = ui::comboBox(frame3_, "Combo1", lineTypes, {7200, 780, 2400, 360});
     // Each entry carries its line type's key: what the entry means never depends on its text.
     for (int k = 0; k < combo1_->count(); ++k) combo1_->setItemData(k, u(linetypes::lineTypes()[k].key));
@@ -161,23 +160,23 @@ void forminput::buildGeneralSection() {
     combo1_->setEditText(QString());
 
     // Outside the frame: it stays usable when the frame is disabled.
-    auto* confirm = ui::button(this, "Command1", QStringLiteral("确 定"), {7800, 2420, 2400, 495});
-    confirm->setToolTip(QStringLiteral("导线参数全部输入完毕后点击此键"));
+    auto* confirm = ui::button(this, "Command1", tr("确 定"), {7800, 2420, 2400, 495});
+    confirm->setToolTip(tr("导线参数全部输入完毕后点击此键"));
     connect(confirm, &QPushButton::clicked, this, &forminput::confirmGeneral);
 }
 
 void forminput::buildConductorSection() {
-    frame1_ = ui::frame(this, "Frame1", QStringLiteral("各导线输入数据"), {600, 3360, 4000, 4560});
-    frame1_->setToolTip(QStringLiteral("外部信号源参数输入区"));
-    ui::label(frame1_, "Label1", QStringLiteral("导线"), {240, 360, 600, 330});
+    frame1_ = ui::frame(this, "Frame1", tr("各导线输入数据"), {600, 3360, 4000, 4560});
+    frame1_->setToolTip(tr("外部信号源参数输入区"));
+    ui::label(frame1_, "Label1", tr("导线"), {240, 360, 600, 330});
     num_ = ui::label(frame1_, "num", QStringLiteral("1"), {900, 360, 600, 330});
     const QString captions[] = {
-        QStringLiteral("直流阻抗    RDC"),
-        QStringLiteral("转折频   RFREQ"),
-        QStringLiteral("信号源的实部    VSR"),
-        QStringLiteral("信号源的虚部    VSI"),
-        QStringLiteral("负载上的电压源的实部    VLR"),
-        QStringLiteral("负载上的电压源的虚部    VLI"),
+        tr("直流阻抗    RDC"),
+        tr("转折频   RFREQ"),
+        tr("信号源的实部    VSR"),
+        tr("信号源的虚部    VSI"),
+        tr("负载上的电压源的实部    VLR"),
+        tr("负载上的电压源的虚部    VLI"),
     };
     const char* symbols[] = {"RDC", "RFREQ", "VSR", "VSI", "VLR", "VLI"};
     const char* initial[] = {"", "14.218e6", "", "0", "0", "0"};
@@ -187,10 +186,10 @@ void forminput::buildConductorSection() {
         conductorTexts_[k] =
             ui::textBox(frame1_, u("Text") + u(symbols[k]), u(initial[k]), {2650, y, 1200, 330});
     }
-    commandlast1_ = ui::button(frame1_, "Commandlast1", QStringLiteral("上 一 个"), {240, 3840, 1500, 450});
-    commandnext1_ = ui::button(frame1_, "Commandnext1", QStringLiteral("下 一 个"), {2350, 3840, 1500, 450});
-    commandnext1_->setToolTip(QStringLiteral("外部信号源参数输入区"));
-    commandenter1_ = ui::button(frame1_, "Commandenter1", QStringLiteral("确 定"), {2350, 3840, 1500, 450});
+    commandlast1_ = ui::button(frame1_, "Commandlast1", tr("上 一 个"), {240, 3840, 1500, 450});
+    commandnext1_ = ui::button(frame1_, "Commandnext1", tr("下 一 个"), {2350, 3840, 1500, 450});
+    commandnext1_->setToolTip(tr("外部信号源参数输入区"));
+    commandenter1_ = ui::button(frame1_, "Commandenter1", tr("确 定"), {2350, 3840, 1500, 450});
     connect(commandlast1_, &QPushButton::clicked, this, &forminput::backConductor);
     connect(commandnext1_, &QPushButton::clicked, this, &forminput::forwardConductor);
     connect(commandenter1_, &QPushButton::clicked, this, &forminput::endConductors);
@@ -200,16 +199,16 @@ void forminput::buildConductorSection() {
 }
 
 void forminput::buildMatrixSection() {
-    frame2_ = ui::frame(this, "Frame2", QStringLiteral("矩阵形式参数"), {5160, 3360, 5280, 4560});
-    frame2_->setToolTip(QStringLiteral("导线间参数阵表单,阻抗部分可据实际更改"));
-    ui::label(frame2_, ui::arrayName("Label6", 0), QStringLiteral("元 素"), {120, 300, 660, 330});
-    ui::label(frame2_, ui::arrayName("Label6", 1), QStringLiteral("实 部"), {780, 300, 2100, 330});
-    ui::label(frame2_, ui::arrayName("Label6", 2), QStringLiteral("虚 部"), {3000, 300, 2100, 330});
+    frame2_ = ui::frame(this, "Frame2", tr("矩阵形式参数"), {5160, 3360, 5280, 4560});
+    frame2_->setToolTip(tr("导线间参数阵表单,阻抗部分可据实际更改"));
+    ui::label(frame2_, ui::arrayName("Label6", 0), tr("元 素"), {120, 300, 660, 330});
+    ui::label(frame2_, ui::arrayName("Label6", 1), tr("实 部"), {780, 300, 2100, 330});
+    ui::label(frame2_, ui::arrayName("Label6", 2), tr("虚 部"), {3000, 300, 2100, 330});
     const QString titles[] = {
-        QStringLiteral("源 端 阻 抗 矩 阵 形 式 ZSR  ZSI"),
-        QStringLiteral("导 线 负 载 阻 抗 矩 阵 形式ZLR ZLI"),
-        QStringLiteral("L 矩 阵"),
-        QStringLiteral("C 矩 阵"),
+        tr("源 端 阻 抗 矩 阵 形 式 ZSR  ZSI"),
+        tr("导 线 负 载 阻 抗 矩 阵 形式ZLR ZLI"),
+        tr("L 矩 阵"),
+        tr("C 矩 阵"),
     };
     const QString titleNames[] = {ui::arrayName("Label4", 0), ui::arrayName("Label4", 1),
                                   ui::arrayName("Label5", 0), ui::arrayName("Label5", 1)};
@@ -227,9 +226,9 @@ void forminput::buildMatrixSection() {
     elementTexts_[4] = ui::textBox(frame2_, "TextL", QString(), {780, 660 + 1600 + 360, 4320, 330});
     elementTexts_[5] = ui::textBox(frame2_, "TextC", QString(), {780, 660 + 2400 + 360, 4320, 330});
 
-    commandlast2_ = ui::button(frame2_, "Commandlast2", QStringLiteral("上 一 个"), {780, 3960, 1500, 450});
-    commandnext2_ = ui::button(frame2_, "Commandnext2", QStringLiteral("下 一 个"), {3000, 3960, 1500, 450});
-    commandenter2_ = ui::button(frame2_, "Commandenter2", QStringLiteral("确定"), {3000, 3960, 1500, 450});
+    commandlast2_ = ui::button(frame2_, "Commandlast2", tr("上 一 个"), {780, 3960, 1500, 450});
+    commandnext2_ = ui::button(frame2_, "Commandnext2", tr("下 一 个"), {3000, 3960, 1500, 450});
+    commandenter2_ = ui::button(frame2_, "Commandenter2", tr("确定"), {3000, 3960, 1500, 450});
     connect(commandlast2_, &QPushButton::clicked, this, &forminput::backElement);
     connect(commandnext2_, &QPushButton::clicked, this, &forminput::forwardElement);
     connect(commandenter2_, &QPushButton::clicked, this, &forminput::runAnalysis);
@@ -285,7 +284,8 @@ void forminput::confirmGeneral() {
     const taskentry::GeneralTexts texts{general[0], general[1], general[2],
                                         general[3], general[4], general[5]};
     if (combo1_->currentText().isEmpty() || !taskentry::storeGeneral(task, texts)) {
-        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
     } else {
         nn = task.NP1;
         elementsFrom_.reset();
@@ -320,7 +320,8 @@ void forminput::confirmGeneral() {
 void forminput::forwardConductor() {
     if (task.conductor >= task.N) return;
     if (!taskentry::storeConductor(task, task.conductor, conductorEntry())) {
-        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
         return;
     }
     const auto c = static_cast<int16_t>(task.conductor + 1);
@@ -338,7 +339,8 @@ void forminput::backConductor() {
 void forminput::endConductors() {
     const auto texts = conductorEntry();
     if (!taskentry::conductorComplete(texts)) {
-        showInputError(u(linemessages::text(linemessages::Code::enterData)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterData)));
         return;
     }
     // The element being entered, (1, 1) unless the conductor entry is closed a second time.
@@ -368,8 +370,9 @@ bool forminput::sameWrite(const taskentry::MatrixRead& read) {
 }
 
 void forminput::enterElementsAgain() {
-    ui::showMessage(this, u(linemessages::text(linemessages::Code::rewritten)), QStringLiteral("error"),
-                    ui::Icon::Exclamation);
+    ui::showMessage(this,
+                    language::translated("linemessages", linemessages::text(linemessages::Code::rewritten)),
+                    tr("error"), ui::Icon::Exclamation);
     // Nothing of the earlier write stays: every element is read again as it is entered.
     task.L = {};
     task.C = {};
@@ -389,7 +392,8 @@ void forminput::forwardElement() {
     if (e == last) return;
     const auto texts = elementEntry();
     if (!taskentry::elementComplete(texts)) {
-        showInputError(u(linemessages::text(linemessages::Code::enterParameters)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterParameters)));
         return;
     }
     const std::array<Element, 2> both{e, nextElement(e, task.N)};
@@ -415,7 +419,8 @@ void forminput::backElement() {
 void forminput::runAnalysis() {
     const auto texts = elementEntry();
     if (!taskentry::elementComplete(texts)) {
-        showInputError(u(linemessages::text(linemessages::Code::enterData)));
+        showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::enterData)));
         return;
     }
     if (boolen == 1) dynamicSet = sweep::kWizardSets;
@@ -438,7 +443,8 @@ void forminput::runAnalysis() {
     elementTexts_[4]->setText(QString::fromStdString(numtext::formatDouble(run.currentL)));
     elementTexts_[5]->setText(QString::fromStdString(numtext::formatDouble(run.currentC)));
     if (run.status == SweepStatus::Unreasonable)
-        return showInputError(u(linemessages::text(linemessages::Code::unreasonableLine)));
+        return showInputError(
+            language::translated("linemessages", linemessages::text(linemessages::Code::unreasonableLine)));
     showRunResults(this, run.run, files.result);
 }
 
@@ -483,5 +489,5 @@ std::optional<taskentry::MatrixRead> forminput::readMatrixFiles(std::span<const 
 }
 
 void forminput::showInputError(const QString& text) {
-    ui::showMessage(this, text, QStringLiteral("error"), ui::Icon::Exclamation);
+    ui::showMessage(this, text, tr("error"), ui::Icon::Exclamation);
 }

@@ -11,6 +11,7 @@
 #include "bandwindow.h"
 #include "canvas.h"
 #include "controls.h"
+#include "language.h"
 #include "messagebox.h"
 #include "newtask.h"
 #include "numtext.h"
@@ -42,12 +43,10 @@ struct Panel {
     const char* title;
     double titleX, titleY;
 };
-constexpr Panel kNearMag{kLeftX0, kUpperBottom, "近端电压幅值", 310, 90};
-constexpr Panel kNearPhase{kRightX0, kUpperBottom, "近端电压幅角", 530, 90};
-constexpr Panel kFarMag{kLeftX0, kLowerBottom, "远端电压幅值", 310, 190};
-constexpr Panel kFarPhase{kRightX0, kLowerBottom, "远端电压幅角", 530, 190};
-
-const QString kAppTitle = QStringLiteral("电磁兼容计算程序");
+constexpr Panel kNearMag{kLeftX0, kUpperBottom, QT_TRANSLATE_NOOP("outputform", "近端电压幅值"), 310, 90};
+constexpr Panel kNearPhase{kRightX0, kUpperBottom, QT_TRANSLATE_NOOP("outputform", "近端电压幅角"), 530, 90};
+constexpr Panel kFarMag{kLeftX0, kLowerBottom, QT_TRANSLATE_NOOP("outputform", "远端电压幅值"), 310, 190};
+constexpr Panel kFarPhase{kRightX0, kLowerBottom, QT_TRANSLATE_NOOP("outputform", "远端电压幅角"), 530, 190};
 
 QString single(float v) { return QString::fromStdString(numtext::formatSingle(v)); }
 
@@ -55,15 +54,16 @@ QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizety
 
 // The swept quantity, as the dynamic plot names it.
 QString sweptQuantity(const Sweep& sweep) {
-    if (sweep.dynamicSet < 0) return sweep.lineType ? u(sweep.lineType->plotQuantity) : QString();
-    if (sweep.dynamicSet == sweep::kLength) return QStringLiteral("动态分析量:导 线 长 度 L");
-    if (sweep.dynamicSet == sweep::kFrequency) return QStringLiteral("动态分析量:传 输 线 频 率  F");
+    if (sweep.dynamicSet < 0)
+        return sweep.lineType ? language::translated("linetypes", sweep.lineType->plotQuantity) : QString();
+    if (sweep.dynamicSet == sweep::kLength) return outputform::tr("动态分析量:导 线 长 度 L");
+    if (sweep.dynamicSet == sweep::kFrequency) return outputform::tr("动态分析量:传 输 线 频 率  F");
     return {};
 }
 
 }  // namespace
 
-outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率响应程序"), 10515, 5340) {
+outputform::outputform() : ui::Window(tr("多导体传输线频率响应程序"), 10515, 5340) {
     setObjectName(QStringLiteral("outputform"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
@@ -73,7 +73,7 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     canvas_->setObjectName(QStringLiteral("canvas"));
     canvas_->setFont(ui::font(QStringLiteral("宋体"), 9));
 
-    label5_ = ui::label(this, QStringLiteral("Label5"), QStringLiteral("节点数据:"), {480, 240, 1200, 300});
+    label5_ = ui::label(this, QStringLiteral("Label5"), tr("节点数据:"), {480, 240, 1200, 300});
     auto* back = ui::button(this, QStringLiteral("Command1"), QStringLiteral("<<"), {1680, 720, 480, 375});
     text5_ = ui::textBox(this, QStringLiteral("Text5"), QStringLiteral("0"), {2160, 720, 1080, 375});
     auto* forward = ui::button(this, QStringLiteral("Command4"), QStringLiteral(">>"), {3240, 720, 480, 375});
@@ -82,20 +82,19 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
         const char *label, *caption, *text;
         int labelY, textY;
     };
-    constexpr Row rows[4] = {{"Label1", "近端电压幅值", "Text1", 1320, 1215},
-                             {"Label2", "近端电压幅角", "Text2", 2280, 2160},
-                             {"Label4", "远端电压幅值", "Text3", 3240, 3120},
-                             {"Label3", "远端电压幅角", "Text4", 4200, 4080}};
+    constexpr Row rows[4] = {
+        {"Label1", QT_TRANSLATE_NOOP("outputform", "近端电压幅值"), "Text1", 1320, 1215},
+        {"Label2", QT_TRANSLATE_NOOP("outputform", "近端电压幅角"), "Text2", 2280, 2160},
+        {"Label4", QT_TRANSLATE_NOOP("outputform", "远端电压幅值"), "Text3", 3240, 3120},
+        {"Label3", QT_TRANSLATE_NOOP("outputform", "远端电压幅角"), "Text4", 4200, 4080}};
     for (int r = 0; r < 4; ++r) {
-        labels_[r] = ui::label(this, QString::fromUtf8(rows[r].label), QString::fromUtf8(rows[r].caption),
+        labels_[r] = ui::label(this, QString::fromUtf8(rows[r].label), tr(rows[r].caption),
                                {360, rows[r].labelY, 1320, 300});
         values_[r] =
             ui::textBox(this, QString::fromUtf8(rows[r].text), QString(), {1680, rows[r].textY, 2040, 375});
     }
-    auto* newTask =
-        ui::button(this, QStringLiteral("Command3"), QStringLiteral("新任务"), {720, 4800, 1215, 375});
-    auto* plot =
-        ui::button(this, QStringLiteral("Command2"), QStringLiteral("动态分析"), {2160, 4800, 1215, 375});
+    auto* newTask = ui::button(this, QStringLiteral("Command3"), tr("新任务"), {720, 4800, 1215, 375});
+    auto* plot = ui::button(this, QStringLiteral("Command2"), tr("动态分析"), {2160, 4800, 1215, 375});
 
     connect(back, &QPushButton::clicked, this, [this] { movePage(-1); });
     connect(forward, &QPushButton::clicked, this, [this] { movePage(1); });
@@ -103,11 +102,11 @@ outputform::outputform() : ui::Window(QStringLiteral("多导体传输线频率�
     connect(newTask, &QPushButton::clicked, this, [] { startNewTask(); });
 
     ui::makeValuesCopyable(this, [this] { return shownValues(); });
-    connect(ui::windowAction(this, QStringLiteral("actionExportData"), QStringLiteral("导出数据…")),
+    connect(ui::windowAction(this, QStringLiteral("actionExportData"), tr("导出数据…")),
             &QAction::triggered, this, &outputform::exportData);
     ui::addPlotActions(
         this, canvas_, [this] { return plotArea(); }, QStringLiteral("line_results.png"));
-    connect(ui::windowAction(this, QStringLiteral("actionBand"), QStringLiteral("频率特性…")), &QAction::triggered,
+    connect(ui::windowAction(this, QStringLiteral("actionBand"), tr("频率特性…")), &QAction::triggered,
             this, &outputform::openBand);
 
     // The values under the pointer, drawn over the plots without touching them.
@@ -155,10 +154,10 @@ void outputform::readAt(QPoint at) {
         const exchange::LineRun run = lineRun(run_);
         const exchange::LineStep& step = run.steps[static_cast<size_t>(k - 1)];
         readout_->setText(
-            QStringLiteral("第 %1 步  %2 = %3%4\n%5 = %6%7")
+            tr("第 %1 步  %2 = %3%4\n%5 = %6%7")
                 .arg(k)
-                .arg(u(run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
-                     QString::fromUtf8(s.panel.title), single(s.values[k]), QString::fromUtf8(s.unit)));
+                .arg(language::translated("sweptvalues", run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
+                     tr(s.panel.title), single(s.values[k]), QString::fromUtf8(s.unit)));
         readout_->adjustSize();
         // Beside the pointer, inside the window.
         QPoint place = canvas_->mapTo(this, at) + QPoint(14, 14);
@@ -208,9 +207,9 @@ void outputform::drawFrame() {
             canvas_->line(266, top + 10 * i, 466, top + 10 * i, kBlue, 1, Style::Dotted);
             canvas_->line(486, top + 10 * i, 690, top + 10 * i, kBlue, 1, Style::Dotted);
         }
-    const QString suffix = QString::fromStdString(run_.sweep.titleSuffix);
+    const QString suffix = language::translated("linetypes", run_.sweep.titleSuffix);
     for (const Panel& p : {kNearMag, kNearPhase, kFarMag, kFarPhase})
-        canvas_->printAt(p.titleX, p.titleY, QString::fromUtf8(p.title) + suffix);
+        canvas_->printAt(p.titleX, p.titleY, tr(p.title) + suffix);
     for (int a = -4; a <= 4; ++a) {
         canvas_->printAt(360 + 25 * a, 80, QString::number(a));
         canvas_->printAt(360 + 25 * a, 180, QString::number(a));
@@ -222,9 +221,9 @@ void outputform::drawFrame() {
 QString outputform::stepLabel() const {
     const Sweep& s = run_.sweep;
     const int k = page_ + sweep::kMiddleStep;
-    if (s.dynamicSet == sweep::kFrequency) return single(static_cast<float>(stepValue(s, 1, k))) + QStringLiteral("倍");
+    if (s.dynamicSet == sweep::kFrequency) return single(static_cast<float>(stepValue(s, 1, k))) + tr("倍");
     if (s.dynamicSet < 0 && s.quantity)
-        return QString::fromStdString(numtext::formatDouble(stepValue(s, 1, k))) + QStringLiteral("倍");
+        return QString::fromStdString(numtext::formatDouble(stepValue(s, 1, k))) + tr("倍");
     // The length, as a fraction of the entered one; so also a wizard quantity nobody named.
     const StepRatio r = stepRatio(s, k);
     return QStringLiteral("%1/%2").arg(r.num).arg(r.den);
@@ -257,7 +256,8 @@ void outputform::moveMarker(int16_t oldPage) {
 void outputform::plotSeries() {
     plotted_ = true;
     const QString quantity = sweptQuantity(run_.sweep);
-    if (!quantity.isEmpty()) ui::showMessage(this, quantity, kAppTitle, ui::Icon::None);
+    if (!quantity.isEmpty())
+        ui::showMessage(this, quantity, outputform::tr("电磁兼容计算程序"), ui::Icon::None);
 
     struct Series {
         const std::array<float, 10>& values;
@@ -301,7 +301,7 @@ QRect outputform::plotArea() const {
 
 void outputform::exportData() {
     const ui::SaveChoice choice =
-        ui::askSaveFile(this, QStringLiteral("导出数据"), {QStringLiteral("CSV 数据表 (*.csv)")},
+        ui::askSaveFile(this, tr("导出数据"), {tr("CSV 数据表 (*.csv)")},
                         QStringLiteral("line_results.csv"));
     if (choice.path.isEmpty()) return;
     std::ostringstream text;

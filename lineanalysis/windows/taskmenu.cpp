@@ -1,5 +1,6 @@
 #include "taskmenu.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "datafiles.h"
 #include "elementorder.h"
 #include "forminput.h"
+#include "language.h"
 #include "linemessages.h"
 #include "linetypes.h"
 #include "messagebox.h"
@@ -34,7 +36,7 @@ using taskdocument::Problem;
 
 constexpr int kRecentTasks = 8;
 const QString kRecentKey = QStringLiteral("recentTasks");
-const QString kError = QStringLiteral("error");
+QString errorTitle() { return QCoreApplication::translate("taskmenu", "error"); }
 const char* const kGeneral[] = {"TextNP1", "TextLEN", "TextNOUT", "TextR0", "TextR0FREQ", "TextF"};
 const char* const kConductor[] = {"TextRDC", "TextRFREQ", "TextVSR", "TextVSI", "TextVLR", "TextVLI"};
 const char* const kElement[] = {"TextZSR", "TextZSI", "TextZLR", "TextZLI"};
@@ -43,14 +45,14 @@ QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-QStringList taskFilters() { return {QStringLiteral("任务文件 (*.emcalc.json)"), QStringLiteral("JSON (*.json)")}; }
+QStringList taskFilters() { return {QCoreApplication::translate("taskmenu", "任务文件 (*.emcalc.json)"), QStringLiteral("JSON (*.json)")}; }
 
 QLineEdit* box(forminput* in, const char* name) { return ui::control<QLineEdit>(in, QString::fromLatin1(name)); }
 QPushButton* button(forminput* in, const char* name) {
     return ui::control<QPushButton>(in, QString::fromLatin1(name));
 }
 
-void say(forminput* in, const QString& text) { ui::showMessage(in, text, kError, ui::Icon::Exclamation); }
+void say(forminput* in, const QString& text) { ui::showMessage(in, text, errorTitle(), ui::Icon::Exclamation); }
 
 // What the window says of a file it does not open: the problem, the file and the field.
 QString refusalText(const QString& path, const taskdocument::Refusal& r) {
@@ -58,31 +60,31 @@ QString refusalText(const QString& path, const taskdocument::Refusal& r) {
     const QString field = u(r.field);
     switch (r.problem) {
     case Problem::none: break;
-    case Problem::unreadable: return QStringLiteral("无法读取任务文件 %1").arg(file);
-    case Problem::notRegularFile: return QStringLiteral("%1 不是普通文件,不能作为任务打开").arg(file);
-    case Problem::tooLarge: return QStringLiteral("任务文件 %1 大于 16 MiB,不能打开").arg(file);
+    case Problem::unreadable: return QCoreApplication::translate("taskmenu", "无法读取任务文件 %1").arg(file);
+    case Problem::notRegularFile: return QCoreApplication::translate("taskmenu", "%1 不是普通文件,不能作为任务打开").arg(file);
+    case Problem::tooLarge: return QCoreApplication::translate("taskmenu", "任务文件 %1 大于 16 MiB,不能打开").arg(file);
     case Problem::notJson:
-        return QStringLiteral("任务文件 %1 不是 JSON 文本(第 %2 行第 %3 列)").arg(file).arg(r.line).arg(r.column);
-    case Problem::notObject: return QStringLiteral("任务文件 %1 不是 JSON 对象").arg(file);
+        return QCoreApplication::translate("taskmenu", "任务文件 %1 不是 JSON 文本(第 %2 行第 %3 列)").arg(file).arg(r.line).arg(r.column);
+    case Problem::notObject: return QCoreApplication::translate("taskmenu", "任务文件 %1 不是 JSON 对象").arg(file);
     case Problem::otherFormat:
-        return QStringLiteral("%1 是“%2”格式的文件,不是 emcalc 任务文件").arg(file, u(r.detail));
+        return QCoreApplication::translate("taskmenu", "%1 是“%2”格式的文件,不是 emcalc 任务文件").arg(file, u(r.detail));
     case Problem::newerVersion:
-        return QStringLiteral("任务文件 %1 是第 %2 版,本程序只能打开第 %3 版及更早的任务文件")
+        return QCoreApplication::translate("taskmenu", "任务文件 %1 是第 %2 版,本程序只能打开第 %3 版及更早的任务文件")
             .arg(file)
             .arg(r.version)
             .arg(taskdocument::kVersion);
     case Problem::fieldMissing:
     case Problem::refusedValue:
         if (r.windowCode)
-            return QStringLiteral("任务文件 %1 中的 %2:%3").arg(file, field, u(linemessages::text(*r.windowCode)));
-        return QStringLiteral("任务文件 %1 缺少 %2").arg(file, field);
-    case Problem::fieldWrong: return QStringLiteral("任务文件 %1 中的 %2 不合要求").arg(file, field);
+            return QCoreApplication::translate("taskmenu", "任务文件 %1 中的 %2:%3").arg(file, field, language::translated("linemessages", linemessages::text(*r.windowCode)));
+        return QCoreApplication::translate("taskmenu", "任务文件 %1 缺少 %2").arg(file, field);
+    case Problem::fieldWrong: return QCoreApplication::translate("taskmenu", "任务文件 %1 中的 %2 不合要求").arg(file, field);
     }
     return file;
 }
 
 QString csvLead(const QString& task, const QString& csv) {
-    return QStringLiteral("任务文件 %1 的矩阵取自矩阵 CSV 文件 %2,").arg(shown(task), shown(csv));
+    return QCoreApplication::translate("taskmenu", "任务文件 %1 的矩阵取自矩阵 CSV 文件 %2,").arg(shown(task), shown(csv));
 }
 
 // What the window says of a task's matrix CSV that gives it no matrices.
@@ -92,19 +94,19 @@ QString csvRefusalText(const QString& task, const QString& csv, int set, const t
     const QString lead = csvLead(task, csv);
     switch (r.fit) {
     case Fit::fits: break;
-    case Fit::wrongOrder: return lead + QStringLiteral("其矩阵的阶数不是 NP1 - 1");
-    case Fit::noSuchSet: return lead + QStringLiteral("它没有第 %1 组矩阵").arg(set);
-    case Fit::notNineSets: return lead + QStringLiteral("它没有九组矩阵,不能扫描向导的参数");
+    case Fit::wrongOrder: return lead + QCoreApplication::translate("taskmenu", "其矩阵的阶数不是 NP1 - 1");
+    case Fit::noSuchSet: return lead + QCoreApplication::translate("taskmenu", "它没有第 %1 组矩阵").arg(set);
+    case Fit::notNineSets: return lead + QCoreApplication::translate("taskmenu", "它没有九组矩阵,不能扫描向导的参数");
     }
     switch (r.file) {
     case MatrixCsvProblem::none:
     case MatrixCsvProblem::unreadable: break;
-    case MatrixCsvProblem::notRegularFile: return lead + QStringLiteral("它不是普通文件");
-    case MatrixCsvProblem::tooLarge: return lead + QStringLiteral("它大于 16 MiB");
-    case MatrixCsvProblem::notMatrices: return lead + QStringLiteral("它不是由完整的 L、C 矩阵组成的矩阵 CSV 文件");
-    case MatrixCsvProblem::beyondSingle: return lead + QStringLiteral("L 和 C 必须是单精度范围内的数");
+    case MatrixCsvProblem::notRegularFile: return lead + QCoreApplication::translate("taskmenu", "它不是普通文件");
+    case MatrixCsvProblem::tooLarge: return lead + QCoreApplication::translate("taskmenu", "它大于 16 MiB");
+    case MatrixCsvProblem::notMatrices: return lead + QCoreApplication::translate("taskmenu", "它不是由完整的 L、C 矩阵组成的矩阵 CSV 文件");
+    case MatrixCsvProblem::beyondSingle: return lead + QCoreApplication::translate("taskmenu", "L 和 C 必须是单精度范围内的数");
     }
-    return lead + QStringLiteral("它无法读取");
+    return lead + QCoreApplication::translate("taskmenu", "它无法读取");
 }
 
 // Whether the window stands where its final "确定" runs the task: the matrix section
@@ -152,7 +154,7 @@ std::optional<Document> windowTask(forminput* in) {
         return std::nullopt;
     }
     if (!in->elementsFrom() || *in->elementsFrom() != sets->generation) {
-        say(in, u(linemessages::text(linemessages::Code::rewritten)));
+        say(in, language::translated("linemessages", linemessages::text(linemessages::Code::rewritten)));
         return std::nullopt;
     }
     const WizardRunInputs* run = lastWizardRun(type->wizard);
@@ -170,7 +172,7 @@ std::optional<Document> windowTask(forminput* in) {
     }
     // The last element as the final "确定" would refuse it.
     if (const taskdocument::Refusal r = taskdocument::check(d)) {
-        say(in, u(linemessages::text(r.windowCode.value_or(linemessages::Code::enterData))));
+        say(in, language::translated("linemessages", linemessages::text(r.windowCode.value_or(linemessages::Code::enterData))));
         return std::nullopt;
     }
     return d;
@@ -182,17 +184,17 @@ class TaskFiles : public QObject {
   public:
     explicit TaskFiles(forminput* input) : QObject(input), input_(input) {
         setObjectName(QStringLiteral("taskFiles"));
-        QAction* open = ui::windowAction(input, QStringLiteral("actionOpenTask"), QStringLiteral("打开任务…"),
+        QAction* open = ui::windowAction(input, QStringLiteral("actionOpenTask"), QCoreApplication::translate("taskmenu", "打开任务…"),
                                          QKeySequence::Open);
-        save_ = ui::windowAction(input, QStringLiteral("actionSaveTask"), QStringLiteral("保存任务…"),
+        save_ = ui::windowAction(input, QStringLiteral("actionSaveTask"), QCoreApplication::translate("taskmenu", "保存任务…"),
                                  QKeySequence::Save);
-        saveAs_ = ui::windowAction(input, QStringLiteral("actionSaveTaskAs"), QStringLiteral("另存为…"),
+        saveAs_ = ui::windowAction(input, QStringLiteral("actionSaveTaskAs"), QCoreApplication::translate("taskmenu", "另存为…"),
                                    QKeySequence::SaveAs);
-        recent_ = new QMenu(QStringLiteral("最近的任务"), input);
+        recent_ = new QMenu(QCoreApplication::translate("taskmenu", "最近的任务"), input);
         recent_->setObjectName(QStringLiteral("menuRecentTasks"));
         input->addAction(recent_->menuAction());
         connect(open, &QAction::triggered, this, [this] {
-            const QString path = ui::askOpenFile(input_, QStringLiteral("打开任务"), taskFilters());
+            const QString path = ui::askOpenFile(input_, QCoreApplication::translate("taskmenu", "打开任务"), taskFilters());
             if (!path.isEmpty()) openTask(input_, path);
         });
         connect(save_, &QAction::triggered, this, [this] { saveTo(current_); });
@@ -226,11 +228,11 @@ class TaskFiles : public QObject {
             const QString proposed = current_.isEmpty()
                                          ? QString::fromStdString(d->line) + QStringLiteral("_task.emcalc.json")
                                          : QFileInfo(current_).fileName();
-            path = ui::askSaveFile(input_, QStringLiteral("保存任务"), taskFilters(), proposed).path;
+            path = ui::askSaveFile(input_, QCoreApplication::translate("taskmenu", "保存任务"), taskFilters(), proposed).path;
             if (path.isEmpty()) return;
         }
         if (!taskdocument::save(ui::localPath(path), *d)) {
-            say(input_, QStringLiteral("无法写入任务文件 %1,原有文件保持不变").arg(shown(path)));
+            say(input_, QCoreApplication::translate("taskmenu", "无法写入任务文件 %1,原有文件保持不变").arg(shown(path)));
             return;
         }
         current_ = path;
@@ -265,7 +267,7 @@ class TaskFiles : public QObject {
             a->setObjectName(ui::arrayName(QStringLiteral("actionRecentTask"), k));
             connect(a, &QAction::triggered, this, [this, path] {
                 if (!QFileInfo(path).isFile()) {
-                    say(input_, QStringLiteral("任务文件 %1 已不存在,已从最近的任务中移去").arg(shown(path)));
+                    say(input_, QCoreApplication::translate("taskmenu", "任务文件 %1 已不存在,已从最近的任务中移去").arg(shown(path)));
                     forget(path);
                     return;
                 }
@@ -351,7 +353,7 @@ bool openTask(forminput* in, const QString& path) {
             return false;
         }
         if (nine && !sets.quantity) {
-            say(in, csvLead(path, u(csv)) + QStringLiteral("它没有写明九组矩阵扫描的是本程序向导的哪个参数"));
+            say(in, csvLead(path, u(csv)) + QCoreApplication::translate("taskmenu", "它没有写明九组矩阵扫描的是本程序向导的哪个参数"));
             return false;
         }
         d.matrices.source = Source::given;

@@ -10,9 +10,10 @@
 #include "topics.h"
 
 namespace {
-constexpr SourceOption kSources[] = {{"在远场平面波情况", shielding::Source::planeWave},
-                                     {"在低阻磁场源的情况", shielding::Source::magnetic},
-                                     {"在高阻抗电场源的近场情况", shielding::Source::electric}};
+constexpr SourceOption kSources[] = {
+    {QT_TRANSLATE_NOOP("shielding", "在远场平面波情况"), shielding::Source::planeWave},
+    {QT_TRANSLATE_NOOP("shielding", "在低阻磁场源的情况"), shielding::Source::magnetic},
+    {QT_TRANSLATE_NOOP("shielding", "在高阻抗电场源的近场情况"), shielding::Source::electric}};
 }  // namespace
 
 Frmsub1::Frmsub1() : ui::Window(QString(), 6000, 4200), choice_(this, kSources, 2880) {

@@ -7,9 +7,9 @@
 #include "resultactions.h"
 #include "topics.h"
 
-Frmsub3::Frmsub3() : ui::Window(QStringLiteral("非实心型屏蔽体效能计算"), 6000, 3000) {
+Frmsub3::Frmsub3() : ui::Window(tr("非实心型屏蔽体效能计算"), 6000, 3000) {
     setFont(ui::font(QStringLiteral("宋体"), 10.5));
-    auto* lab1 = ui::label(this, "Lab1", QStringLiteral("根据以上输入参数，屏效为："), {360, 480, 4200, 375});
+    auto* lab1 = ui::label(this, "Lab1", tr("根据以上输入参数，屏效为："), {360, 480, 4200, 375});
     text1_ = ui::textBox(this, "Text1", QString(), {1200, 1080, 2400, 450});
     text1_->setAlignment(Qt::AlignRight);
     text1_->setFont(ui::font(QStringLiteral("宋体"), 12, true));
@@ -19,8 +19,8 @@ Frmsub3::Frmsub3() : ui::Window(QStringLiteral("非实心型屏蔽体效能计�
         return windowTitle() + QLatin1Char('\n') + lab1->text() + text1_->text() + QLatin1Char(' ') +
                lab2->text() + QLatin1Char('\n');
     });
-    auto* back = ui::button(this, "Comm1", QStringLiteral("返 回"), {1080, 2040, 1215, 495});
-    auto* done = ui::button(this, "Comm2", QStringLiteral("完 成"), {3240, 2040, 1215, 495});
+    auto* back = ui::button(this, "Comm1", tr("返 回"), {1080, 2040, 1215, 495});
+    auto* done = ui::button(this, "Comm2", tr("完 成"), {3240, 2040, 1215, 495});
     for (QPushButton* b : {back, done}) b->setFont(ui::font(QStringLiteral("宋体"), 9, true));
     connect(back, &QPushButton::clicked, this, &Frmsub3::back);
     connect(done, &QPushButton::clicked, this,

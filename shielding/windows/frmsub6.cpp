@@ -8,8 +8,9 @@
 #include "registry.h"
 
 namespace {
-constexpr SourceOption kSources[] = {{"在低阻磁场源的情况", shielding::Source::magnetic},
-                                     {"在高阻抗电场源的近场情况", shielding::Source::electric}};
+constexpr SourceOption kSources[] = {
+    {QT_TRANSLATE_NOOP("shielding", "在低阻磁场源的情况"), shielding::Source::magnetic},
+    {QT_TRANSLATE_NOOP("shielding", "在高阻抗电场源的近场情况"), shielding::Source::electric}};
 }  // namespace
 
 Frmsub6::Frmsub6() : ui::Window(QString(), 6000, 3600), choice_(this, kSources, 2280) {
@@ -22,7 +23,7 @@ Frmsub6::Frmsub6() : ui::Window(QString(), 6000, 3600), choice_(this, kSources, 
 
 void Frmsub6::confirm() {
     // This title reads 屏蔽 where the topic key reads 屏效.
-    if (!choice_.chosen(QStringLiteral("长方体导体壳体屏蔽计算"))) return;
+    if (!choice_.chosen(tr("长方体导体壳体屏蔽计算"))) return;
     hide();
     auto* box = ui::windowAs<Frmsub7>(QStringLiteral("Frmsub7"));
     box->clearInputs();

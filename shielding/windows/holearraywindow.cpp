@@ -23,14 +23,14 @@ constexpr int rowY(int index) { return firstRowY + rowStep * index; }
 HoleArrayWindow::HoleArrayWindow(const QString& caption, shielding::HoleShape shape, int rows)
     : ui::Window(caption, 6600, rowY(rows + 1) + 1200), shape_(shape) {
     setFont(ui::font(QStringLiteral("宋体"), 9));
-    ui::label(this, "Lab2", QStringLiteral("请输入下列参数："), {labelX, 240, 3000, rowHeight})
+    ui::label(this, "Lab2", tr("请输入下列参数："), {labelX, 240, 3000, rowHeight})
         ->setFont(ui::font(QStringLiteral("宋体"), 9, true));
-    ui::label(this, "Lab5", QStringLiteral("材料"), {labelX, rowY(0), labelWidth, rowHeight});
+    ui::label(this, "Lab5", tr("材料"), {labelX, rowY(0), labelWidth, rowHeight});
     material_ = shieldwin::materialList(this, "Com1", {boxX, rowY(0), boxWidth, rowHeight});
     const int buttonsY = rowY(rows + 1) + 240;
-    auto* back = ui::button(this, "Comm1", QStringLiteral("返 回"), {720, buttonsY, 1215, 495});
-    auto* ok = ui::button(this, "Comm2", QStringLiteral("确 定"), {2640, buttonsY, 1215, 495});
-    auto* quit = ui::button(this, "Comm4", QStringLiteral("退 出"), {4560, buttonsY, 1215, 495});
+    auto* back = ui::button(this, "Comm1", tr("返 回"), {720, buttonsY, 1215, 495});
+    auto* ok = ui::button(this, "Comm2", tr("确 定"), {2640, buttonsY, 1215, 495});
+    auto* quit = ui::button(this, "Comm4", tr("退 出"), {4560, buttonsY, 1215, 495});
     for (QPushButton* b : {back, ok, quit}) b->setFont(ui::font(QStringLiteral("宋体"), 9, true));
     connect(ok, &QPushButton::clicked, this, &HoleArrayWindow::compute);
     connect(back, &QPushButton::clicked, this, [this] {

@@ -2,16 +2,13 @@
 
 #include "busy.h"
 #include "controls.h"
+#include "language.h"
 #include "materiallist.h"
 #include "messagebox.h"
 #include "shieldmessages.h"
 #include "showresult.h"
 
 namespace shieldwin {
-
-namespace {
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* source,
                shielding::Source sourceChoice, const std::vector<const QLineEdit*>& boxes,
@@ -25,8 +22,9 @@ void calculate(QWidget* calculator, shielding::Calculator which, const QWidget* 
     }();
     if (answer.refusal) {
         const shielding::Message r = shielding::message(which, *answer.refusal);
-        ui::showMessage(calculator, text(r.text), text(r.title),
-                        r.icon == shielding::MessageIcon::question ? ui::Icon::Question : ui::Icon::Exclamation);
+        ui::showMessage(
+            calculator, language::translated("shielding", r.text), language::translated("topic", r.title),
+            r.icon == shielding::MessageIcon::question ? ui::Icon::Question : ui::Icon::Exclamation);
         return;
     }
     showresult(calculator, topic, source, answer.shown);

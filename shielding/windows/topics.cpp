@@ -1,5 +1,6 @@
 #include "topics.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 #include <array>
@@ -8,11 +9,11 @@ namespace topic {
 namespace {
 
 constexpr std::array<TopicEntry, 4> kTopics{{
-    {Topic::solid, "solid", u"实心屏蔽体的屏效计算", u"Frmsub2"},
+    {Topic::solid, "solid", QT_TRANSLATE_NOOP("topic", "实心屏蔽体的屏效计算"), u"Frmsub2"},
     // A hole array goes back to its shape choice, not to the hole-array window.
-    {Topic::holeArray, "hole-array", u"非实心型屏蔽体的屏效计算", u"Frmsub8"},
-    {Topic::doubleLayer, "double-layer", u"双层屏蔽体的屏效计算", u"Frmsub5"},
-    {Topic::enclosure, "enclosure", u"长方体导体壳体屏效计算", u"Frmsub7"},
+    {Topic::holeArray, "hole-array", QT_TRANSLATE_NOOP("topic", "非实心型屏蔽体的屏效计算"), u"Frmsub8"},
+    {Topic::doubleLayer, "double-layer", QT_TRANSLATE_NOOP("topic", "双层屏蔽体的屏效计算"), u"Frmsub5"},
+    {Topic::enclosure, "enclosure", QT_TRANSLATE_NOOP("topic", "长方体导体壳体屏效计算"), u"Frmsub7"},
 }};
 
 constexpr const char* kProperty = "topicKey";
@@ -21,9 +22,11 @@ constexpr const char* kProperty = "topicKey";
 
 const TopicEntry& entry(Topic topic) { return kTopics[static_cast<size_t>(topic)]; }
 
+QString caption(Topic topic) { return QCoreApplication::translate("topic", entry(topic).caption); }
+
 void setTopic(QWidget* window, Topic topic) {
     const TopicEntry& e = entry(topic);
-    window->setWindowTitle(e.caption.toString());
+    window->setWindowTitle(caption(topic));
     window->setProperty(kProperty, QString::fromLatin1(e.key.data(), qsizetype(e.key.size())));
 }
 

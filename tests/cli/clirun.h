@@ -12,8 +12,13 @@ struct Run {
     std::string out, err;
 };
 
-inline Run run(const QStringList& arguments) {
+// Runs emcalc-cli under the locale given (LC_ALL), by default one without a language, so
+// that the messages are the Chinese ones whatever locale the tests themselves run under.
+inline Run run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(EMCALC_CLI), arguments);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),

@@ -1,7 +1,9 @@
 // Pictures of every window for the user guide, each window driven to a state worth seeing
-// as a user would drive it, headless. Writes <window>.png into $EMCALC_SHOTS, or into a
-// scratch folder that it checks and removes when that is not set (the ctest run).
+// as a user would drive it, headless, in Chinese and in English. Writes <window>.png and
+// <window>_en.png into $EMCALC_SHOTS, or into a scratch folder that it checks and removes
+// when that is not set (the ctest run).
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "language.h"
 #include "uitest.h"
 
 namespace {
@@ -22,6 +25,11 @@ QString folder() {
     return chosen.isEmpty() ? scratch.path() : chosen;
 }
 
+// The picture's name: the window's, with _en for the English one.
+QString named(const QString& window) {
+    return language::current() == language::Language::English ? window + QStringLiteral("_en") : window;
+}
+
 QSet<QString>& taken() {
     static QSet<QString> names;
     return names;
@@ -30,17 +38,17 @@ QSet<QString>& taken() {
 void shot(const QString& window) {
     QWidget* w = uitest::win(window);
     ASSERT_TRUE(w->isVisible()) << window.toStdString() << " is not shown";
-    const QString path = QDir(folder()).filePath(window + ".png");
+    const QString path = QDir(folder()).filePath(named(window) + ".png");
     ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
-    taken().insert(window);
+    taken().insert(named(window));
 }
 
 // A window that lives inside one of the program's windows, as `name`.png.
 void shotOf(QWidget* w, const QString& name) {
     ASSERT_TRUE(w && w->isVisible()) << name.toStdString() << " is not shown";
-    const QString path = QDir(folder()).filePath(name + ".png");
+    const QString path = QDir(folder()).filePath(named(name) + ".png");
     ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
-    taken().insert(name);
+    taken().insert(named(name));
 }
 
 // The entry of a window's context menu, triggered; the window it opens.
@@ -50,7 +58,21 @@ QWidget* fromMenu(const QString& window, const char* action, const char* opened)
     return w->findChild<QWidget*>(QString::fromLatin1(opened));
 }
 
-class Shots : public uitest::WindowTest {};
+// Each picture in both languages: the windows are made anew in the language of the case.
+class Shots : public uitest::WindowTest, public ::testing::WithParamInterface<language::Language> {
+protected:
+    void SetUp() override {
+        language::install(GetParam());
+        uitest::WindowTest::SetUp();
+    }
+    void TearDown() override {
+        uitest::WindowTest::TearDown();
+        language::install(language::Language::Chinese);
+    }
+};
+
+// A line type as the input window's list shows it in the language installed.
+QString lineType(const char* chinese) { return QCoreApplication::translate("linetypes", chinese); }
 
 void enterShielding(int topic) {
     uitest::win("frmstart")->show();
@@ -64,7 +86,7 @@ void chooseSource(const QString& window, int option) {
     click(window, "Comm2");
 }
 
-TEST_F(Shots, StartAndSolidShield) {
+TEST_P(Shots, StartAndSolidShield) {
     uitest::win("frmstart")->show();
     shot("frmstart");
     enterShielding(1);
@@ -82,7 +104,7 @@ TEST_F(Shots, StartAndSolidShield) {
     shot("Frmsub3");
 }
 
-TEST_F(Shots, PerforatedPlates) {
+TEST_P(Shots, PerforatedPlates) {
     for (int shape : {1, 2}) {
         uitest::reset();
         enterShielding(2);
@@ -103,7 +125,7 @@ TEST_F(Shots, PerforatedPlates) {
     }
 }
 
-TEST_F(Shots, TwoPlatesAndBox) {
+TEST_P(Shots, TwoPlatesAndBox) {
     enterShielding(3);
     click("frmmain", "Com1");
     chooseSource("Frmsub1", 1);
@@ -160,8 +182,8 @@ void finishLine() {
     shotOf(fromMenu("outputform", "actionBand", "bandWindow"), "bandWindow");
 }
 
-TEST_F(Shots, LineAnalysisWithPcbLands) {
-    openLine(QStringLiteral("PCB线CL矩阵"));
+TEST_P(Shots, LineAnalysisWithPcbLands) {
+    openLine(lineType("PCB线CL矩阵"));
     type("Form1", "Text1(1)", "1");
     type("Form1", "Text1(2)", "0.5");
     type("Form1", "Text1(3)", "0.5");
@@ -173,8 +195,8 @@ TEST_F(Shots, LineAnalysisWithPcbLands) {
     finishLine();
 }
 
-TEST_F(Shots, RibbonCable) {
-    openLine(QStringLiteral("扁平线CL矩阵"));
+TEST_P(Shots, RibbonCable) {
+    openLine(lineType("扁平线CL矩阵"));
     type("forminput_bian", "Textrw", "0.5");
     type("forminput_bian", "Texts", "1.6");
     shot("forminput_bian");
@@ -182,8 +204,8 @@ TEST_F(Shots, RibbonCable) {
     shot("formoutput_bian");
 }
 
-TEST_F(Shots, RoundWiresAbovePlane) {
-    openLine(QStringLiteral("常规传输线CL矩阵"));
+TEST_P(Shots, RoundWiresAbovePlane) {
+    openLine(lineType("常规传输线CL矩阵"));
     const QString w = "Form1_chang";
     click(w, "Command1(2)");
     type(w, "textER(2)", "1");
@@ -201,15 +223,15 @@ TEST_F(Shots, RoundWiresAbovePlane) {
     shot("Form2_chang");
 }
 
-TEST_F(Shots, LandsOverAGroundPlane) {
-    openLine(QStringLiteral("微带线/带状线CL矩阵"));
+TEST_P(Shots, LandsOverAGroundPlane) {
+    openLine(lineType("微带线/带状线CL矩阵"));
     shot("Form1_plane");
     click("Form1_plane", "Command1");
     shot("Form2_plane");
 }
 
 // Runs last (gtest keeps the order of definition): every window has its picture.
-TEST_F(Shots, EveryWindowHasItsPicture) {
+TEST_P(Shots, EveryWindowHasItsPicture) {
     const QStringList all = {"frmstart",    "frmmain",        "Frmsub1",         "Frmsub2",
                              "Frmsub3",     "Frmsub5",        "Frmsub6",         "Frmsub7",
                              "Frmsub8",     "Frmsub9",        "Frmsub10",        "forminput",
@@ -217,10 +239,15 @@ TEST_F(Shots, EveryWindowHasItsPicture) {
                              "Form2_chang", "forminput_bian", "formoutput_bian", "characteristicDialog",
                              "bandWindow",  "Form1_plane",    "Form2_plane"};
     if (!::testing::FLAGS_gtest_filter.empty() && ::testing::FLAGS_gtest_filter != "*") GTEST_SKIP();
-    for (const QString& name : all) {
+    for (const QString& window : all) {
+        const QString name = named(window);
         EXPECT_TRUE(taken().contains(name)) << name.toStdString();
         EXPECT_FALSE(QImage(QDir(folder()).filePath(name + ".png")).isNull()) << name.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Shots,
+                         ::testing::Values(language::Language::Chinese, language::Language::English),
+                         [](const auto& info) { return language::code(info.param).toStdString(); });
 
 }  // namespace

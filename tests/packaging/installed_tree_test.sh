@@ -37,6 +37,7 @@ appstream)
   grep -q "<release version=\"$version\"" "$file" || fail "release $version"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$file" || fail "launchable"
   grep -q 'xml:lang="zh-CN"' "$file" || fail "Chinese summary"
+  grep -q '<lang percentage="100">en</lang>' "$file" || fail "English is not listed as a translation"
   # Each screenshot is one of the guide's pictures, installed with it.
   for name in $(grep -o '<image>[^<]*</image>' "$file" | sed 's#</image>##; s#.*/##'); do
     [ -f "$share/doc/emcalc/images/$name" ] || fail "screenshot $name is not among the guide's pictures"
@@ -49,12 +50,14 @@ man)
     || fail "first lines: $head"
   out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
   [[ $out == *"--version"* ]] || fail "rendered page lacks --version"
+  [[ $out == *"--lang"* && $out == *"LANGUAGE"* ]] || fail "rendered page does not say how the language is chosen"
   ;;
 cli)
   "$root/usr/bin/emcalc-cli" --version | grep -qx "emcalc-cli $version" || fail "emcalc-cli --version"
   page=$share/man/man1/emcalc-cli.1.gz
   out=$(gzip -dc "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>&1) || fail "man -l: $out"
   [[ $out == *"touchstone"* && $out == *"--format"* ]] || fail "rendered emcalc-cli page lacks its subcommands"
+  [[ $out == *"--lang"* ]] || fail "rendered emcalc-cli page does not say how the language is chosen"
   ;;
 icons)
   [ -f "$share/icons/hicolor/scalable/apps/emcalc.svg" ] || fail "SVG icon"

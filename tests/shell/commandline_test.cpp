@@ -60,6 +60,38 @@ TEST_F(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
     }
 }
 
+TEST_F(CommandLine, LangChoosesTheWindowsLanguageAndRefusesAnyOther) {
+    struct Case {
+        QStringList arguments;
+        bool start;
+        std::optional<language::Language> language;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"emcalc"}, true, std::nullopt, ""},
+        {{"emcalc", "--lang", "en"}, true, language::Language::English, ""},
+        {{"emcalc", "--lang=zh"}, true, language::Language::Chinese, ""},
+        {{"emcalc", "--lang", "en", "task.emcalc.json"}, true, language::Language::English, ""},
+        {{"emcalc", "--lang", "de"},
+         false,
+         std::nullopt,
+         "emcalc: Unknown language 'de': zh or en. Try 'emcalc --help'.\n"},
+        {{"emcalc", "--lang"},
+         false,
+         std::nullopt,
+         "emcalc: Missing value after '--lang'. Try 'emcalc --help'.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const shell::CommandLineAnswer a = shell::answerCommandLine(c.arguments);
+        EXPECT_EQ(a.start, c.start);
+        EXPECT_EQ(a.language, c.language);
+        EXPECT_EQ(a.status, c.start ? 0 : 2);
+        EXPECT_EQ(a.err, QString::fromUtf8(c.err));
+    }
+    EXPECT_TRUE(shell::answerCommandLine({"emcalc", "--help"}).out.contains("--lang <zh|en>"));
+}
+
 TEST_F(CommandLine, OneFileIsATaskToOpen) {
     const shell::CommandLineAnswer a = shell::answerCommandLine({"emcalc", "任务 1.emcalc.json"});
     EXPECT_TRUE(a.start);

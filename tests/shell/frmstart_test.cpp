@@ -1,5 +1,9 @@
+#include <QAction>
 #include <QFont>
+#include <QMenu>
+#include <QSettings>
 
+#include "languagechoice.h"
 #include "uitest.h"
 
 namespace {
@@ -84,6 +88,68 @@ TEST_F(WindowTest, ReturnToStartClearsBothChoices) {
     EXPECT_TRUE(uitest::visible("frmstart"));
     EXPECT_FALSE(uitest::checked("frmstart", "Opt1"));
     EXPECT_FALSE(uitest::checked("frmstart", "Opt2"));
+}
+
+// Where the choice is kept, in the test run's own settings folder.
+QSettings stored() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "emcalc", "emcalc"); }
+
+// The context menu's 语言/Language entry keeps the choice for the next start and says so;
+// the windows keep the language they started in.
+TEST_F(WindowTest, TheLanguageChosenInTheContextMenuIsTheNextStartsOne) {
+    struct Case {
+        const char* action;
+        const char* stored;
+        language::Language next;
+    };
+    const Case cases[] = {{"actionLanguageEn", "en", language::Language::English},
+                          {"actionLanguageZh", "zh", language::Language::Chinese}};
+    QWidget* start = uitest::win("frmstart");
+    EXPECT_EQ(start->contextMenuPolicy(), Qt::ActionsContextMenu);
+    auto* entry = start->findChild<QAction*>("actionLanguage");
+    ASSERT_TRUE(entry && entry->menu());
+    EXPECT_EQ(entry->text(), "语言/Language");
+    EXPECT_TRUE(start->actions().contains(entry));
+    // The language running is the one ticked.
+    EXPECT_TRUE(start->findChild<QAction*>("actionLanguageZh")->isChecked());
+    EXPECT_FALSE(start->findChild<QAction*>("actionLanguageEn")->isChecked());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        uitest::reset();
+        auto* a = uitest::win("frmstart")->findChild<QAction*>(c.action);
+        ASSERT_TRUE(a);
+        a->trigger();
+        EXPECT_EQ(stored().value("language").toString(), c.stored);
+        EXPECT_EQ(shell::storedLanguage(), c.next);
+        ASSERT_EQ(uitest::messages().size(), 1u);
+        EXPECT_EQ(uitest::messages()[0].text, "所选的语言在下次启动时生效。");
+        EXPECT_EQ(uitest::messages()[0].title, "电磁兼容计算程序");
+        EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Information);
+        EXPECT_EQ(uitest::text("frmstart", "Opt1"), "电磁屏蔽效能的计算");
+    }
+    stored().remove("language");
+}
+
+// --lang wins over the stored choice, the stored choice over the locale (here C: Chinese).
+TEST_F(WindowTest, TheStartLanguageIsAskedThenStoredThenTheLocales) {
+    using language::Language;
+    struct Case {
+        const char* stored;  // nullptr: none
+        std::optional<Language> asked;
+        Language expected;
+    };
+    const Case cases[] = {
+        {nullptr, std::nullopt, language::fromSystem()}, {"xx", std::nullopt, language::fromSystem()},
+        {"en", std::nullopt, Language::English},         {"zh", std::nullopt, Language::Chinese},
+        {"en", Language::Chinese, Language::Chinese},    {"zh", Language::English, Language::English},
+        {nullptr, Language::English, Language::English},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        stored().remove("language");
+        if (c.stored) stored().setValue("language", c.stored);
+        EXPECT_EQ(shell::startLanguage(c.asked), c.expected);
+    }
+    stored().remove("language");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "forminput.h"
 #include "handover.h"
+#include "language.h"
 #include "messagebox.h"
 #include "registry.h"
 
@@ -22,18 +23,19 @@ QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizety
 
 }  // namespace
 
-Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) {
+Form1::Form1() : ui::Window(tr("PCB线CL矩阵向导"), 7440, 5640) {
     // The surface that is printed on lies under every control.
     canvas_ = new ui::Canvas(this, 1.0 / 15, 1.0 / 15);
 
-    ui::label(this, "Label1", QStringLiteral("计算PCB中的单位长度电容和电感矩阵"), {480, 240, 6000, 375})
+    ui::label(this, "Label1", tr("计算PCB中的单位长度电容和电感矩阵"), {480, 240, 6000, 375})
         ->setFont(ui::font(QStringLiteral("宋体"), 12, true));
-    ui::label(this, "Label2", QStringLiteral("清输入参数"), {480, 720, 3000, 300});
+    ui::label(this, "Label2", tr("清输入参数"), {480, 720, 3000, 300});
     auto* frame = ui::frame(this, "Frame1", QString(), {360, 1080, 5040, 3960});
     const auto& rows = table().parameters;
     for (int r = 0; r < 7; ++r) {
         const int y = rowTop + r * rowPitch;
-        ui::label(frame, ui::arrayName("Label5", r), u(rows[r].label), {240, y, 2280, 300});
+        ui::label(frame, ui::arrayName("Label5", r), language::translated("wizard", rows[r].label),
+                  {240, y, 2280, 300});
         ui::textBox(frame, ui::arrayName("Text1", kBoxes[r]), u(rows[r].initial), {2640, y - 30, 1680, 330});
     }
     for (const auto& [name, row] : kOptions) {
@@ -42,8 +44,8 @@ Form1::Form1() : ui::Window(QStringLiteral("PCB线CL矩阵向导"), 7440, 5640) 
             if (on) chooseSweep(p);
         });
     }
-    auto* go = ui::button(this, "Command1", QStringLiteral("计算"), {5760, 1800, 1215, 495});
-    auto* back = ui::button(this, "Command2", QStringLiteral("取消"), {5760, 2760, 1215, 495});
+    auto* go = ui::button(this, "Command1", tr("计算"), {5760, 1800, 1215, 495});
+    auto* back = ui::button(this, "Command2", tr("取消"), {5760, 2760, 1215, 495});
     connect(go, &QPushButton::clicked, this, &Form1::compute);
     connect(back, &QPushButton::clicked, this, &Form1::cancel);
 
@@ -65,7 +67,8 @@ void Form1::print(const QString& text) { canvas_->print(text); }
 
 void Form1::chooseSweep(const wizard::Parameter& p) {
     sweep_ = p.sweep;
-    ui::showMessage(this, u(p.sweepNotice), QStringLiteral("程序信息"), ui::Icon::Information);
+    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"),
+                    ui::Icon::Information);
     chooseWizardSweep(input_, *p.sweep);
 }
 

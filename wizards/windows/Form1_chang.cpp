@@ -7,15 +7,13 @@
 #include "controls.h"
 #include "forminput.h"
 #include "handover.h"
+#include "language.h"
 #include "messagebox.h"
 #include "numtext.h"
 #include "registry.h"
 #include "wireentry.h"
 
 namespace {
-const QString kHeading = QStringLiteral(" 各 向 同 性 媒 质，  各 线 距 离 较 远 的") +
-                         QString(24, QLatin1Char(' ')) +
-                         QStringLiteral("情 况 下 计 算 电 感 矩 阵 和 电 容 矩 阵");
 
 // What the window itself shows of each configuration: its button, and the names of its sweep
 // options; the labels of the entries come from the wizard's table.
@@ -26,13 +24,12 @@ struct KindTexts {
 };
 
 constexpr KindTexts kTexts[3] = {
-    {"    多  根  平     行  导  体", "Option1", "Option6"},
-    {"    屏 蔽 线 内      多 根 导 体", "Option3", "Option5"},
-    {"    多根导体和一      无界理想平板", "Option4", "Option7"},
+    {QT_TRANSLATE_NOOP("Form1_chang", "    多  根  平     行  导  体"), "Option1", "Option6"},
+    {QT_TRANSLATE_NOOP("Form1_chang", "    屏 蔽 线 内      多 根 导 体"), "Option3", "Option5"},
+    {QT_TRANSLATE_NOOP("Form1_chang", "    多根导体和一      无界理想平板"), "Option4", "Option7"},
 };
 
 const wizard::Description& described() { return wizard::description(linetypes::Wizard::wire); }
-QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString named(const char* base, int k) { return ui::arrayName(QString::fromLatin1(base), k); }
 
 QString plain(double v) { return QString::fromStdString(numtext::formatDouble(v)); }
@@ -40,14 +37,17 @@ QString plain(double v) { return QString::fromStdString(numtext::formatDouble(v)
 std::string text(const QLineEdit* box) { return box ? ui::utf8(box) : std::string(); }
 }  // namespace
 
-Form1_chang::Form1_chang() : ui::Window(QStringLiteral("常规传输线CL矩阵向导"), 9240, 7500) {
+Form1_chang::Form1_chang() : ui::Window(tr("常规传输线CL矩阵向导"), 9240, 7500) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    auto* heading = ui::label(this, "Label100(0)", kHeading, {240, 120, 8760, 660});
+    const QString headingText = tr(" 各 向 同 性 媒 质，  各 线 距 离 较 远 的") +
+                                QString(24, QLatin1Char(' ')) +
+                                tr("情 况 下 计 算 电 感 矩 阵 和 电 容 矩 阵");
+    auto* heading = ui::label(this, "Label100(0)", headingText, {240, 120, 8760, 660});
     heading->setWordWrap(true);
     heading->setFont(ui::font(QStringLiteral("宋体"), 10.5, true));
     for (int k = 0; k < kKinds; ++k) build(k);
-    auto* cancel = ui::button(this, "Command5", QStringLiteral("取消"), {7800, 6360, 1200, 450});
+    auto* cancel = ui::button(this, "Command5", tr("取消"), {7800, 6360, 1200, 450});
     connect(cancel, &QPushButton::clicked, this, &Form1_chang::cancel);
 
     for (int k = 0; k < kKinds; ++k) {
@@ -70,44 +70,48 @@ void Form1_chang::build(int k) {
     const wizard::Layout& layout = described().layouts[size_t(k)];
     const auto& medium = layout.parameters;  // N, ER, MUR and, but above a plane, R0
     const auto& wire = layout.item;          // R, X, Y
-    command1_[k] = ui::button(this, named("Command1", k), QString::fromUtf8(t.button), {240, 960 + k * 900, 3000, 720});
+    command1_[k] = ui::button(this, named("Command1", k), tr(t.button), {240, 960 + k * 900, 3000, 720});
     // The layout chosen stays pressed in: all three grey out once the medium is entered.
     command1_[k]->setCheckable(true);
     connect(command1_[k], &QPushButton::clicked, this, [this, k] { chooseKind(k); });
 
     // Medium: the three frames share one place.
     frame1_[k] = ui::frame(this, named("Frame1", k), QString(), {3480, 900, 5520, 2160});
-    ui::label(frame1_[k], named("LabelN", k), u(medium[0].label), {120, 300, 3000, 330});
+    ui::label(frame1_[k], named("LabelN", k), language::translated("wizard", medium[0].label),
+              {120, 300, 3000, 330});
     textN_[k] = ui::textBox(frame1_[k], named("TextN", k), QString(), {3240, 300, 1440, 330});
-    ui::label(frame1_[k], named("LabelER", k), u(medium[1].label), {120, 720, 3000, 330});
+    ui::label(frame1_[k], named("LabelER", k), language::translated("wizard", medium[1].label),
+              {120, 720, 3000, 330});
     textER_[k] = ui::textBox(frame1_[k], named("textER", k), QString(), {3240, 720, 1440, 330});
     optionER_[k] = ui::option(frame1_[k], QString::fromUtf8(t.optionER), QString(), {4800, 720, 420, 330});
-    ui::label(frame1_[k], named("LabelMUR", k), u(medium[2].label), {120, 1140, 3000, 330});
+    ui::label(frame1_[k], named("LabelMUR", k), language::translated("wizard", medium[2].label),
+              {120, 1140, 3000, 330});
     textMUR_[k] = ui::textBox(frame1_[k], named("TextMUR", k), QString(), {3240, 1140, 1440, 330});
     if (medium.size() > 3) {
-        ui::label(frame1_[k], named("LabelR0", k), u(medium[3].label), {120, 1560, 3000, 330});
+        ui::label(frame1_[k], named("LabelR0", k), language::translated("wizard", medium[3].label),
+                  {120, 1560, 3000, 330});
         textR0_[k] = ui::textBox(frame1_[k], named("TextR0", k), QString(), {3240, 1560, 1440, 330});
     }
-    command2_[k] = ui::button(this, named("Command2", k), QStringLiteral("确  定"), {7800, 3180, 1200, 450});
+    command2_[k] = ui::button(this, named("Command2", k), tr("确  定"), {7800, 3180, 1200, 450});
     connect(command2_[k], &QPushButton::clicked, this, [this, k] { confirmMedium(k); });
 
     // Wires: the three frames share another place.
-    frame2_[k] = ui::frame(this, named("Frame2", k), QStringLiteral("导线参数"), {240, 3780, 8760, 2340});
-    ui::label(frame2_[k], named("Labelwire", k), QStringLiteral("导 线 :"), {120, 300, 900, 330});
+    frame2_[k] = ui::frame(this, named("Frame2", k), tr("导线参数"), {240, 3780, 8760, 2340});
+    ui::label(frame2_[k], named("Labelwire", k), tr("导 线 :"), {120, 300, 900, 330});
     num_[k] = ui::label(frame2_[k], named("num", k), QStringLiteral("1"), {1080, 300, 600, 330});
-    ui::label(frame2_[k], named("LabelR", k), u(wire[0].label), {120, 720, 3000, 330});
+    ui::label(frame2_[k], named("LabelR", k), language::translated("wizard", wire[0].label),
+              {120, 720, 3000, 330});
     textR_[k] = ui::textBox(frame2_[k], named("TextR", k), QString(), {3240, 720, 1440, 330});
     optionRadius_[k] = ui::option(frame2_[k], QString::fromUtf8(t.optionRadius), QString(), {4800, 720, 420, 330});
-    ui::label(frame2_[k], named("LabelX", k), u(wire[1].label), {120, 1140, 3000, 330});
+    ui::label(frame2_[k], named("LabelX", k), language::translated("wizard", wire[1].label),
+              {120, 1140, 3000, 330});
     textX_[k] = ui::textBox(frame2_[k], named("TextX", k), QString(), {3240, 1140, 1440, 330});
-    ui::label(frame2_[k], named("LabelY", k), u(wire[2].label), {120, 1560, 3000, 330});
+    ui::label(frame2_[k], named("LabelY", k), language::translated("wizard", wire[2].label),
+              {120, 1560, 3000, 330});
     textY_[k] = ui::textBox(frame2_[k], named("TextY", k), QString(), {3240, 1560, 1440, 330});
-    commandLast_[k] =
-        ui::button(frame2_[k], named("CommandLAST", k), QStringLiteral("上一个"), {5640, 1560, 1320, 450});
-    commandNext_[k] =
-        ui::button(frame2_[k], named("CommandNEXT", k), QStringLiteral("下一个"), {7200, 1560, 1320, 450});
-    commandEnter_[k] =
-        ui::button(frame2_[k], named("Commandenter", k), QStringLiteral("确 定"), {7200, 1560, 1320, 450});
+    commandLast_[k] = ui::button(frame2_[k], named("CommandLAST", k), tr("上一个"), {5640, 1560, 1320, 450});
+    commandNext_[k] = ui::button(frame2_[k], named("CommandNEXT", k), tr("下一个"), {7200, 1560, 1320, 450});
+    commandEnter_[k] = ui::button(frame2_[k], named("Commandenter", k), tr("确 定"), {7200, 1560, 1320, 450});
     connect(commandLast_[k], &QPushButton::clicked, this, [this, k] { lastWire(k); });
     connect(commandNext_[k], &QPushButton::clicked, this, [this, k] { nextWire(k); });
     connect(commandEnter_[k], &QPushButton::clicked, this, [this, k] { compute(k); });
@@ -254,7 +258,8 @@ bool Form1_chang::computeTask(const wizard::Inputs& inputs) {
 
 void Form1_chang::chooseSweep(const wizard::Parameter& p, QRadioButton* other) {
     sweep_ = p.sweep;
-    ui::showMessage(this, u(p.sweepNotice), QStringLiteral("程序信息"), ui::Icon::Information);
+    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"),
+                    ui::Icon::Information);
     chooseWizardSweep(input_, *p.sweep);
     ui::clearOptions({other});
 }

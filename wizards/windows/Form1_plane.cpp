@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "forminput.h"
 #include "handover.h"
+#include "language.h"
 #include "messagebox.h"
 #include "planelines.h"
 #include "registry.h"
@@ -22,12 +23,12 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 
 }  // namespace
 
-Form1_plane::Form1_plane() : ui::Window(QStringLiteral("微带线/带状线CL矩阵向导"), 7440, 6240) {
-    ui::label(this, "Label1", QStringLiteral("计算微带线和带状线的单位长度电容和电感矩阵"), {480, 240, 6480, 375})
+Form1_plane::Form1_plane() : ui::Window(tr("微带线/带状线CL矩阵向导"), 7440, 6240) {
+    ui::label(this, "Label1", tr("计算微带线和带状线的单位长度电容和电感矩阵"), {480, 240, 6480, 375})
         ->setFont(ui::font(QStringLiteral("宋体"), 12, true));
     auto* kinds = ui::frame(this, "Frame2", QString(), {360, 720, 5040, 480});
-    auto* micro = ui::option(kinds, "OptionKind(0)", QStringLiteral("微带线"), {240, 120, 1800, 300});
-    auto* strip = ui::option(kinds, "OptionKind(1)", QStringLiteral("带状线"), {2640, 120, 1800, 300});
+    auto* micro = ui::option(kinds, "OptionKind(0)", tr("微带线"), {240, 120, 1800, 300});
+    auto* strip = ui::option(kinds, "OptionKind(1)", tr("带状线"), {2640, 120, 1800, 300});
     connect(micro, &QRadioButton::toggled, this, [this](bool on) {
         if (on) showKind(plane::Kind::microstrip);
     });
@@ -50,8 +51,8 @@ Form1_plane::Form1_plane() : ui::Window(QStringLiteral("微带线/带状线CL矩
             if (on) chooseSweep(plane::parameters(kind_)[size_t(r)]);
         });
     }
-    auto* go = ui::button(this, "Command1", QStringLiteral("计算"), {5760, 2400, 1215, 495});
-    auto* back = ui::button(this, "Command2", QStringLiteral("取消"), {5760, 3360, 1215, 495});
+    auto* go = ui::button(this, "Command1", tr("计算"), {5760, 2400, 1215, 495});
+    auto* back = ui::button(this, "Command2", tr("取消"), {5760, 3360, 1215, 495});
     connect(go, &QPushButton::clicked, this, &Form1_plane::compute);
     connect(back, &QPushButton::clicked, this, &Form1_plane::cancel);
     micro->setChecked(true);
@@ -79,14 +80,14 @@ void Form1_plane::showKind(plane::Kind kind) {
         label->setVisible(used);
         entry(r)->setVisible(used);
         if (!used) continue;
-        label->setText(q(rows[r].label));
+        label->setText(language::translated("wizard", rows[r].label));
         if (r > 0 || entry(0)->isEnabled()) entry(r)->setText(q(rows[r].initial));
     }
 }
 
 void Form1_plane::chooseSweep(const wizard::Parameter& p) {
     sweep_ = p.sweep;
-    ui::showMessage(this, q(p.sweepNotice), QStringLiteral("程序信息"), ui::Icon::Information);
+    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"), ui::Icon::Information);
     chooseWizardSweep(input_, *p.sweep);
 }
 

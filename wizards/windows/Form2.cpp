@@ -7,18 +7,18 @@
 #include "registry.h"
 #include "resultactions.h"
 
-Form2::Form2() : ui::Window(QStringLiteral("PCB线CL矩阵向导_结果表单"), 10800, 6600) {
+Form2::Form2() : ui::Window(tr("PCB线CL矩阵向导_结果表单"), 10800, 6600) {
     const QFont heading = ui::font(QStringLiteral("宋体"), 12, true);
-    ui::label(this, "Label1", QStringLiteral("输出电感和电容矩阵"), {3600, 240, 3600, 375})->setFont(heading);
-    ui::label(this, "Label2", QStringLiteral("单位长度电感矩阵"), {360, 840, 3240, 300});
-    ui::label(this, "Label3", QStringLiteral("单位长度电容矩阵"), {3780, 840, 3240, 300});
-    ui::label(this, "Label4", QStringLiteral("通用电容矩阵"), {7200, 840, 3240, 300});
+    ui::label(this, "Label1", tr("输出电感和电容矩阵"), {3600, 240, 3600, 375})->setFont(heading);
+    ui::label(this, "Label2", tr("单位长度电感矩阵"), {360, 840, 3240, 300});
+    ui::label(this, "Label3", tr("单位长度电容矩阵"), {3780, 840, 3240, 300});
+    ui::label(this, "Label4", tr("通用电容矩阵"), {7200, 840, 3240, 300});
     ui::makeListsCopyable(this, {ui::listBox(this, "LIST1", {360, 1200, 3240, 3960}),
                                  ui::listBox(this, "List2", {3780, 1200, 3240, 3960}),
                                  ui::listBox(this, "List3", {7200, 1200, 3240, 3960})});
     exporter_ = new MatrixExporter(this, linetypes::Wizard::pcb);
     addCharacteristicAction(this, exporter_);
-    auto* done = ui::button(this, "Command1", QStringLiteral("完成"), {4800, 5460, 1215, 495});
+    auto* done = ui::button(this, "Command1", tr("完成"), {4800, 5460, 1215, 495});
     connect(done, &QPushButton::clicked, this, &Form2::finish);
 }
 

@@ -1,6 +1,7 @@
 #include "characteristicdialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,12 +13,12 @@
 
 CharacteristicDialog::CharacteristicDialog(QWidget* window) : QDialog(window) {
     setObjectName(QStringLiteral("characteristicDialog"));
-    setWindowTitle(QStringLiteral("特性参数"));
+    setWindowTitle(tr("特性参数"));
     resize(560, 420);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("ListFigures"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CommandClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     auto* layout = new QVBoxLayout(this);
@@ -28,7 +29,12 @@ CharacteristicDialog::CharacteristicDialog(QWidget* window) : QDialog(window) {
 
 void CharacteristicDialog::showRun(const exchange::MatrixRun& run) {
     list_->clear();
-    const std::vector<std::string> shown = characteristic::runFigures(run, characteristic::kShownDigits);
+    // In the language installed; the run's own figures, which a copy takes, are Chinese, as its
+    // exports write them.
+    const std::vector<std::string> shown =
+        characteristic::runFigures(run, characteristic::kShownDigits, [](const char* chinese) {
+            return QCoreApplication::translate("characteristic", chinese).toStdString();
+        });
     for (size_t k = 0; k < shown.size(); ++k) {
         auto* item = new QListWidgetItem(QString::fromStdString(shown[k]), list_);
         if (k < run.figures.size())
@@ -37,8 +43,8 @@ void CharacteristicDialog::showRun(const exchange::MatrixRun& run) {
 }
 
 void addCharacteristicAction(QWidget* window, const MatrixExporter* exporter) {
-    QAction* action =
-        ui::windowAction(window, QStringLiteral("actionCharacteristic"), QStringLiteral("特性参数…"));
+    QAction* action = ui::windowAction(window, QStringLiteral("actionCharacteristic"),
+                                       CharacteristicDialog::tr("特性参数…"));
     auto dialogOf = [window] {
         return window->findChild<CharacteristicDialog*>(QStringLiteral("characteristicDialog"));
     };

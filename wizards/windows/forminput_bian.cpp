@@ -7,6 +7,7 @@
 #include "forminput.h"
 #include "formoutput_bian.h"
 #include "handover.h"
+#include "language.h"
 #include "messagebox.h"
 #include "registry.h"
 
@@ -29,19 +30,17 @@ QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizety
 
 }  // namespace
 
-forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵向导"), 7935, 6660) {
+forminput_bian::forminput_bian() : ui::Window(tr("扁平线CL矩阵向导"), 7935, 6660) {
     move(ui::twips(2025), ui::twips(1155));
     const QFont heading = ui::font(QStringLiteral("宋体"), 14.25);
-    ui::label(this, "Label1", QStringLiteral("计 算 N*N 通 用 电 容 矩 阵"), {720, 240, 6600, 420})
-        ->setFont(heading);
-    ui::label(this, "Label2", QStringLiteral("及 (N-1)*(N-1) 传 输 线 电 容 和 电 感 矩阵"),
-              {720, 720, 6600, 420})
+    ui::label(this, "Label1", tr("计 算 N*N 通 用 电 容 矩 阵"), {720, 240, 6600, 420})->setFont(heading);
+    ui::label(this, "Label2", tr("及 (N-1)*(N-1) 传 输 线 电 容 和 电 感 矩阵"), {720, 720, 6600, 420})
         ->setFont(heading);
 
     const auto& rows = described().layouts[0].parameters;
     for (int r = 0; r < 7; ++r) {
         const int y = kRowTop + r * kRowStep;
-        ui::label(this, kRows[r].first, u(rows[r].label), {720, y, 3120, 315});
+        ui::label(this, kRows[r].first, language::translated("wizard", rows[r].label), {720, y, 3120, 315});
         texts_[r] = ui::textBox(this, kRows[r].second, u(rows[r].initial), {3960, y, 1695, 315});
     }
     texts_[0]->setEnabled(false);
@@ -52,8 +51,8 @@ forminput_bian::forminput_bian() : ui::Window(QStringLiteral("扁平线CL矩阵�
         connect(option, &QRadioButton::clicked, this, [this, &p = rows[row]] { chooseSweep(p); });
     }
 
-    auto* enter = ui::button(this, "commandenter", QStringLiteral("计算"), {1800, 5520, 1455, 495});
-    auto* cancel = ui::button(this, "commandreturn", QStringLiteral("取消"), {4440, 5520, 1455, 495});
+    auto* enter = ui::button(this, "commandenter", tr("计算"), {1800, 5520, 1455, 495});
+    auto* cancel = ui::button(this, "commandreturn", tr("取消"), {4440, 5520, 1455, 495});
     connect(enter, &QPushButton::clicked, this, &forminput_bian::ribboncl);
     connect(cancel, &QPushButton::clicked, this, &forminput_bian::cancel);
 
@@ -77,7 +76,8 @@ void forminput_bian::cancel() {
 
 void forminput_bian::chooseSweep(const wizard::Parameter& p) {
     sweep_ = p.sweep;
-    ui::showMessage(this, u(p.sweepNotice), QStringLiteral("程序信息"), ui::Icon::Information);
+    ui::showMessage(this, language::translated("wizard", p.sweepNotice), tr("程序信息"),
+                    ui::Icon::Information);
     chooseWizardSweep(input_, *p.sweep);
 }
 

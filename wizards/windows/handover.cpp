@@ -5,9 +5,10 @@
 #include "Form1.h"
 #include "busy.h"
 #include "controls.h"
-#include "matrixexporter.h"
 #include "datafiles.h"
 #include "forminput.h"
+#include "language.h"
+#include "matrixexporter.h"
 #include "messagebox.h"
 #include "registry.h"
 #include "taskmenu.h"
@@ -69,14 +70,20 @@ void presentSolution(QWidget* results, std::initializer_list<const char*> lists,
     exporter->setRun(solution.run);
 }
 
+QString shownText(const wizardmessages::Message& m) {
+    if (m.source.empty()) return QString::fromStdString(m.text);
+    const QString text = language::translated("wizardmessages", m.source);
+    return m.source.find("%1") == std::string_view::npos ? text : text.arg(m.limit);
+}
+
 void showWizardMessage(QWidget* wizard, const wizardmessages::Message& m) {
-    ui::showMessage(wizard, QString::fromStdString(m.text), QString::fromUtf8(m.title.data(), qsizetype(m.title.size())),
+    ui::showMessage(wizard, shownText(m), language::translated("wizardmessages", m.title),
                     m.icon == wizardmessages::Icon::critical ? ui::Icon::Critical : ui::Icon::Exclamation);
 }
 
 void reportSingularMatrix(QWidget* wizard) {
     const wizardmessages::Message singular = wizardmessages::message(wizard::Code::singular);
-    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1"))) pcb->print(QString::fromStdString(singular.text));
+    if (auto* pcb = ui::windowAs<Form1>(QStringLiteral("Form1"))) pcb->print(shownText(singular));
     showWizardMessage(wizard, singular);
 }
 

@@ -3,6 +3,7 @@
 // thread, the message of a refusal, the pair of matrix files written), the result window's
 // lists, the report of a singular matrix, and what a sweep option or giving it up tells the
 // input window.
+#include <QString>
 #include <initializer_list>
 #include <optional>
 
@@ -37,6 +38,9 @@ WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Input
 // of those names, and its sets are what the window's export writes.
 void presentSolution(QWidget* results, std::initializer_list<const char*> lists, MatrixExporter* exporter,
                      const wizard::Solution& solution);
+
+// The message's text in the language installed.
+QString shownText(const wizardmessages::Message& message);
 
 // A wizard's message box from the wizards' table of messages.
 void showWizardMessage(QWidget* wizard, const wizardmessages::Message& message);

@@ -31,7 +31,7 @@ bool save(const QString& path, const std::ostringstream& text) {
 MatrixExporter::MatrixExporter(QWidget* window, linetypes::Wizard wizard)
     : QObject(window), window_(window), wizard_(wizard) {
     action_ =
-        ui::windowAction(window, QStringLiteral("actionExport"), QStringLiteral("导出…"), QKeySequence::Save);
+        ui::windowAction(window, QStringLiteral("actionExport"), tr("导出…"), QKeySequence::Save);
     action_->setEnabled(false);
     connect(action_, &QAction::triggered, this, &MatrixExporter::exportRun);
 }
@@ -45,16 +45,15 @@ void MatrixExporter::setRun(exchange::MatrixRun run) {
 void MatrixExporter::exportRun() {
     if (run_.sets.empty()) return;
     const ui::SaveChoice choice = ui::askSaveFile(
-        window_, QStringLiteral("导出矩阵"),
-        {QStringLiteral("CSV 矩阵表 (*.csv)"), QStringLiteral("ngspice 子电路, 无损线的模式模型 (*.cir)"),
-         QStringLiteral("W 元件 RLGC 文件 (*.rlgc)"),
-         QStringLiteral("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
-         QStringLiteral("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)},
+        window_, tr("导出矩阵"),
+        {tr("CSV 矩阵表 (*.csv)"), tr("ngspice 子电路, 无损线的模式模型 (*.cir)"),
+         tr("W 元件 RLGC 文件 (*.rlgc)"),
+         tr("ngspice CPL 子电路, 须另加损耗 (*.cir)"),
+         tr("Touchstone 文件, 一段无损线 (*.s%1p)").arg(2 * run_.n)},
         QString::fromLatin1(linetypes::lineType(wizard_).key) + QStringLiteral("_matrices.csv"));
     if (choice.path.isEmpty()) return;
     const auto unreasonable = [this] {
-        ui::showMessage(window_, QStringLiteral("参数不合理,无法计算!"), QStringLiteral("error"),
-                        ui::Icon::Exclamation);
+        ui::showMessage(window_, tr("参数不合理,无法计算!"), tr("error"), ui::Icon::Exclamation);
     };
     std::vector<std::pair<std::string, std::string>> files;
     std::ostringstream text;
@@ -69,11 +68,11 @@ void MatrixExporter::exportRun() {
     case cpl:
         if (!exchange::writeNgspiceCpl(text, run_))
             return ui::showMessage(window_,
-                                   QStringLiteral("ngspice 的 CPL 模型至多 %1 条线, 本线有 %2 条; "
-                                                  "请导出 ngspice 子电路 (模式模型)")
+                                   tr("ngspice 的 CPL 模型至多 %1 条线, 本线有 %2 条; "
+                                      "请导出 ngspice 子电路 (模式模型)")
                                        .arg(exchange::kCplMaxLines)
                                        .arg(run_.n),
-                                   QStringLiteral("error"), ui::Icon::Exclamation);
+                                   tr("error"), ui::Icon::Exclamation);
         break;
     case touchstone: {
         const std::optional<TouchstoneChoice> line = TouchstoneDialog::ask(window_);
@@ -82,10 +81,10 @@ void MatrixExporter::exportRun() {
         const int promised = exchange::promisedPorts(ui::localPath(choice.path));
         if (promised != 0 && promised != ports)
             return ui::showMessage(window_,
-                                   QStringLiteral("本线有 %1 个端口, Touchstone 文件名须以 %2 结尾")
+                                   tr("本线有 %1 个端口, Touchstone 文件名须以 %2 结尾")
                                        .arg(ports)
                                        .arg(QString::fromStdString(exchange::touchstoneExtension(ports))),
-                                   QStringLiteral("error"), ui::Icon::Exclamation);
+                                   tr("error"), ui::Icon::Exclamation);
         if (runtouchstone(run_, line->length, line->frequencies, line->z0, ui::localPath(choice.path), files) !=
             TouchstoneStatus::ok)
             return unreasonable();

@@ -1,5 +1,6 @@
 #include "targetdialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <cmath>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include "Form1_plane.h"
 #include "busy.h"
 #include "calculationrun.h"
+#include "handover.h"
 #include "numtext.h"
 #include "planesynthesis.h"
 #include "registry.h"
@@ -20,13 +22,13 @@
 
 TargetDialog::TargetDialog(QWidget* window) : QDialog(window) {
     setObjectName(QStringLiteral("targetDialog"));
-    setWindowTitle(QStringLiteral("目标阻抗"));
+    setWindowTitle(tr("目标阻抗"));
     caption_ = new QLabel(this);
     target_ = new QLineEdit(this);
     target_->setObjectName(QStringLiteral("TextTarget"));
-    width_ = new QRadioButton(QStringLiteral("求线宽"), this);
+    width_ = new QRadioButton(tr("求线宽"), this);
     width_->setObjectName(QStringLiteral("OptionSolve(0)"));
-    gap_ = new QRadioButton(QStringLiteral("求线间距"), this);
+    gap_ = new QRadioButton(tr("求线间距"), this);
     gap_->setObjectName(QStringLiteral("OptionSolve(1)"));
     width_->setChecked(true);
     result_ = new QLabel(this);
@@ -34,9 +36,9 @@ TargetDialog::TargetDialog(QWidget* window) : QDialog(window) {
     result_->setWordWrap(true);
     result_->setMinimumWidth(420);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* go = buttons->addButton(QStringLiteral("计算"), QDialogButtonBox::ActionRole);
+    QPushButton* go = buttons->addButton(tr("计算"), QDialogButtonBox::ActionRole);
     go->setObjectName(QStringLiteral("CommandSolve"));
-    QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("关闭"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("CommandClose"));
     connect(go, &QPushButton::clicked, this, &TargetDialog::solve);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
@@ -58,7 +60,7 @@ void TargetDialog::setGeometry(const plane::Geometry& g) {
 void TargetDialog::open() {
     if (!hasRun_) return;
     const bool pair = geometry_.lands == 2;
-    caption_->setText(pair ? QStringLiteral("目标差分阻抗 Zdiff (Ω)") : QStringLiteral("目标特性阻抗 Z0 (Ω)"));
+    caption_->setText(pair ? tr("目标差分阻抗 Zdiff (Ω)") : tr("目标特性阻抗 Z0 (Ω)"));
     gap_->setEnabled(pair);
     if (!pair) width_->setChecked(true);
     result_->clear();
@@ -69,7 +71,7 @@ void TargetDialog::open() {
 void TargetDialog::solve() {
     const auto ohms = numtext::parseDouble(target_->text().toStdString());
     if (!ohms || !(*ohms > 0) || !std::isfinite(*ohms)) {
-        result_->setText(QStringLiteral("请输入目标阻抗(大于 0 的欧姆数)"));
+        result_->setText(tr("请输入目标阻抗(大于 0 的欧姆数)"));
         return;
     }
     const plane::SolveFor what = gap_->isChecked() ? plane::SolveFor::gap : plane::SolveFor::width;
@@ -88,15 +90,16 @@ void TargetDialog::solve() {
         if (end != RunEnd::finished) return;  // cancelled, or memory ran out (after its message)
     }
     if (found.outcome != plane::Synthesis::Outcome::ok) {
-        result_->setText(QString::fromStdString(found.outcome == plane::Synthesis::Outcome::failed
-                                                    ? wizardmessages::message(wizard::Code::unreasonable).text
-                                                    : plane::refusal(found, what)));
+        const auto say = [](const char* chinese) { return QCoreApplication::translate("plane", chinese).toStdString(); };
+        result_->setText(found.outcome == plane::Synthesis::Outcome::failed
+                             ? shownText(wizardmessages::message(wizard::Code::unreasonable))
+                             : QString::fromStdString(plane::refusal(found, what, say)));
         return;
     }
     const double value = what == plane::SolveFor::width ? found.geometry.width : found.geometry.gap;
     const QString text = QString::fromStdString(exchange::shortest(value));
-    result_->setText(QStringLiteral("%1 = %2 mm 时 %3 = %4 Ω")
-                         .arg(what == plane::SolveFor::width ? QStringLiteral("线宽") : QStringLiteral("线间距"), text,
+    result_->setText(tr("%1 = %2 mm 时 %3 = %4 Ω")
+                         .arg(what == plane::SolveFor::width ? tr("线宽") : tr("线间距"), text,
                               target == plane::Target::z0 ? QStringLiteral("Z0") : QStringLiteral("Zdiff"),
                               QString::number(found.achieved, 'f', 3)));
     // The wizard takes the value found, ready for "计算".

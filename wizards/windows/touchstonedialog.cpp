@@ -17,7 +17,7 @@
 
 TouchstoneDialog::TouchstoneDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("touchstoneDialog"));
-    setWindowTitle(QStringLiteral("导出 Touchstone"));
+    setWindowTitle(tr("导出 Touchstone"));
     auto* form = new QFormLayout(this);
     auto field = [&](const char* name, const QString& caption, const QString& value) {
         auto* box = new QLineEdit(value, this);
@@ -25,19 +25,19 @@ TouchstoneDialog::TouchstoneDialog(QWidget* parent) : QDialog(parent) {
         form->addRow(caption, box);
         return box;
     };
-    length_ = field("TextLength", QStringLiteral("线长(米)"), QStringLiteral("1"));
-    start_ = field("TextStart", QStringLiteral("起始频率(赫兹)"), QStringLiteral("1e6"));
-    stop_ = field("TextStop", QStringLiteral("终止频率(赫兹)"), QStringLiteral("1e9"));
-    points_ = field("TextPoints", QStringLiteral("点数"), QStringLiteral("201"));
-    log_ = new QCheckBox(QStringLiteral("对数分布"), this);
+    length_ = field("TextLength", tr("线长(米)"), QStringLiteral("1"));
+    start_ = field("TextStart", tr("起始频率(赫兹)"), QStringLiteral("1e6"));
+    stop_ = field("TextStop", tr("终止频率(赫兹)"), QStringLiteral("1e9"));
+    points_ = field("TextPoints", tr("点数"), QStringLiteral("201"));
+    log_ = new QCheckBox(tr("对数分布"), this);
     log_->setObjectName(QStringLiteral("CheckLog"));
     log_->setChecked(true);
     form->addRow(QString(), log_);
-    z0_ = field("TextZ0", QStringLiteral("参考阻抗(欧)"), QStringLiteral("50"));
+    z0_ = field("TextZ0", tr("参考阻抗(欧)"), QStringLiteral("50"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TouchstoneDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
@@ -55,13 +55,12 @@ void TouchstoneDialog::accept() {
     if (!(std::isfinite(length) && length > 0) || !band || !(z0 >= 1e-3 && z0 <= 1e6))
         return ui::showMessage(
             this,
-            QStringLiteral("线长、频率范围、点数或参考阻抗不合理(点数至多 %1, 参考阻抗 0.001 至 1e6 欧)")
+            tr("线长、频率范围、点数或参考阻抗不合理(点数至多 %1, 参考阻抗 0.001 至 1e6 欧)")
                 .arg(band::kMaxPoints),
-            QStringLiteral("error"), ui::Icon::Exclamation);
+            tr("error"), ui::Icon::Exclamation);
     std::vector<double> f = bandFrequencies(start, stop, points, log);
     if (std::adjacent_find(f.begin(), f.end(), std::greater_equal<>()) != f.end())
-        return ui::showMessage(this, QStringLiteral("频率点过密, 相邻频率无法区分"), QStringLiteral("error"),
-                               ui::Icon::Exclamation);
+        return ui::showMessage(this, tr("频率点过密, 相邻频率无法区分"), tr("error"), ui::Icon::Exclamation);
     choice_ = {length, std::move(f), z0};
     QDialog::accept();
 }
