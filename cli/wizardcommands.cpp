@@ -30,7 +30,13 @@ std::string shown(const wizardmessages::Message& m) {
     return (m.source.find("%1") == std::string_view::npos ? text : text.arg(m.limit)).toStdString();
 }
 
-Outcome refusedWith(const wizard::Solution& s) { return refused(shown(wizardmessages::message(s.code, s.refusal))); }
+// A refusal that names its entry, in the language installed.
+std::string refusalText(const wizard::Solution& s) {
+    if (!s.refusal) return {};
+    return s.refusal([](const char* chinese) { return language::translated("plane", chinese).toStdString(); });
+}
+
+Outcome refusedWith(const wizard::Solution& s) { return refused(shown(wizardmessages::message(s.code, refusalText(s)))); }
 
 // The options every wizard command takes for its output.
 struct Export {

@@ -1248,6 +1248,58 @@
         <source>目标阻抗无法达到: 线间距在 %1 mm 至 %2 mm 之间时, 阻抗只在 %3 Ω 至 %4 Ω 之间</source>
         <translation>The target impedance cannot be reached: with the gap from %1 mm to %2 mm the impedance is only from %3 Ω to %4 Ω</translation>
     </message>
+    <message>
+        <source>请输入参数: %1</source>
+        <translation>Enter the parameter: %1</translation>
+    </message>
+    <message>
+        <source>%1应为1到9的整数</source>
+        <translation>%1 must be a whole number from 1 to 9</translation>
+    </message>
+    <message>
+        <source>%1应大于%2且不大于%3</source>
+        <translation>%1 must be greater than %2 and at most %3</translation>
+    </message>
+    <message>
+        <source>%1应不小于%2且不大于%3</source>
+        <translation>%1 must be at least %2 and at most %3</translation>
+    </message>
+    <message>
+        <source>导体数目</source>
+        <translation>Number of lands</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>线间距</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>铜厚</source>
+        <translation>Copper thickness</translation>
+    </message>
+    <message>
+        <source>介质厚度</source>
+        <translation>Dielectric thickness</translation>
+    </message>
+    <message>
+        <source>相对介电常数</source>
+        <translation>Relative permittivity</translation>
+    </message>
+    <message>
+        <source>覆盖层厚度</source>
+        <translation>Cover thickness</translation>
+    </message>
+    <message>
+        <source>覆盖层相对介电常数</source>
+        <translation>Cover relative permittivity</translation>
+    </message>
+    <message>
+        <source>偏离中心距离</source>
+        <translation>Offset from centre</translation>
+    </message>
 </context>
 <context>
     <name>shell</name>

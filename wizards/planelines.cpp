@@ -7,6 +7,7 @@
 #include "characteristic.h"
 #include "numtext.h"
 #include "shortest.h"
+#include "trmark.h"
 
 namespace plane {
 namespace {
@@ -90,15 +91,23 @@ std::string shown(double v) {
 
 }  // namespace
 
-std::string refusal(const Checked& checked) {
+std::string refusal(const Checked& checked, const wizard::Say& say) {
     if (checked.parameter < 0) return {};
     const wizard::Parameter& p = parameters(checked.geometry.kind)[checked.parameter];
-    const std::string name(p.name);
     std::string unit;
     if (!p.unit.empty()) unit.append(" ").append(p.unit);
-    if (checked.outcome == Outcome::incomplete) return "请输入参数: " + name;
-    if (p.key == "lands") return name + "应为1到9的整数";
-    return name + "应" + (p.minExcluded ? "大于" : "不小于") + shown(p.min) + unit + "且不大于" + shown(p.max) + unit;
+    // %1 the entry's name, %2 and %3 its limits with their unit
+    const char* text = checked.outcome == Outcome::incomplete ? EMCALC_TR("plane", "请输入参数: %1")
+                       : p.key == "lands"                     ? EMCALC_TR("plane", "%1应为1到9的整数")
+                       : p.minExcluded                        ? EMCALC_TR("plane", "%1应大于%2且不大于%3")
+                                                              : EMCALC_TR("plane", "%1应不小于%2且不大于%3");
+    std::string out = say(text);
+    const std::string values[] = {say(std::string(p.name).c_str()), shown(p.min) + unit, shown(p.max) + unit};
+    for (int k = 2; k >= 0; --k) {  // from the last, so a name holding "%1" stays as it is
+        const std::string mark = "%" + std::to_string(k + 1);
+        if (const size_t at = out.find(mark); at != std::string::npos) out.replace(at, mark.size(), values[k]);
+    }
+    return out;
 }
 
 Geometry sweptGeometry(const Geometry& g, const linetypes::SweptQuantity& quantity, int step) {

@@ -47,7 +47,7 @@ struct Checked {
 // then the lands against the planes, then the sweep.
 Checked check(Kind kind, const std::vector<std::string>& texts, const linetypes::SweptQuantity* sweep = nullptr);
 // The message of a refused entry, naming it and its range; empty for the other outcomes.
-std::string refusal(const Checked& checked);
+std::string refusal(const Checked& checked, const wizard::Say& say);
 
 // The geometry of step k (0..8) of a sweep of quantity over g.
 Geometry sweptGeometry(const Geometry& g, const linetypes::SweptQuantity& quantity, int step);

@@ -16,21 +16,21 @@ constexpr double kLongest = 1000.0;  // mm: no board dimension is larger
 constexpr double kMostPermittive = 1000.0;
 
 // The rows both kinds share, with each kind's initial texts and its meaning of the height.
-constexpr Parameter landsRow{"lands", "N", EMCALC_TR("wizard", "导体数目"), "导体数目", "", "2", 1, 9, false, nullptr,
+constexpr Parameter landsRow{"lands", "N", EMCALC_TR("wizard", "导体数目"), EMCALC_TR("plane", "导体数目"), "", "2", 1, 9, false, nullptr,
                              "N, the lands; the plane or planes are the reference", ""};
 constexpr Parameter widthRow(std::string_view initial) {
-    return {"width", "MM", EMCALC_TR("wizard", "线宽(毫米)"), "线宽", "mm", initial, 0, kLongest, true, &planeWidth,
+    return {"width", "MM", EMCALC_TR("wizard", "线宽(毫米)"), EMCALC_TR("plane", "线宽"), "mm", initial, 0, kLongest, true, &planeWidth,
             "w, each land's width", EMCALC_TR("wizard", "对 '线宽' 进行动态分析")};
 }
-constexpr Parameter gapRow{"gap", "MM", EMCALC_TR("wizard", "线间距(毫米)"), "线间距", "mm", "0.2", 0, kLongest, true, &planeGap,
+constexpr Parameter gapRow{"gap", "MM", EMCALC_TR("wizard", "线间距(毫米)"), EMCALC_TR("plane", "线间距"), "mm", "0.2", 0, kLongest, true, &planeGap,
                            "g, the gap between lands, edge to edge", EMCALC_TR("wizard", "对 '线间距' 进行动态分析")};
-constexpr Parameter thicknessRow{"thickness", "MM", EMCALC_TR("wizard", "铜厚(毫米)"), "铜厚", "mm", "0.035", 0, kLongest, false,
+constexpr Parameter thicknessRow{"thickness", "MM", EMCALC_TR("wizard", "铜厚(毫米)"), EMCALC_TR("plane", "铜厚"), "mm", "0.035", 0, kLongest, false,
                                  nullptr, "t, the lands' thickness, 0 for thin lands", ""};
 constexpr Parameter heightRow(std::string_view initial, std::string_view help) {
-    return {"height", "MM", EMCALC_TR("wizard", "介质厚度(毫米)"), "介质厚度", "mm", initial, 0, kLongest, true, &planeHeight, help,
+    return {"height", "MM", EMCALC_TR("wizard", "介质厚度(毫米)"), EMCALC_TR("plane", "介质厚度"), "mm", initial, 0, kLongest, true, &planeHeight, help,
             EMCALC_TR("wizard", "对 '介质厚度' 进行动态分析")};
 }
-constexpr Parameter erRow{"er", "ER", EMCALC_TR("wizard", "相对介电常数"), "相对介电常数", "", "4.3", 1, kMostPermittive, false, nullptr,
+constexpr Parameter erRow{"er", "ER", EMCALC_TR("wizard", "相对介电常数"), EMCALC_TR("plane", "相对介电常数"), "", "4.3", 1, kMostPermittive, false, nullptr,
                           "The dielectric's relative permittivity", ""};
 
 constexpr Parameter kMicrostrip[] = {
@@ -40,9 +40,9 @@ constexpr Parameter kMicrostrip[] = {
     thicknessRow,
     heightRow("0.2", "h, the substrate between the lands and the plane"),
     erRow,
-    {"cover-thickness", "MM", EMCALC_TR("wizard", "覆盖层厚度(毫米)"), "覆盖层厚度", "mm", "0", 0, kLongest, false, nullptr,
+    {"cover-thickness", "MM", EMCALC_TR("wizard", "覆盖层厚度(毫米)"), EMCALC_TR("plane", "覆盖层厚度"), "mm", "0", 0, kLongest, false, nullptr,
      "A cover layer (solder mask) over the substrate and the lands (0: none)", ""},
-    {"cover-er", "ER", EMCALC_TR("wizard", "覆盖层相对介电常数"), "覆盖层相对介电常数", "", "3.5", 1, kMostPermittive, false, nullptr,
+    {"cover-er", "ER", EMCALC_TR("wizard", "覆盖层相对介电常数"), EMCALC_TR("plane", "覆盖层相对介电常数"), "", "3.5", 1, kMostPermittive, false, nullptr,
      "The cover layer's relative permittivity", ""},
 };
 constexpr Parameter kStripline[] = {
@@ -52,7 +52,7 @@ constexpr Parameter kStripline[] = {
     thicknessRow,
     heightRow("0.5", "b, the distance between the two planes"),
     erRow,
-    {"offset", "MM", EMCALC_TR("wizard", "偏离中心距离(毫米)"), "偏离中心距离", "mm", "0", -kLongest, kLongest, false, nullptr,
+    {"offset", "MM", EMCALC_TR("wizard", "偏离中心距离(毫米)"), EMCALC_TR("plane", "偏离中心距离"), "mm", "0", -kLongest, kLongest, false, nullptr,
      "How far the lands' mid-thickness lies above the midplane", ""},
 };
 
@@ -101,7 +101,7 @@ wizard::Solution solution(const Geometry& g, const linetypes::SweptQuantity* swe
 wizard::Solution refused(const Checked& checked) {
     wizard::Solution s;
     s.code = code(checked.outcome);
-    s.refusal = refusal(checked);
+    s.refusal = [checked](const wizard::Say& say) { return refusal(checked, say); };
     return s;
 }
 
@@ -120,7 +120,7 @@ wizard::Solution synthesizeEntry(const wizard::Inputs& in, const wizard::Target&
     if (found.outcome != Synthesis::Outcome::ok) {
         wizard::Solution s;
         s.code = found.outcome == Synthesis::Outcome::failed ? wizard::Code::unreasonable : wizard::Code::planeTarget;
-        s.refusal = refusal(found, what);
+        s.refusal = [found, what](const wizard::Say& say) { return refusal(found, what, say); };
         return s;
     }
     wizard::Solution s = solution(found.geometry, nullptr, progress);

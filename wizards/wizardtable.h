@@ -3,6 +3,7 @@
 // an outcome and the matrix sets. The wizard windows read their labels, initial texts and
 // sweep options from it, the command line builds its options and defaults from it, and the
 // export comments name the inputs as it does. A new wizard is a table, a solver and a window.
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -62,13 +63,18 @@ struct Inputs {
     const linetypes::SweptQuantity* sweep = nullptr;  // none: one set with the entered values
 };
 
+// A marked Chinese text (EMCALC_TR) in the language it is shown in.
+using Say = std::function<std::string(const char* chinese)>;
+
 // What a press of the computing button came to.
 struct Solution {
     Code code = Code::ok;
     records::MatrixSets sets;                     // L and C of every set, as the pair of matrix files takes them
     exchange::MatrixRun run;                      // the same sets as the export files take them
     std::vector<std::vector<std::string>> lists;  // the lines the result window's lists gain, list by list
-    std::string refusal;  // a refusal's own text, where the code's alone cannot name the entry
+    // A refusal's own text, where the code's alone cannot name the entry, worded by say (which
+    // gives a marked Chinese text in the language shown); empty when the code says it all.
+    std::function<std::string(const Say& say)> refusal;
 };
 
 // A target impedance, ohm: Z0 of one land or Zdiff of a pair, and the entry to be found.

@@ -46,6 +46,14 @@ const Refusal kRefusals[] = {
     {{"pcb", "--lands", "3", "--segments", "667", "--reference", "1", "--width", "0.3", "--spacing", "0.2"},
      "参数不合理,无法计算!\n导体数目×分段数不能超过2000\n",
      "Unreasonable parameters; cannot compute!\nLands × segments may not exceed 2000\n"},
+    // Refusals that name their entry and its range, or the impedances in reach.
+    {{"microstrip", "--width", "-1"}, "线宽应大于0 mm且不大于1000 mm\n",
+     "Width must be greater than 0 mm and at most 1000 mm\n"},
+    {{"stripline", "--lands", "12"}, "导体数目应为1到9的整数\n", "Number of lands must be a whole number from 1 to 9\n"},
+    {{"microstrip", "--lands", "1", "--target-z0", "500", "--solve", "width"},
+     "目标阻抗无法达到: 线宽在 0.004 mm 至 4 mm 之间时, 阻抗只在 8.049 Ω 至 147.1 Ω 之间\n",
+     "The target impedance cannot be reached: with the width from 0.004 mm to 4 mm the impedance is only from "
+     "8.049 Ω to 147.1 Ω\n"},
 };
 
 TEST(CliLanguage, RefusalsComeInTheLanguageOfTheLocaleOrOfLangWithTheSameStatus) {

@@ -15,6 +15,12 @@
 
 namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A refusal that names its entry, in the language installed.
+std::string refusalText(const wizard::Solution& s) {
+    if (!s.refusal) return {};
+    return s.refusal([](const char* chinese) { return language::translated("plane", chinese).toStdString(); });
+}
 }  // namespace
 
 forminput* existingAnalysis() {
@@ -46,7 +52,7 @@ WizardRun runWizard(QWidget* wizard, const wizard::Description& d, wizard::Input
     }
     if (solution.code != wizard::Code::ok) {
         if (solution.code != wizard::Code::cancelled)
-            showWizardMessage(wizard, wizardmessages::message(solution.code, solution.refusal));
+            showWizardMessage(wizard, wizardmessages::message(solution.code, refusalText(solution)));
         return {};
     }
     // Nothing is written unless every set of the run was computed.
