@@ -1225,6 +1225,10 @@
         <translation>Step %1  %2 = %3%4
 %5 = %6%7</translation>
     </message>
+    <message>
+        <source>向导参量%1与输入值之比</source>
+        <translation>Wizard quantity %1 over the value entered</translation>
+    </message>
 </context>
 <context>
     <name>plane</name>

@@ -153,10 +153,17 @@ void outputform::readAt(QPoint at) {
         if (k < 1 || k > results::kSteps || y < s.panel.bottom - kPanelHeight || y > s.panel.bottom) continue;
         const exchange::LineRun run = lineRun(run_);
         const exchange::LineStep& step = run.steps[static_cast<size_t>(k - 1)];
+        // A wizard quantity is read as its ratio to the value entered.
+        const QString swept = run_.sweep.dynamicSet < 0
+                                  ? tr("向导参量%1与输入值之比")
+                                        .arg(language::translated("linetypes", run_.sweep.quantity
+                                                                                   ? run_.sweep.quantity->titleSuffix
+                                                                                   : run_.sweep.titleSuffix))
+                                  : language::translated("sweptvalues", run.swept);
         readout_->setText(
             tr("第 %1 步  %2 = %3%4\n%5 = %6%7")
                 .arg(k)
-                .arg(language::translated("sweptvalues", run.swept), u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
+                .arg(swept, u(step.value), run.unit.empty() ? QString() : u(" " + run.unit),
                      tr(s.panel.title), single(s.values[k]), QString::fromUtf8(s.unit)));
         readout_->adjustSize();
         // Beside the pointer, inside the window.
