@@ -31,10 +31,10 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays the version and exits."));
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("The windows' language: zh (Chinese) or en (English). Without it,\n"
-                                                 "the language chosen in the start window's context menu, else\n"
-                                                 "the locale's: Chinese for zh_* and for C and POSIX, English for\n"
-                                                 "any other."),
+                                  QStringLiteral("The windows' language: zh (Chinese) or en (English). Without it, "
+                                                 "the language chosen in the start window's context menu, else "
+                                                 "the locale's: Chinese for zh_* and for C, C.UTF-8 and POSIX, "
+                                                 "English for any other."),
                                   QStringLiteral("zh|en"));
     parser.addOption(help);
     parser.addOption(version);

@@ -52,7 +52,7 @@ void frmstart::addLanguageChoice() {
 }
 
 void frmstart::chooseLanguage(language::Language chosen) {
-    shell::storeLanguage(chosen);
+    if (!shell::storeLanguage(chosen)) return ui::showFileError(this);
     ui::showMessage(this, tr("所选的语言在下次启动时生效。"), windowTitle(), ui::Icon::Information);
 }
 

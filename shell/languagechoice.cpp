@@ -22,10 +22,11 @@ std::optional<language::Language> storedLanguage() {
     return language::fromCode(settings().value(kKey).toString());
 }
 
-void storeLanguage(language::Language chosen) {
+bool storeLanguage(language::Language chosen) {
     QSettings s = settings();
     s.setValue(kKey, language::code(chosen));
     s.sync();
+    return s.status() == QSettings::NoError;
 }
 
 }  // namespace shell

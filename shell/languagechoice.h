@@ -11,6 +11,7 @@ language::Language startLanguage(std::optional<language::Language> asked);
 
 // The choice made in the start window, kept for the next start.
 std::optional<language::Language> storedLanguage();
-void storeLanguage(language::Language chosen);
+// False where the settings file cannot be written.
+bool storeLanguage(language::Language chosen);
 
 }  // namespace shell

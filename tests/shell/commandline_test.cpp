@@ -108,6 +108,18 @@ TEST_F(CommandLine, HelpNamesBothOptionsAndTheDataFolder) {
     EXPECT_FALSE(help.contains("<executable_name>"));
 }
 
+// Qt wraps each option's description itself: a line broken by hand inside one was wrapped
+// again, leaving "it," and "for" alone on lines of --lang's.
+TEST_F(CommandLine, HelpKeepsEachOptionsDescriptionInWholeLines) {
+    const QStringList lines = shell::answerCommandLine({"emcalc", "--help"}).out.split('\n');
+    for (qsizetype k = 0; k + 1 < lines.size(); ++k) {
+        const bool continued = lines[k + 1].startsWith(QStringLiteral("   ")) && !lines[k + 1].trimmed().isEmpty();
+        if (continued && lines[k].startsWith(QStringLiteral("   "))) {
+            EXPECT_GE(lines[k].trimmed().size(), 30) << lines[k].toStdString();
+        }
+    }
+}
+
 TEST_F(CommandLine, VersionIsTheProjectsOne) {
     EXPECT_EQ(shell::answerCommandLine({"emcalc", "--version"}).out, "emcalc " EMCALC_TEST_VERSION "\n");
     EXPECT_EQ(QCoreApplication::applicationVersion(), EMCALC_TEST_VERSION);

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QMenu>
 #include <QSettings>
@@ -126,6 +128,21 @@ TEST_F(WindowTest, TheLanguageChosenInTheContextMenuIsTheNextStartsOne) {
         EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Information);
         EXPECT_EQ(uitest::text("frmstart", "Opt1"), "电磁屏蔽效能的计算");
     }
+    stored().remove("language");
+}
+
+// A choice that cannot be kept says so: the settings file is a folder here. The box once
+// said the choice would hold at the next start.
+TEST_F(WindowTest, ALanguageThatCannotBeKeptIsReportedNotPromised) {
+    stored().setValue("language", "zh");
+    const QString file = stored().fileName();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    uitest::win("frmstart")->findChild<QAction*>("actionLanguageEn")->trigger();
+    ASSERT_EQ(uitest::messages().size(), 1u);
+    EXPECT_EQ(uitest::messages()[0].text, "文件读写错误");
+    EXPECT_EQ(uitest::messages()[0].icon, ui::Icon::Critical);
+    EXPECT_TRUE(QDir().rmdir(file));
     stored().remove("language");
 }
 
