@@ -16,9 +16,6 @@ using linetypes::swept::planeGap;
 using linetypes::swept::planeHeight;
 using linetypes::swept::planeWidth;
 
-// Sizes further apart than this would need more segments than a run may take.
-constexpr double kLargestRatio = 1e4;
-
 constexpr linetypes::SweptQuantity kSweeps[] = {planeWidth, planeGap, planeHeight};
 
 enum Row { lands, width, gap, thickness, height, er, sixth, seventh };

@@ -25,6 +25,9 @@ std::span<const wizard::Parameter> parameters(Kind kind);
 // The kind's name as the window's option and the export's title name it.
 std::string_view kindName(Kind kind);
 
+// Sizes further apart than this would need more segments than a run may take.
+constexpr double kLargestRatio = 1e4;
+
 enum class Outcome {
     ok,
     incomplete,    // an entry is empty

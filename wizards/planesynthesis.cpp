@@ -1,8 +1,10 @@
 #include "planesynthesis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "planelines.h"
 #include "trmark.h"
@@ -16,8 +18,20 @@ Synthesis synthesize(const Geometry& g, Target target, double ohms, SolveFor wha
     if (target == Target::z0 && g.lands != 1) return out.outcome = O::needsOneLand, out;
     if (target == Target::zdiff && g.lands != 2) return out.outcome = O::needsPair, out;
     if (what == SolveFor::gap && g.lands == 1) return out.outcome = O::gapOfOneLand, out;
-    out.narrowest = kNarrowest * g.height;
-    out.widest = kWidest * g.height;
+    // The bracket within what the wizard accepts: the entry's own limit, and no size more than
+    // kLargestRatio from another.
+    std::vector<double> others{g.height};
+    if (what == SolveFor::gap) others.push_back(g.width);
+    else if (g.lands > 1) others.push_back(g.gap);
+    if (g.thickness > 0) others.push_back(g.thickness);
+    const auto [least, most] = std::minmax_element(others.begin(), others.end());
+    const std::string_view key = what == SolveFor::width ? "width" : "gap";
+    double limit = 0;
+    for (const wizard::Parameter& p : parameters(g.kind))
+        if (p.key == key) limit = p.max;
+    out.narrowest = std::max(kNarrowest * g.height, *most / kLargestRatio);
+    out.widest = std::min({kWidest * g.height, limit, kLargestRatio * *least});
+    if (!(out.narrowest < out.widest)) return out.outcome = O::failed, out;
     // The impedance at exp(u) mm of the solved quantity, less the target; false when a solve fails.
     const auto impedance = [&](double u, double& z) {
         Geometry s = g;

@@ -8,6 +8,7 @@
 #include "characteristic.h"
 #include "planelines.h"
 #include "planesynthesis.h"
+#include "shortest.h"
 
 namespace {
 
@@ -170,6 +171,46 @@ TEST(PlaneSynthesis, TargetsOutOfReachAndMismatchedLandsAreRefused) {
     EXPECT_EQ(synthesize(board(2), Target::z0, 50, SolveFor::width).outcome, Synthesis::Outcome::needsOneLand);
     EXPECT_EQ(synthesize(board(1), Target::zdiff, 100, SolveFor::width).outcome, Synthesis::Outcome::needsPair);
     EXPECT_EQ(synthesize(board(1), Target::z0, 50, SolveFor::gap).outcome, Synthesis::Outcome::gapOfOneLand);
+}
+
+
+// The sizes a synthesis tries, and so the one it finds and puts into the wizard's box, are
+// sizes the wizard itself accepts: within the entry's limit and the ratio of sizes.
+TEST(PlaneSynthesis, TheBracketStaysWithinWhatTheWizardAccepts) {
+    struct Case {
+        const char* name;
+        Geometry g;
+        Target target;
+        SolveFor what;
+        double widest;  // mm
+    };
+    Geometry tall = board(1);  // 20 times 100 mm would be wider than the entry takes
+    tall.height = 100;
+    tall.thickness = 0;
+    Geometry thinCopper = board(1);  // 20 times 5 mm would be 100000 times the copper
+    thinCopper.height = 5;
+    thinCopper.thickness = 0.001;
+    Geometry thinPair = board(2);
+    thinPair.width = 1;
+    thinPair.height = 10;
+    thinPair.thickness = 0.01;
+    const Case cases[] = {
+        {"width on 100 mm", tall, Target::z0, SolveFor::width, 1000},
+        {"width over 1 um copper", thinCopper, Target::z0, SolveFor::width, 10},
+        {"gap over 10 um copper", thinPair, Target::zdiff, SolveFor::gap, 100},
+    };
+    for (const Case& c : cases) {
+        const Synthesis s = synthesize(c.g, c.target, 1e6, c.what);
+        ASSERT_EQ(s.outcome, Synthesis::Outcome::unreachable) << c.name;
+        EXPECT_DOUBLE_EQ(s.widest, c.widest) << c.name;
+        Geometry widest = c.g;
+        (c.what == SolveFor::width ? widest.width : widest.gap) = s.widest;
+        std::vector<std::string> texts;
+        for (double v : {double(widest.lands), widest.width, widest.gap, widest.thickness, widest.height, widest.er, 0.0,
+                         3.5})
+            texts.push_back(exchange::shortest(v));
+        EXPECT_EQ(check(c.g.kind, texts).outcome, Outcome::ok) << c.name;
+    }
 }
 
 }  // namespace
