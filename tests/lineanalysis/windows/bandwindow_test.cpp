@@ -348,17 +348,8 @@ struct Watch {
 };
 Watch computeWatched(bandwindow* w, const std::function<void(QProgressDialog*)>& act) {
     Watch watch;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    double waitedBefore = cputime::waitedForCpuMs();
-    auto gapEnds = [&] {
-        const qint64 now = clock.elapsed();
-        const double waited = cputime::waitedForCpuMs();
-        watch.longestGapMs = std::max(watch.longestGapMs, now - last - qint64(waited - waitedBefore));
-        last = now;
-        waitedBefore = waited;
-    };
+    cputime::LoopGaps gaps;
+    auto gapEnds = [&] { watch.longestGapMs = gaps.tick(); };
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         gapEnds();

@@ -100,17 +100,8 @@ class Calculation : public uitest::WindowTest {
         Watch w;
         auto* marker = ui::control<ui::CircleShape>(ui::window("forminput"), "Shape2");
         QColor colour = marker->fillColor();
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        double waitedBefore = cputime::waitedForCpuMs();
-        auto gapEnds = [&] {
-            const qint64 now = clock.elapsed();
-            const double waited = cputime::waitedForCpuMs();
-            w.longestGapMs = std::max(w.longestGapMs, now - last - qint64(waited - waitedBefore));
-            last = now;
-            waitedBefore = waited;
-        };
+        cputime::LoopGaps gaps;
+        auto gapEnds = [&] { w.longestGapMs = gaps.tick(); };
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
             gapEnds();
