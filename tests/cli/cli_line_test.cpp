@@ -14,6 +14,7 @@
 #include "clirun.h"
 #include "datafiles.h"
 #include "forminput.h"
+#include "linestepscheck.h"
 #include "linetasks.h"
 #include "matrixcsv.h"
 #include "numtext.h"
@@ -100,8 +101,6 @@ void typeTask(const testlines::Line& line, bool frequencySweep, int blankSource 
     click(kIn, "Commandenter2");
 }
 
-bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 class CliLineTest : public uitest::WindowTest {};
 
 TEST_F(CliLineTest, NineStepsEqualTheResultFileBitForBit) {
@@ -128,22 +127,7 @@ TEST_F(CliLineTest, NineStepsEqualTheResultFileBitForBit) {
                  << "frequency";
         const clirun::Run cli = clirun::run(args);
         ASSERT_EQ(cli.status, 0) << cli.err;
-        std::istringstream csv(cli.out);
-        std::string row;
-        int step = 0;
-        while (std::getline(csv, row)) {
-            if (row.empty() || row[0] == '#' || row.rfind("step", 0) == 0) continue;
-            ++step;
-            std::vector<std::string> cols;
-            std::stringstream r(row);
-            for (std::string col; std::getline(r, col, ',');) cols.push_back(col);
-            ASSERT_EQ(cols.size(), 6u);
-            EXPECT_EQ(cols[0], std::to_string(step));
-            for (int q = 0; q < 4; ++q)  // near magnitude, near phase, far magnitude, far phase
-                EXPECT_TRUE(sameBits(std::stof(cols[2 + q]), float(result.read(9 * q + step))))
-                    << "step " << step << " column " << q << ": " << cols[2 + q];
-        }
-        EXPECT_EQ(step, 9);
+        linesteps::expectCsvEqualsResultFile(cli.out, result);
     }
 }
 
@@ -160,20 +144,7 @@ TEST_F(CliLineTest, WizardSweepFromTheWizardsCsvEqualsTheWindowsRun) {
     exchange::MatrixRun run = nineSets(line, "板相对介电常数", factor);
     const clirun::Run cli = lineOnSets(line, run);
     ASSERT_EQ(cli.status, 0) << cli.err;
-    std::istringstream csv(cli.out);
-    int step = 0;
-    for (std::string row; std::getline(csv, row);) {
-        if (row.empty() || row[0] == '#' || row.rfind("step", 0) == 0) continue;
-        ++step;
-        std::vector<std::string> cols;
-        std::stringstream r(row);
-        for (std::string col; std::getline(r, col, ',');) cols.push_back(col);
-        ASSERT_EQ(cols.size(), 6u);
-        for (int q = 0; q < 4; ++q)
-            EXPECT_TRUE(sameBits(std::stof(cols[2 + q]), float(result.read(9 * q + step))))
-                << step << ' ' << q;
-    }
-    EXPECT_EQ(step, 9);
+    linesteps::expectCsvEqualsResultFile(cli.out, result);
 
     // Nine sets of a quantity no wizard sweeps have no step values to name: refused, where
     // the board's 0.6 to 1.4 used to be assumed.

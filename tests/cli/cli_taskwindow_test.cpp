@@ -21,6 +21,7 @@
 #include "datafiles.h"
 #include "exporttest.h"
 #include "forminput.h"
+#include "linestepscheck.h"
 #include "linetasks.h"
 #include "matrixcsv.h"
 #include "linetypes.h"
@@ -112,26 +113,11 @@ testlines::Line lineOf(const Case& c) {
     return line;
 }
 
-bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // The nine steps of the command's CSV equal the result file the window wrote.
 void expectCliEqualsResultFile(const clirun::Run& cli) {
     ASSERT_EQ(cli.status, 0) << cli.err;
     records::RecordFile result(ui::dataFilePath(QStringLiteral("c:\\dynamic.det")));
-    std::istringstream csv(cli.out);
-    int step = 0;
-    for (std::string row; std::getline(csv, row);) {
-        if (row.empty() || row[0] == '#' || row.rfind("step", 0) == 0) continue;
-        ++step;
-        std::vector<std::string> cols;
-        std::stringstream r(row);
-        for (std::string col; std::getline(r, col, ',');) cols.push_back(col);
-        ASSERT_EQ(cols.size(), 6u);
-        for (int k = 0; k < 4; ++k)  // near magnitude, near phase, far magnitude, far phase
-            EXPECT_TRUE(sameBits(std::stof(cols[2 + k]), float(result.read(9 * k + step))))
-                << "step " << step << " column " << k << ": " << cols[2 + k];
-    }
-    EXPECT_EQ(step, 9);
+    linesteps::expectCsvEqualsResultFile(cli.out, result);
 }
 
 QString path(const char* name) { return exporttest::exportFolder() + QLatin1Char('/') + QString::fromUtf8(name); }

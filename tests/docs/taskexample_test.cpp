@@ -8,6 +8,7 @@
 
 #include "clirun.h"
 #include "datafiles.h"
+#include "linestepscheck.h"
 #include "recordfile.h"
 #include "taskdocument.h"
 #include "taskmenu.h"
@@ -57,21 +58,7 @@ TEST_F(TaskExample, GuideExampleRunsInTheCommandAndTheWindow) {
     uitest::click("forminput", "Commandenter2");
     ASSERT_TRUE(uitest::messages().empty()) << uitest::messages()[0].text.toStdString();
     records::RecordFile result(ui::dataFilePath(QStringLiteral("c:\\dynamic.det")));
-    std::istringstream csv(cli.out);
-    int step = 0;
-    for (std::string row; std::getline(csv, row);) {
-        if (row.empty() || row[0] == '#' || row.rfind("step", 0) == 0) continue;
-        ++step;
-        std::vector<std::string> cols;
-        std::stringstream r(row);
-        for (std::string col; std::getline(r, col, ',');) cols.push_back(col);
-        ASSERT_EQ(cols.size(), 6u);
-        for (int k = 0; k < 4; ++k) {
-            const float a = std::stof(cols[2 + k]), b = float(result.read(9 * k + step));
-            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "step " << step << " column " << k;
-        }
-    }
-    EXPECT_EQ(step, 9);
+    linesteps::expectCsvEqualsResultFile(cli.out, result);
 }
 
 }  // namespace
